@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/id_list.h"
+
+/// The perks that code names.
+namespace qm::PerkId {
+
+// clang-format off
+#define QM_PERK_IDS(ID) \
+  ID(kFaekin2, "faekin2") \
+  ID(kLevel5, "level5") \
+  ID(kSwords1, "swords1") \
+  ID(kSwords2, "swords2") \
+  ID(kSwords4, "swords4") \
+  ID(kSwords5, "swords5") \
+  ID(kKatanas1, "katanas1") \
+  ID(kKatanas2, "katanas2") \
+  ID(kKatanas4, "katanas4") \
+  ID(kKatanas5, "katanas5") \
+  ID(kDaggers1, "daggers1") \
+  ID(kDaggers2, "daggers2") \
+  ID(kDaggers4, "daggers4") \
+  ID(kDaggers5, "daggers5") \
+  ID(kClubs1, "clubs1") \
+  ID(kClubs2, "clubs2") \
+  ID(kClubs4, "clubs4") \
+  ID(kClubs5, "clubs5") \
+  ID(kStaves1, "staves1") \
+  ID(kStaves2, "staves2") \
+  ID(kStaves4, "staves4") \
+  ID(kStaves5, "staves5") \
+  ID(kLances1, "lances1") \
+  ID(kLances2, "lances2") \
+  ID(kLances4, "lances4") \
+  ID(kLances5, "lances5") \
+  ID(kAxes1, "axes1") \
+  ID(kAxes2, "axes2") \
+  ID(kAxes4, "axes4") \
+  ID(kAxes5, "axes5") \
+  ID(kHandToHand1, "handtohand1") \
+  ID(kHandToHand3, "handtohand3") \
+  ID(kHandToHand4, "handtohand4") \
+  ID(kHandToHand5, "handtohand5") \
+  ID(kTwoHanding1, "twohanding1") \
+  ID(kTwoHanding2, "twohanding2") \
+  ID(kTwoHanding3, "twohanding3") \
+  ID(kTwoHanding4, "twohanding4") \
+  ID(kTwoHanding5, "twohanding5") \
+  ID(kBlock1, "block1") \
+  ID(kBlock2, "block2") \
+  ID(kBlock4, "block4") \
+  ID(kBlock5, "block5") \
+  ID(kDodge1, "dodge1") \
+  ID(kDodge2, "dodge2") \
+  ID(kDodge4, "dodge4") \
+  ID(kDodge5, "dodge5") \
+  ID(kSense1, "sense1") \
+  ID(kSense2, "sense2") \
+  ID(kSense4, "sense4") \
+  ID(kSense5, "sense5") \
+  ID(kSecurity1, "security1") \
+  ID(kSecurity2, "security2") \
+  ID(kSecurity4, "security4") \
+  ID(kSecurity5, "security5") \
+  ID(kItemLore1, "itemlore1") \
+  ID(kItemLore2, "itemlore2") \
+  ID(kItemLore4, "itemlore4") \
+  ID(kItemLore5, "itemlore5") \
+  ID(kLightArmor4, "lightarmor4") \
+  ID(kLightArmor5, "lightarmor5") \
+  ID(kMediumArmor4, "mediumarmor4") \
+  ID(kMediumArmor5, "mediumarmor5") \
+  ID(kHeavyArmor4, "heavyarmor4") \
+  ID(kHeavyArmor5, "heavyarmor5") \
+  ID(kBlackMagic1, "blackmagic1") \
+  ID(kBlackMagic2, "blackmagic2") \
+  ID(kBlackMagic4, "blackmagic4") \
+  ID(kBlackMagic5, "blackmagic5") \
+  ID(kWhiteMagic1, "whitemagic1") \
+  ID(kWhiteMagic2, "whitemagic2") \
+  ID(kWhiteMagic4, "whitemagic4") \
+  ID(kWhiteMagic5, "whitemagic5") \
+  ID(kRedMagic1, "redmagic1") \
+  ID(kRedMagic2, "redmagic2") \
+  ID(kRedMagic4, "redmagic4") \
+  ID(kRedMagic5, "redmagic5") \
+  ID(kGreenMagic1, "greenmagic1") \
+  ID(kGreenMagic2, "greenmagic2") \
+  ID(kGreenMagic4, "greenmagic4") \
+  ID(kGreenMagic5, "greenmagic5") \
+  ID(kPurpleMagic1, "purplemagic1") \
+  ID(kPurpleMagic2, "purplemagic2") \
+  ID(kPurpleMagic4, "purplemagic4") \
+  ID(kPurpleMagic5, "purplemagic5") \
+  ID(kPurrkin1, "purrkin1") \
+  ID(kPurrkin2, "purrkin2") \
+  ID(kWaykin1, "waykin1") \
+  ID(kWaykin2, "waykin2") \
+  ID(kWoolkin1, "woolkin1") \
+  ID(kWoolkin2, "woolkin2") \
+  ID(kKitkin1, "kitkin1") \
+  ID(kKitkin2, "kitkin2") \
+  ID(kImpkin1, "impkin1") \
+  ID(kImpkin2, "impkin2") \
+  ID(kSqueakin1, "squeakin1") \
+  ID(kSqueakin2, "squeakin2") \
+  ID(kFaekin1, "faekin1") \
+  ID(kDrakin2, "drakin2") \
+  ID(kBoss1, "boss1") \
+  ID(kBoss2, "boss2") \
+  ID(kBoss3, "boss3")
+// clang-format on
+QM_ID_LIST(QM_PERK_IDS);
+
+}  // namespace qm::PerkId
