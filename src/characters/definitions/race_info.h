@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "characters/definitions/starting_kit.h"
+#include "engine/core/sprite.h"
+
+namespace qm {
+
+struct PerkInfo;
+
+/// One face of a race. The three layers are tinted with the character's face colours.
+struct RaceFaceInfo {
+  Sprite faceSprite;
+  Sprite layerSpriteA;
+  Sprite layerSpriteB;
+  Sprite layerSpriteC;
+};
+
+/// The definition of a people of Ostvale, and the base of every kind of monster: how its members start out and grow.
+struct RaceInfo : StartingKit {
+  static constexpr std::string_view kKind = "race";
+  static constexpr int kFaceCount = 6;
+  static constexpr int kRandomNameCount = 50;
+
+  void Read(RecordReader& in);
+
+  /// The id in lower case, as characters and defeat counts store it.
+  const std::string& GetID() const { return loweredID_; }
+  std::string GetName() const;
+  std::string GetDescription() const;
+  float GetExpRateBonus(std::string_view skillID) const;
+  int GetStartingSkillLevelOfSkill(std::string_view skillID) const;
+
+  /// A name for a member of a player race; empty for any other.
+  std::string GetRandomName() const;
+
+  std::string raceID;  ///< as authored; text keys are built from it
+  Sprite raceIcon;
+  std::vector<RaceFaceInfo> faceIcons;  ///< authored as `faces`, the folder that holds their pictures
+  int maximumLifePerLevel = 0;
+  int maximumBarrierPerLevel = 0;
+  bool innatePhysicalBlock = false;
+  bool innateMagicalBlock = false;
+  bool moveFacePortaitUp = false;
+  std::vector<const PerkInfo*> startingPerks;
+  bool disallowRandomization = false;  ///< such a monster keeps its own abilities in endless dungeons
+
+ private:
+  void ReadFaces(RecordReader& in);
+  std::string RandomNameKey(int number) const;
+  const SkillIncrease* FindIncrease(std::string_view skillID) const;
+
+  std::string loweredID_;
+  std::string nameKey_;
+  std::string descriptionKey_;
+};
+
+}  // namespace qm
