@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/storage/file_system.h"
+
+namespace qm {
+
+/// The real disk. Writes and renames are flushed through to it, so they survive a power cut.
+class DiskFileSystem : public FileSystem {
+ public:
+  bool Exists(const Path& path) const override;
+  std::string Read(const Path& path) const override;
+  std::vector<Path> ListFiles(const Path& folder) const override;
+  void CreateFolders(const Path& folder) override;
+  void Write(const Path& path, std::string_view bytes) override;
+  void Move(const Path& from, const Path& to) override;
+  void Delete(const Path& path) override;
+};
+
+}  // namespace qm
