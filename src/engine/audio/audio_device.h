@@ -30,6 +30,9 @@ class AudioDevice {
   /// Throws when there is no such clip.
   virtual std::unique_ptr<Voice> Play(ClipKind kind, std::string_view clip, const Settings& settings) = 0;
 
+  /// Keeps streamed clips fed; called once a frame.
+  virtual void Update() {}
+
   /// Scales everything that is heard, from 0 to 1.
   virtual void SetListenerVolume(float volume) = 0;
   virtual float ListenerVolume() const = 0;

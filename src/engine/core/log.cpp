@@ -19,8 +19,12 @@ Log::Redirect::~Redirect() { CurrentSink() = std::move(previous_); }
 void Log::Write(LogLevel level, std::string_view line) { CurrentSink()(level, line); }
 
 void Log::WriteToStderr(LogLevel level, std::string_view line) {
-  constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-  fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<int>(level)], line);
+  std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+}
+
+std::string_view Log::Prefix(LogLevel level) {
+  constexpr std::string_view kPrefixes[] = {"", "warning: ", "error: "};
+  return kPrefixes[static_cast<int>(level)];
 }
 
 }  // namespace qm

@@ -43,6 +43,7 @@ class Log {
 
   static void Write(LogLevel level, std::string_view line);
   static void WriteToStderr(LogLevel level, std::string_view line);
+  static std::string_view Prefix(LogLevel level);
 };
 
 /// Runs one frame step or press. An exception ends that step alone and is logged as an error.

@@ -53,7 +53,6 @@ class Platform : public Service<Platform> {
   /// Turns typing on, with the input method's candidates kept clear of the given box of window pixels.
   virtual void StartTextInput(Vec2 topLeft, Vec2 size) = 0;
   virtual void StopTextInput() = 0;
-  virtual void MoveMouseTo(Vec2 position) = 0;
 
   virtual bool IsMobile() const = 0;
   /// From 0 to 1; negative when unknown.

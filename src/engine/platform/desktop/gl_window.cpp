@@ -1,0 +1,164 @@
+#include "engine/platform/desktop/gl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace qm {
+namespace {
+
+constexpr Resolution kSmallestWindow{640, 480};
+constexpr Resolution kFirstWindow{1280, 720};
+constexpr Resolution kCommonResolutions[] = {{800, 600},  {1024, 768},  {1280, 720},  {1280, 800},
+                                             {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+
+/// Left to itself SDL ends up on a driver that shows nothing, and the game would run unseen.
+const char* VisibleVideoDrivers() {
+  const bool x11 = std::getenv("DISPLAY") != nullptr;
+  if (std::getenv("WAYLAND_DISPLAY")) return x11 ? "x11,wayland" : "wayland";
+  return x11 ? "x11" : "kmsdrm";
+}
+
+void StartVideo(GlWindow::Mode mode) {
+  if (mode == GlWindow::Mode::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleVideoDrivers());
+  }
+  // The game runs for hours beside other windows, and must be a good neighbour to them.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on");
+  SDL_StopTextInput();
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const std::string& title, Mode mode) {
+  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  StartVideo(mode);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const Resolution screen = ScreenSize();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::min(kFirstWindow.width, screen.width), std::min(kFirstWindow.height, screen.height),
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const Error error("the display cannot draw with OpenGL ES 3.0 ({})", SDL_GetError());
+    Close();
+    throw error;
+  }
+  SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+}
+
+GlWindow::~GlWindow() { Close(); }
+
+void GlWindow::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::SetIcon(const std::filesystem::path& svgFile) {
+  constexpr int kIconPixels = 128;
+  SDL_RWops* file = SDL_RWFromFile(svgFile.c_str(), "rb");
+  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, kIconPixels, kIconPixels) : nullptr;
+  if (file) SDL_RWclose(file);
+  if (!icon) return Log::Warning("cannot read {}: {}", svgFile.string(), SDL_GetError());
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+bool GlWindow::IsVisible() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+float GlWindow::PixelDensity() const {
+  if (!window_) return 1;
+  int width = 0;
+  SDL_GetWindowSize(window_, &width, nullptr);
+  return width > 0 ? static_cast<float>(WindowSize().width) / static_cast<float>(width) : 1;
+}
+
+Resolution GlWindow::WindowSize() const {
+  Resolution size;
+  SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  return size;
+}
+
+Resolution GlWindow::ScreenSize() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(ScreenIndex(), &mode) != 0) return kFirstWindow;
+  const Vec2 pixels = glm::round(Vec2(mode.w, mode.h) * PixelDensity());
+  return {static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+}
+
+std::vector<Resolution> GlWindow::Resolutions() const {
+  const Resolution screen = ScreenSize();
+  std::set<Resolution> sizes(std::begin(kCommonResolutions), std::end(kCommonResolutions));
+  for (int i = 0; i < SDL_GetNumDisplayModes(ScreenIndex()); ++i) {
+    if (SDL_DisplayMode mode; SDL_GetDisplayMode(ScreenIndex(), i, &mode) == 0) sizes.insert({mode.w, mode.h});
+  }
+  std::erase_if(sizes, [screen](Resolution size) {
+    return size < kCommonResolutions[0] || size.width > screen.width || size.height > screen.height;
+  });
+  sizes.insert(screen);
+  return {sizes.begin(), sizes.end()};
+}
+
+bool GlWindow::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
+
+void GlWindow::SetResolution(Resolution size, bool fullScreen) {
+  // The size may have been saved on another, larger screen.
+  const Resolution screen = ScreenSize();
+  size.width = std::max(kSmallestWindow.width, std::min(size.width, screen.width));
+  size.height = std::max(kSmallestWindow.height, std::min(size.height, screen.height));
+  if (fullScreen) {
+    if (size == screen || !EnterScreenMode(size)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex());
+  const Vec2 units = glm::round(Vec2(size.width, size.height) / PixelDensity());
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_RestoreWindow(window_);
+  SDL_SetWindowSize(window_, static_cast<int>(units.x), static_cast<int>(units.y));
+  SDL_SetWindowPosition(window_, centred, centred);
+}
+
+bool GlWindow::EnterScreenMode(Resolution size) {
+  const SDL_DisplayMode wanted{0, size.width, size.height, 0, nullptr};
+  SDL_DisplayMode closest;
+  return SDL_GetClosestDisplayMode(ScreenIndex(), &wanted, &closest) &&
+         SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
+         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+int GlWindow::ScreenIndex() const { return window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0; }
+
+bool GlWindow::HasFocus() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
+
+void GlWindow::SetVerticalSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void GlWindow::SetKeepAwake(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void GlWindow::ShowSystemPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+}  // namespace qm

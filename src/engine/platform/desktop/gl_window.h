@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/display.h"
+
+struct SDL_Window;
+
+namespace qm {
+
+/// A window with a current OpenGL ES 3.0 context.
+class GlWindow : public Display {
+ public:
+  enum class Mode {
+    OnScreen,
+    /// Needs no display or graphics card; for taking pictures.
+    Offscreen,
+  };
+
+  /// Throws, in words meant for the player, when there is no display or it cannot draw the game.
+  GlWindow(const std::string& title, Mode mode);
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow() override;
+
+  void SetIcon(const std::filesystem::path& svgFile);
+  void Present();
+  bool IsVisible() const;
+  /// Real pixels to one unit of the system's window coordinates.
+  float PixelDensity() const;
+
+  Resolution WindowSize() const override;
+  Resolution ScreenSize() const override;
+  std::vector<Resolution> Resolutions() const override;
+  bool IsFullScreen() const override;
+  void SetResolution(Resolution size, bool fullScreen) override;
+  bool HasFocus() const override;
+  void SetVerticalSync(bool on) override;
+  void SetKeepAwake(bool on) override;
+  void ShowSystemPointer(bool shown) override;
+
+ private:
+  void Close();
+  int ScreenIndex() const;
+  bool EnterScreenMode(Resolution size);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace qm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace qm {
+
+/// The game's folder among the user's data. While this lives, no second copy of the game can open it and save over
+/// the first one's progress, and the debug log goes to a file there as well as to stderr.
+class UserDataFolder {
+ public:
+  /// Throws when the folder cannot be made or is in use.
+  explicit UserDataFolder(std::string_view name);
+  UserDataFolder(const UserDataFolder&) = delete;
+  UserDataFolder& operator=(const UserDataFolder&) = delete;
+  ~UserDataFolder();
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  void WriteLog(LogLevel level, std::string_view line);
+
+  std::filesystem::path path_;
+  int lock_;
+  std::ofstream log_;
+  std::string lastLine_;
+  Log::Redirect redirect_;
+};
+
+}  // namespace qm
