@@ -1,0 +1,40 @@
+#include "engine/locale/localization.h"
+
+#include <gtest/gtest.h>
+
+#include "support/captured_log.h"
+#include "support/temporary_folder.h"
+
+namespace qm {
+namespace {
+
+TEST(Localization, FallsBackToEnglishThenToTheKeyWarningOnceForEach) {
+  const TemporaryFolder texts;
+  texts.Write("english/a.toml", "Yes = 'Yes'\nNo = 'No'");
+  texts.Write("japanese/a.toml", "Yes = 'はい'");
+  Localization localization(texts.path);
+  localization.SetLanguage(Language::kJapanese);
+
+  const CapturedLog log;
+  EXPECT_EQ(Localize("Yes"), "はい");
+  EXPECT_EQ(Localize("No") + Localize("No"), "NoNo");
+  EXPECT_EQ(Localize("Maybe"), "Maybe");
+  EXPECT_EQ(log.problems.size(), 2u);
+  EXPECT_THROW(localization.SetLanguage("Elvish"), Error);
+  EXPECT_EQ(localization.CurrentLanguage(), Language::kJapanese);
+}
+
+TEST(Localization, RefusesAKeyThatStandsInTwoFiles) {
+  const TemporaryFolder texts;
+  texts.Write("english/a.toml", "Yes = 'Yes'");
+  texts.Write("english/b.toml", "Yes = 'Aye'");
+  EXPECT_THROW(Localization(texts.path).Text("Yes"), Error);
+}
+
+TEST(Localization, NeverFillsAPlaceholderThatCameInWithAValue) {
+  EXPECT_EQ(FillPlaceholders("{x1} hits {x2} {x3} {{x1}} {", {{"x1", "{x2}"}, {"x2", "Rat"}}),
+            "{x2} hits Rat {x3} {{x2}} {");
+}
+
+}  // namespace
+}  // namespace qm

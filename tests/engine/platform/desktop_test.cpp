@@ -1,0 +1,64 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/desktop/desktop_notifications.h"
+#include "engine/platform/desktop/event_pump.h"
+#include "engine/platform/desktop/gl_window.h"
+#include "engine/storage/memory_file_system.h"
+
+namespace qm {
+namespace {
+
+TEST(DesktopNotifications, ThoseDueWhileTheGameRunsAreShownOnceAlsoAfterARestart) {
+  MemoryFileSystem disk;
+  std::vector<std::string> shown;
+  const auto at = [](int seconds) { return DateTime::FromUnixSeconds(2e9 + seconds); };
+  const auto start = [&](int seconds) {
+    return DesktopNotifications(disk, "/waiting", at(seconds), [&](const auto& due) { shown.push_back(due.title); });
+  };
+
+  DesktopNotifications first = start(0);
+  first.Schedule({"while closed", "", at(10), "", ""}, "");
+  first.Schedule({"home", "", at(30), "", ""}, "");
+  const int calledBack = first.Schedule({"called back", "", at(30), "", ""}, "");
+
+  DesktopNotifications second = start(20);
+  EXPECT_GT(second.Schedule({"later", "", at(99), "", ""}, ""), calledBack);
+  second.Cancel(calledBack);
+  for (const int seconds : {29, 31, 32}) second.ShowThoseDue(at(seconds));
+  EXPECT_THAT(shown, testing::ElementsAre("home"));
+}
+
+TEST(EventPump, APadPluggedInLaterIsHeardAndLetsGoWhenUnplugged) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  const GlWindow window("Test", GlWindow::Mode::Offscreen);
+  EventPump pump(window);
+  std::map<PadControl, float> amounts;
+  const auto poll = [&] {
+    for (const InputEvent& event : pump.Poll().input) {
+      if (const auto* pad = std::get_if<PadEvent>(&event)) amounts[pad->control] = pad->amount;
+    }
+  };
+
+  const int device =
+      SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  poll();
+  poll();
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_TRUE(pad);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 3000);
+  poll();
+  EXPECT_EQ(amounts[PadControl::East], 1);
+  EXPECT_EQ(amounts[PadControl::LeftStickUp], 1);
+  EXPECT_EQ(amounts[PadControl::LeftStickRight], 0) << "drift within the dead zone";
+
+  SDL_JoystickDetachVirtual(device);
+  poll();
+  EXPECT_EQ(amounts[PadControl::East] + amounts[PadControl::LeftStickUp], 0);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,91 @@
+#include "engine/storage/save_store.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/memory_file_system.h"
+#include "support/temporary_folder.h"
+
+namespace qm {
+namespace {
+
+void StoreNumber(SaveStore& store, int number) {
+  store.Save("slot", "number", number);
+  store.StoreCachedFile("slot", "backup");
+}
+
+int NewestNumber(const SaveStore& store) { return store.Load<int>(store.FileExists("slot") ? "slot" : "backup", "number"); }
+
+TEST(SaveStore, KeepsEveryTypeOnTheRealDisk) {
+  const TemporaryFolder folder;
+  DiskFileSystem disk;
+  const std::string awkward("a\n3:b \0end", 10);
+  const StringTable table{{"", awkward}, {awkward, ""}};
+  SaveStore writer(disk, folder.path / "new");
+  writer.Save("file", "bool", true);
+  writer.Save("file", "int", -7);
+  writer.Save("file", awkward, awkward);
+  writer.Save("file", "table", table);
+  EXPECT_FALSE(writer.FileExists("file"));
+  writer.StoreCachedFile("file");
+
+  const SaveStore reader(disk, folder.path / "new");
+  EXPECT_TRUE(reader.Load<bool>("file", "bool"));
+  EXPECT_EQ(reader.Load<int>("file", "int"), -7);
+  EXPECT_EQ(reader.Load<std::string>("file", awkward), awkward);
+  EXPECT_EQ(reader.Load<StringTable>("file", "table"), table);
+  EXPECT_EQ(reader.Load("file", "absent", 3) + reader.Load("absent", "int", 4), 7);
+  EXPECT_THROW(reader.Load<int>("file", "absent"), Error);
+  EXPECT_THROW(reader.Load("file", "bool", 0), Error);
+  EXPECT_EQ(disk.ListFiles(folder.path).size(), 1u);
+}
+
+TEST(SaveStore, NoticesEveryTruncationAndEveryChangedByte) {
+  MemoryFileSystem disk;
+  SaveStore store(disk, "/data");
+  StoreNumber(store, 12345);
+  std::string& bytes = disk.files.at("/data/slot");
+  const std::string good = bytes;
+  for (size_t i = 0; i < good.size(); ++i) {
+    bytes = good.substr(0, i);
+    EXPECT_THROW(store.Load("slot", "number", 0), Error) << "cut at " << i;
+    (bytes = good)[i] ^= 1;
+    EXPECT_THROW(store.Load("slot", "number", 0), Error) << "changed at " << i;
+  }
+}
+
+TEST(SaveStore, TheLastSaveSurvivesAFailureOrACrashAtEveryStep) {
+  for (const bool crash : {false, true}) {
+    for (int step = 0; step < 3; ++step) {
+      MemoryFileSystem disk;
+      SaveStore store(disk, "/data");
+      StoreNumber(store, 1);
+      StoreNumber(store, 2);
+      crash ? disk.KillAfter(step) : disk.FailAfter(step);
+      EXPECT_ANY_THROW(StoreNumber(store, 3));
+      disk.Repair();
+      EXPECT_EQ(NewestNumber(store), 2) << "step " << step;
+      StoreNumber(store, 4);
+      EXPECT_EQ(NewestNumber(store), 4);
+      EXPECT_EQ(store.Load<int>("backup", "number"), 2);
+    }
+  }
+}
+
+TEST(SaveStore, AFullDiskChangesNothingAndADamagedFileNeverReplacesTheBackup) {
+  MemoryFileSystem disk;
+  SaveStore store(disk, "/data");
+  StoreNumber(store, 1);
+  StoreNumber(store, 2);
+  const auto before = disk.files;
+  disk.LeaveFreeSpace(10);
+  EXPECT_THROW(StoreNumber(store, 3), Error);
+  EXPECT_EQ(disk.files, before);
+
+  disk.Repair();
+  disk.files["/data/slot"].pop_back();
+  StoreNumber(store, 4);
+  EXPECT_EQ(store.Load<int>("backup", "number"), 1);
+}
+
+}  // namespace
+}  // namespace qm
