@@ -28,7 +28,8 @@ class InputTest : public testing::Test {
     Left = { axis = "CursorHorizontal", direction = -1, keys = ["A"], pad = ["LeftStickLeft"] }
     CursorVertical = {}
     CursorScroll = {}
-  )", "controls"))};
+  )",
+                                             "controls"))};
 };
 
 TEST_F(InputTest, ATapWithinOneFrameCountsOnceAndARepeatNotAtAll) {
@@ -56,7 +57,8 @@ TEST_F(InputTest, ThePointerFollowsTheMouseIsSteeredFromThereAndStaysInTheWindow
 
 TEST_F(InputTest, KeysBelongToTheTextFieldWhileTypingButThePadDoesNot) {
   typing = true;
-  Frame({MouseMoveEvent{{400, 300}}, KeyEvent{Key::A, true}, KeyEvent{Key::Enter, true}, PadEvent{PadControl::East, 1}});
+  Frame(
+      {MouseMoveEvent{{400, 300}}, KeyEvent{Key::A, true}, KeyEvent{Key::Enter, true}, PadEvent{PadControl::East, 1}});
   EXPECT_EQ(input.pointer.position, Vec2(400, 300));
   EXPECT_EQ(Clicks(), "");
   EXPECT_TRUE(input.ActionPressed("MenuBack"));

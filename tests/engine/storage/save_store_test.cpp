@@ -13,7 +13,9 @@ void StoreNumber(SaveStore& store, int number) {
   store.StoreCachedFile("slot", "backup");
 }
 
-int NewestNumber(const SaveStore& store) { return store.Load<int>(store.FileExists("slot") ? "slot" : "backup", "number"); }
+int NewestNumber(const SaveStore& store) {
+  return store.Load<int>(store.FileExists("slot") ? "slot" : "backup", "number");
+}
 
 TEST(SaveStore, KeepsEveryTypeOnTheRealDisk) {
   const TemporaryFolder folder;
