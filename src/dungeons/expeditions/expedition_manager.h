@@ -14,6 +14,7 @@
 namespace qm {
 
 class Expedition;
+class ExpeditionResolution;
 
 /// Watches the clock for the expeditions under way, resolves them when they come home, and holds the run report.
 class ExpeditionManager : public Singleton<ExpeditionManager> {
@@ -26,7 +27,7 @@ class ExpeditionManager : public Singleton<ExpeditionManager> {
   Signal<> resolutionStarted;
   /// Carries the line for the progress panel.
   Signal<const std::string&> resolutionProgressed;
-  /// Raised after every start; true when the rewards are paid and the report is ready to be shown.
+  /// Follows every start; true when the rewards are paid and the report is ready to be shown.
   Signal<bool> resolutionEnded;
 
   void OnFrame() override;
@@ -54,11 +55,9 @@ class ExpeditionManager : public Singleton<ExpeditionManager> {
   bool IsResolvingExpedition() const { return !resolution_.expired(); }
 
  private:
-  class Resolution;
+  Routine RunExpeditionToDungeonDataConversion(std::shared_ptr<ExpeditionResolution> resolution);
 
-  Routine RunExpeditionToDungeonDataConversion(std::shared_ptr<Resolution> resolution);
-
-  std::weak_ptr<Resolution> resolution_;  // owned by its routine, so it ends however that does
+  std::weak_ptr<ExpeditionResolution> resolution_;  // owned by its routine, so it ends however that does
 };
 
 }  // namespace qm

@@ -49,6 +49,8 @@ class TownManager : public Singleton<TownManager> {
   int GetMaxRosterSize() const;
   bool AreExpeditionsUnlocked() const;
   bool IsMenuUnlocked(std::string_view menuID) const;
+  /// True only while the player stands at the counter of the item shop.
+  bool IsItemShopOpen() const;
   int GetTotalTownLevel() const;
   int GetTotalMarketLevel() const;
   void CheckIfTownIsFullyUpgraded();
