@@ -26,6 +26,8 @@ struct GameState : LifetimeCounters {
 
   /// Local date and time of the last save, as the document holds it.
   std::string timeSaved;
+  /// Seconds from then until the game was loaded. Not saved.
+  int timeSinceLastSave = 0;
   int totalPlayTimeHours = 0;
   int totalPlayTimeMinutes = 0;
   float totalPlayTimeSeconds = 0;

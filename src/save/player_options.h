@@ -4,6 +4,11 @@ namespace qm {
 
 /// The settings of the options screen. They belong to the player, not to a game, and have a file of their own.
 struct PlayerOptions {
+  static constexpr int kLowestUIScale = -4;
+  static constexpr int kHighestUIScale = 6;
+
+  bool operator==(const PlayerOptions&) const = default;
+
   bool pauseInLootBagOption = true;
   bool autoLockLegendariesOption = true;
   bool autoLoseStalematesOption = false;
@@ -26,7 +31,7 @@ struct PlayerOptions {
   bool seeDamageNumbersOption = true;
   bool characterDungeonAnimationsOption = true;
   bool instantWorldCameraOption = false;
-  /// How many effects may show at once: 1 none, 2 twenty-five, 3 fifty, 4 a hundred, 5 any number.
+  /// How many effects may show at once: 1 none, 2 twenty-five, 3 fifty, 4 a hundred.
   int totalEffectsOption = 3;
 
   bool seeBonusStatRangesOption = false;

@@ -43,7 +43,7 @@ class SaveFile : public Singleton<SaveFile>, public GameState, public PlayerOpti
   /// Throws when `timeSaved` is not a date.
   void CalculateTimeSinceLastSave();
   /// Whole seconds between the last save and the moment it was loaded.
-  int GetTimePassedSinceLastSave() const { return time_since_last_save_; }
+  int GetTimePassedSinceLastSave() const { return timeSinceLastSave; }
 
   /// `baseID` followed by one of the `count` numbers from `offset` on.
   static std::string GetRandomID(std::string_view baseID, int count, int offset);
@@ -59,9 +59,6 @@ class SaveFile : public Singleton<SaveFile>, public GameState, public PlayerOpti
   void EndExpedition(const Expedition& expeditionToEnd);
   void ProgressExpeditions(int timePassed);
   void UpdateExpeditionsAfterLoad();
-
- private:
-  int time_since_last_save_ = 0;
 };
 
 }  // namespace qm

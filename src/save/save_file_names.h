@@ -7,6 +7,7 @@
 /// scene and the main scene read. A new version number starts a fresh set of files.
 namespace qm::SaveFileNames {
 
+inline constexpr int kVersionNumber = 1;
 inline constexpr std::string_view kExtension = ".es3";
 
 inline constexpr std::string_view kDataKey = "data";
