@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace qm {
+
+/// Nothing when the bytes are not a PNG picture of a sane size.
+std::optional<Bitmap> DecodePng(std::string_view bytes);
+
+/// The size an SVG drawing gives itself; nothing when it gives none.
+std::optional<Vec2> ReadSvgSize(std::string_view svg);
+
+/// The drawing as large as fits `width` by `height` pixels; nothing when it cannot be read.
+std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height);
+
+/// Throws when the file cannot be written.
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& path);
+
+}  // namespace qm

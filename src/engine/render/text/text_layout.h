@@ -1,0 +1,101 @@
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "engine/render/text/font_library.h"
+#include "engine/render/text/rich_text.h"
+
+namespace qm {
+
+struct TextStyle {
+  Typeface typeface = Typeface::Body;
+  float size = 15;
+  bool italic = false;
+  /// The height of a line, as a multiple of its largest type size.
+  float lineHeight = 1.25f;
+  /// Multiplies the sizes that `<size>` tags give in units.
+  float tagScale = 1;
+  HanForm hanForm = HanForm::Japanese;
+};
+
+/// The room that a text has, in units.
+struct TextBox {
+  static constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+  float width = kEndless;
+  float height = kEndless;
+  /// 0 is no limit. With 1 only a line feed in the text starts a new line.
+  int maxLines = 0;
+  /// The type shrinks as far as this to fit.
+  float smallestSize = kEndless;
+
+  bool operator==(const TextBox&) const = default;
+};
+
+/// A text turned into glyphs and broken into lines. Shaping is done once; fitting it to another box is cheap.
+class TextLayout {
+ public:
+  enum class Break : std::uint8_t { Never, Allowed, Forced };
+
+  struct Letter {
+    StyledCharacter style;
+    FontLibrary::Glyph glyph;
+    /// Both in units, before any shrinking.
+    float size = 0;
+    float advance = 0;
+    bool isBlank = false;
+    Break breakAfter = Break::Never;
+  };
+
+  /// Measures are in units, after shrinking.
+  struct Line {
+    int begin = 0;
+    int end = 0;
+    float width = 0;
+    float top = 0;
+    float height = 0;
+    float baseline = 0;
+    /// It ends in an ellipsis because the rest did not fit.
+    bool isCut = false;
+  };
+
+  void Shape(std::span<const StyledCharacter> characters, const TextStyle& style, FontLibrary& fonts);
+
+  /// Wraps the text, shrinks it if it is still too large, and as a last resort cuts it short.
+  void Fit(const TextBox& box);
+  /// The size that `Fit` would give.
+  Vec2 Measure(const TextBox& box) const;
+
+  const std::vector<Letter>& Letters() const { return letters_; }
+  const std::vector<Line>& Lines() const { return fitted_.lines; }
+  const Letter& Ellipsis() const { return ellipsis_; }
+  Vec2 Size() const { return fitted_.size; }
+  float Shrink() const { return fitted_.shrink; }
+  bool Overflows() const { return fitted_.overflows; }
+
+ private:
+  struct Fitted {
+    std::vector<Line> lines;
+    Vec2 size{0};
+    float shrink = 1;
+    bool splitsWord = false;
+    bool overflows = false;
+  };
+
+  void FindBreaks();
+  Fitted FitTo(const TextBox& box) const;
+  Fitted Wrap(float width, float shrink) const;
+  void AddLine(Fitted& fitted, int begin, int end) const;
+  int LinesThatFit(const Fitted& fitted, const TextBox& box) const;
+  void CutShort(Fitted& fitted, const TextBox& box) const;
+
+  TextStyle style_;
+  std::vector<Letter> letters_;
+  Letter ellipsis_;
+  Fitted fitted_;
+  std::optional<TextBox> fittedTo_;
+};
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/geometry.h"
+
+namespace qm {
+
+/// Pixels in memory: four bytes each, red first, with the colour already multiplied by the alpha.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  Bitmap() = default;
+  Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+
+  std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+  /// White at the given coverage, ready to be tinted.
+  static std::uint32_t White(std::uint8_t coverage) { return coverage * 0x01010101u; }
+};
+
+/// A bitmap that can be drawn with. The renderer copies it to the graphics card when it first needs it, so making one
+/// needs no graphics context.
+struct Texture {
+  enum class Sampling { Smooth, Blocky, Mipmapped, Tiled };
+
+  Bitmap bitmap;
+  Sampling sampling = Sampling::Smooth;
+  /// No pixel lets anything show through, so drawing needs no blending.
+  bool opaque = false;
+  /// The rows changed since the renderer last copied them.
+  int staleTop = 0;
+  int staleBottom = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A part of a texture.
+struct TextureRegion {
+  TexturePtr texture;
+  Rect uv{{0, 0}, {1, 1}};
+  Vec2 size{0};  ///< In pixels.
+};
+
+}  // namespace qm
