@@ -46,6 +46,9 @@ class CharacterMaker : public Singleton<CharacterMaker> {
   /// The rate at which a member earns survival experience beside the strongest of its party.
   float GetSurvivalEXPScale(const CharacterCard& card, const std::vector<Ref<CharacterCard>>& party) const;
   float GetSurvivalEXPScale(const CharacterCard& card, int highestlevel) const;
+  float GetSurvivalEXPScale(int levelsBehind) const {
+    return powerLevelingScale.Evaluate(static_cast<float>(levelsBehind));
+  }
 
   std::vector<const TitleInfo*> characterStartingTitlesDatabase;
   std::vector<const RaceInfo*> characterRaceDatabase;
