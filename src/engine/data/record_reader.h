@@ -48,6 +48,11 @@ class RecordReader {
 
   /// A text key; `usualKey` when the file gives none. The empty key means no text.
   void Text(std::string_view key, std::string& out, std::string_view usualKey = {});
+  /// A list of text keys.
+  void Texts(std::string_view key, std::vector<std::string>& out) {
+    if (!Field(key, out)) return;
+    for (const std::string& textKey : out) Note(AssetKind::Text, textKey);
+  }
   void Sound(std::string_view key, std::string& out) { Asset(AssetKind::Sound, key, out); }
   void Song(std::string_view key, std::string& out) { Asset(AssetKind::Song, key, out); }
   void Asset(AssetKind kind, std::string_view key, std::string& out);

@@ -1,0 +1,20 @@
+#include "screens/story/tutorial_info.h"
+
+#include "engine/core/strings.h"
+#include "engine/data/record_reader.h"
+#include "engine/locale/localization.h"
+
+namespace qm {
+
+void TutorialInfo::Read(RecordReader& in) {
+  tutorialID = in.Id();
+  in.Text("tutorialTitle", tutorialTitle, Capitalized(tutorialID) + "Title");
+  in.Field("tutorialScreens", tutorialScreens);
+  in.Text("tutorialDescription", tutorialDescription, Capitalized(tutorialID) + "Desc");
+}
+
+std::string TutorialInfo::GetTitle() const { return Localize(tutorialTitle); }
+
+std::string TutorialInfo::GetDescription() const { return Localize(tutorialDescription); }
+
+}  // namespace qm
