@@ -1,0 +1,204 @@
+#include "engine/scene/binder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/error.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_library.h"
+
+namespace qm {
+namespace {
+
+template <typename Test>
+void CollectNamed(Object& within, std::string_view name, Test test, std::vector<Object*>& out) {
+  for (const auto& child : within.Children()) {
+    if (child->Name() == name && test(*child)) {
+      out.push_back(child.get());
+    } else {
+      CollectNamed(*child, name, test, out);
+    }
+  }
+}
+
+int DepthOf(const Object* object) { return object ? 1 + DepthOf(object->Parent()) : 0; }
+
+/// The objects that `path` names within one object.
+template <typename Test>
+std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest) {
+  std::vector<Object*> found;
+  const size_t lastSlash = path.rfind('/');
+  const std::string_view name = path.substr(lastSlash + 1);
+  if (name == "." || name == "..") {
+    if (Object* object = within.Find(path); object && test(*object)) found.push_back(object);
+  } else if (Object* holder = lastSlash == path.npos ? &within : within.Find(path.substr(0, lastSlash))) {
+    CollectNamed(*holder, name, test, found);
+  }
+  if (onlyNearest && !found.empty()) return {*std::ranges::min_element(found, {}, DepthOf)};
+  return found;
+}
+
+}  // namespace
+
+Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
+    : builder_(builder),
+      object_(object),
+      element_(element),
+      takenAttributes_(element.attributes.size()),
+      takenChildren_(element.children.size()) {}
+
+bool Binder::Has(std::string_view name) const { return element_.Find(name) != nullptr; }
+
+const std::string* Binder::Take(std::string_view name) {
+  const Blueprint::Attribute* attribute = element_.Find(name);
+  if (!attribute) return nullptr;
+  takenAttributes_[attribute - element_.attributes.data()] = true;
+  return &attribute->value;
+}
+
+bool Binder::Field(std::string_view name, Action& out) {
+  const std::string* calls = Take(name);
+  if (calls) builder_.ConnectLater(out, *calls, object_, element_);
+  return calls != nullptr;
+}
+
+bool Binder::Asset(AssetKind kind, std::string_view name, std::string& out) {
+  const bool isGiven = Field(name, out);
+  if (isGiven) CheckAsset(kind, out);
+  return isGiven;
+}
+
+void Binder::CheckAsset(AssetKind kind, std::string_view name) const {
+  constexpr std::string_view kKindNames[] = {"text", "sprite", "sound", "song", "template"};
+  const Scene& scene = object_.GetScene();
+  const bool exists = kind == AssetKind::Template ? scene.Library().HasTemplate(name)
+                                                  : !scene.assetExists || scene.assetExists(kind, name);
+  if (!name.empty() && !exists) Fail(fmt::format("there is no {} '{}'", kKindNames[static_cast<int>(kind)], name));
+}
+
+void Binder::AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument) {
+  component_->handlers_.push_back({std::string(name), std::move(withArgument)});
+}
+
+void Binder::Each(std::string_view tag, const std::function<void(Binder&)>& read) {
+  for (size_t index = 0; index < element_.children.size(); ++index) {
+    if (element_.children[index].tag != tag) continue;
+    takenChildren_[index] = true;
+    Binder data(builder_, object_, element_.children[index]);
+    data.component_ = component_;
+    read(data);
+    data.Finish();
+  }
+}
+
+int Binder::CountOf(std::string_view tag) const {
+  return static_cast<int>(std::ranges::count(element_.children, tag, &Blueprint::tag));
+}
+
+Object* Binder::FindOne(std::string_view name, Test test) {
+  const std::string* path = Take(name);
+  const std::vector<Object*> found = path ? FollowPath(*path, test, true) : Named(object_, name, test, true);
+  return found.empty() ? nullptr : found[0];
+}
+
+std::vector<Object*> Binder::FindAll(std::string_view name, Test test) {
+  const std::string* paths = Take(name);
+  if (!paths) return Named(object_, name, test, false);
+  std::vector<Object*> found;
+  for (const std::string_view path : Split(*paths))
+    std::ranges::copy(FollowPath(path, test, false), back_inserter(found));
+  return found;
+}
+
+std::vector<Object*> Binder::FollowPath(std::string_view path, Test test, bool onlyNearest) const {
+  for (Object* within = &object_; within; within = within->Parent()) {
+    if (auto found = Named(*within, path, test, onlyNearest); !found.empty()) return found;
+    if (path.starts_with('.')) break;
+  }
+  Fail(fmt::format("there is no fitting object '{}'", path));
+}
+
+bool Binder::ParseBool(std::string_view text) {
+  if (text != "true" && text != "false") FailParse(text, "true or false");
+  return text == "true";
+}
+
+int Binder::ParseInt(std::string_view text) {
+  int number = 0;
+  const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+  if (failure != std::errc() || end != text.end()) FailParse(text, "a whole number");
+  return number;
+}
+
+float Binder::ParseFloat(std::string_view text) {
+  float number = 0;
+  const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+  if (failure != std::errc() || end != text.end() || !std::isfinite(number)) FailParse(text, "a number");
+  return number;
+}
+
+void Binder::ExpectNoArgument(std::string_view text) {
+  if (!text.empty()) FailParse(text, "no argument");
+}
+
+void Binder::FailParse(std::string_view text, std::string_view expected) {
+  throw Error("expected {}, not '{}'", expected, text);
+}
+
+void Binder::ParseNumbers(std::string_view text, float* out, int count) const {
+  const std::vector<std::string_view> numbers = Split(text, " ,");
+  if (numbers.size() != 1 && std::ssize(numbers) != count)
+    Fail(fmt::format("expected {} numbers, not '{}'", count, text));
+  for (int index = 0; index < count; ++index) Parse(numbers[numbers.size() == 1 ? 0 : index], out[index]);
+}
+
+void Binder::ParseValue(std::string_view text, Color& out) const {
+  // "ink/0.5" is the colour at half its opacity.
+  const size_t slash = text.find('/');
+  const std::optional<Color> color = object_.GetScene().Library().FindColor(text.substr(0, slash));
+  if (!color) Fail(fmt::format("there is no colour '{}'", text));
+  float opacity = 1;
+  if (slash != text.npos) Parse(text.substr(slash + 1), opacity);
+  out = color->WithAlpha(color->a * opacity);
+}
+
+void Binder::ParseValue(std::string_view text, Sprite& out) const {
+  CheckAsset(AssetKind::Sprite, text);
+  out = Sprite(text);
+}
+
+void Binder::ParseValue(std::string_view text, Curve& out) const {
+  out.keys.clear();
+  for (const std::string_view key : Split(text)) {
+    const size_t colon = key.find(':');
+    if (colon == key.npos) Fail(fmt::format("expected time:value, not '{}'", key));
+    Parse(key.substr(0, colon), out.keys.emplace_back().time);
+    Parse(key.substr(colon + 1), out.keys.back().value);
+  }
+}
+
+void Binder::ParseValue(std::string_view text, Template& out) const {
+  CheckAsset(AssetKind::Template, text);
+  out = Template(text);
+}
+
+void Binder::Fail(std::string_view what) const { throw Error("{}: <{}>: {}", element_.where, element_.tag, what); }
+
+void Binder::FailMissing(std::string_view name, const std::type_info& type) const {
+  Fail(fmt::format("{} needs a {} named '{}'", TypeName(typeid(*component_)), TypeName(type), name));
+}
+
+void Binder::Finish() const {
+  for (size_t index = 0; index < takenAttributes_.size(); ++index) {
+    const Blueprint::Attribute& attribute = element_.attributes[index];
+    if (!takenAttributes_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
+  }
+  for (size_t index = 0; index < takenChildren_.size(); ++index) {
+    const Blueprint& child = element_.children[index];
+    if (!takenChildren_[index]) throw Error("{}: there is no element <{}> here", child.where, child.tag);
+  }
+}
+
+}  // namespace qm

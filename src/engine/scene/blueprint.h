@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+/// One element of a scene file with its templates, repeats and styles written out: the plan of one object, of one
+/// component, or of a piece of data for one.
+struct Blueprint {
+  struct Attribute {
+    std::string name;
+    std::string value;
+    /// A style may hold more than any one widget uses.
+    bool fromStyle = false;
+  };
+
+  std::string tag;
+  std::vector<Attribute> attributes;
+  std::vector<Blueprint> children;
+  /// File and line.
+  std::string where;
+
+  const Attribute* Find(std::string_view name) const {
+    for (const Attribute& attribute : attributes) {
+      if (attribute.name == name) return &attribute;
+    }
+    return nullptr;
+  }
+
+  std::string_view Value(std::string_view name) const {
+    const Attribute* attribute = Find(name);
+    return attribute ? std::string_view(attribute->value) : std::string_view();
+  }
+};
+
+}  // namespace qm

@@ -1,0 +1,112 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_library.h"
+
+namespace qm {
+
+Scene::Scene(const SceneLibrary& library) : library_(library), root_(std::make_unique<Object>(*this, nullptr, "")) {}
+
+Scene::~Scene() {
+  routines_.Clear();
+  root_->RunDestroyedHooks();
+  root_.reset();
+}
+
+void Scene::Load(std::string_view name) {
+  const Blueprint& blueprint = library_.SceneBlueprint(name);
+  for (Object* object : root_->LiveChildren()) {
+    if (!Contains(kept_, object)) object->Destroy();
+  }
+  RemoveDoomedObjects();
+  Instantiate(blueprint, *root_);
+}
+
+void Scene::Keep(Object& object) {
+  object.SetParent(*root_);
+  kept_.emplace_back(&object);
+}
+
+Object& Scene::Instantiate(const Blueprint& blueprint, Object& parent) {
+  Object& object = parent.AddChild("");
+  try {
+    SceneBuilder(*this).Build(blueprint, object);
+    object.SetShownFlags();
+    object.WakeTree();
+  } catch (...) {
+    object.Destroy();
+    throw;
+  }
+  object.RunShownHooks();
+  return object;
+}
+
+void Scene::Step() {
+  AdmitNewcomers();
+  for (Component* component : stepping_) {
+    if (component->wantsFrame_ && component->shown_) Guarded([&] { component->OnFrame(); });
+  }
+  routines_.Run(RoutinePhase::AfterFrameSteps);
+  AdmitNewcomers();
+  for (Component* component : stepping_) {
+    if (component->wantsLateFrame_ && component->shown_) Guarded([&] { component->OnLateFrame(); });
+  }
+  routines_.Run(RoutinePhase::EndOfFrame);
+  RemoveDoomedObjects();
+}
+
+Component* Scene::FindComponent(std::type_index type) const {
+  const auto first = firstOfType_.find(type);
+  return first == firstOfType_.end() ? nullptr : first->second.Get();
+}
+
+void Scene::Adopt(Component& component) {
+  component.serial_ = ++componentsMade_;
+  if (Ref<Component>& first = firstOfType_[typeid(component)]; !first) first = &component;
+}
+
+void Scene::Schedule(Component& component) {
+  if (!component.wantsFrame_ && !component.wantsLateFrame_) return;
+  if (!std::exchange(component.scheduled_, true)) newcomers_.push_back(&component);
+}
+
+void Scene::AdmitNewcomers() {
+  if (newcomers_.empty()) return;
+  // A start may show further objects, which join the list behind it.
+  for (size_t index = 0; index < newcomers_.size(); ++index) {
+    Component* component = newcomers_[index];
+    if (component->shown_ && !std::exchange(component->started_, true)) Guarded([&] { component->OnStart(); });
+  }
+  for (Component* component : newcomers_) {
+    component->scheduled_ = component->started_;
+    if (component->started_) stepping_.push_back(component);
+  }
+  // One that was hidden at its turn and shown again by a later start still has its own start ahead.
+  std::erase_if(newcomers_, [](const Component* component) { return component->started_ || !component->shown_; });
+  for (Component* component : newcomers_) component->scheduled_ = true;
+  std::ranges::sort(stepping_, {}, &Component::serial_);
+}
+
+void Scene::DropIdleComponents() {
+  const auto leaves = [](Component* component) {
+    component->scheduled_ = component->shown_ && (component->wantsFrame_ || component->wantsLateFrame_);
+    return !component->scheduled_;
+  };
+  std::erase_if(stepping_, leaves);
+  std::erase_if(newcomers_, leaves);
+}
+
+void Scene::RemoveDoomedObjects() {
+  for (size_t index = 0; index < doomed_.size(); ++index) doomed_[index]->RunDestroyedHooks();
+  DropIdleComponents();
+  // An object that went with a doomed ancestor tests false by its turn.
+  for (const Ref<Object>& object : std::exchange(doomed_, {})) {
+    if (object) object->Detach();
+  }
+}
+
+}  // namespace qm

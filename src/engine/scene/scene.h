@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/mention.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+
+namespace qm {
+
+class SceneLibrary;
+class Trigger;
+struct Blueprint;
+
+/// The living tree of objects, and the frame that calls their hooks. One lasts as long as the game; `Load` changes
+/// what stands in it.
+class Scene {
+ public:
+  explicit Scene(const SceneLibrary& library);
+  ~Scene();
+
+  /// Says whether a text key, sprite or sound that a scene file names exists. Unset, all names are taken on trust.
+  std::function<bool(AssetKind, std::string_view)> assetExists;
+
+  const SceneLibrary& Library() const { return library_; }
+  Object& Root() const { return *root_; }
+
+  /// Replaces everything but the kept objects by the scene file of that name. Call it between frames.
+  void Load(std::string_view name);
+  /// Moves the object to the root, where it outlasts every `Load`.
+  void Keep(Object& object);
+  /// Makes, binds, wakes and shows the objects of a blueprint, as the last child of `parent`.
+  Object& Instantiate(const Blueprint& blueprint, Object& parent);
+
+  /// One frame: starts, frame steps, routines, late frame steps, end-of-frame routines, destruction.
+  void Step();
+
+  /// The first component made of exactly that type, shown or not, or null. For things that exist once.
+  template <typename T>
+  T* Find() const {
+    return static_cast<T*>(FindComponent(typeid(T)));
+  }
+  Component* FindComponent(std::type_index type) const;
+
+  /// Rises when a shown object gains, loses, shows, hides or reorders a child.
+  uint64_t TreeVersion() const { return treeVersion_; }
+  /// Rises when a shown object moves or otherwise looks different.
+  uint64_t LookVersion() const { return lookVersion_; }
+
+ private:
+  friend class Component;
+  friend class Object;
+  friend class Trigger;
+
+  void Adopt(Component& component);
+  void Schedule(Component& component);
+  void AdmitNewcomers();
+  void DropIdleComponents();
+  void RemoveDoomedObjects();
+
+  const SceneLibrary& library_;
+  std::unique_ptr<Object> root_;
+  RoutineScheduler routines_;
+  /// Shown components that have frame steps, in the order they were made.
+  std::vector<Component*> stepping_;
+  std::vector<Component*> newcomers_;
+  std::vector<Ref<Object>> doomed_;
+  std::vector<Ref<Object>> kept_;
+  std::vector<Ref<Trigger>> triggers_;
+  std::unordered_map<std::type_index, Ref<Component>> firstOfType_;
+  int64_t componentsMade_ = 0;
+  uint64_t treeVersion_ = 0;
+  uint64_t lookVersion_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,97 @@
+#include "engine/scene/scene_library.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "engine/core/error.h"
+#include "engine/data/data_value.h"
+#include "engine/scene/blueprint_expander.h"
+
+namespace qm {
+namespace {
+
+/// Turns the elements of one file into blueprints, counting lines as it goes.
+class SceneFileReader {
+ public:
+  SceneFileReader(std::string_view xml, std::string_view path) : xml_(xml), path_(path) {}
+
+  Blueprint Read() {
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(xml_.data(), xml_.size());
+    if (!result) throw Error("{}: {}", Where(result.offset), result.description());
+    return Read(document.document_element());
+  }
+
+ private:
+  Blueprint Read(pugi::xml_node node) {
+    Blueprint element{node.name(), {}, {}, Where(node.offset_debug())};
+    if (node.type() != pugi::node_element) throw Error("{}: text belongs in an attribute", element.where);
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+      if (element.Find(attribute.name())) throw Error("{}: '{}' is given twice", element.where, attribute.name());
+      element.attributes.push_back({attribute.name(), attribute.value()});
+    }
+    for (const pugi::xml_node child : node.children()) element.children.push_back(Read(child));
+    return element;
+  }
+
+  std::string Where(ptrdiff_t offset) {
+    for (; counted_ < std::min(offset, std::ssize(xml_)); ++counted_) line_ += xml_[counted_] == '\n';
+    return fmt::format("{}:{}", path_, line_);
+  }
+
+  std::string_view xml_;
+  std::string_view path_;
+  ptrdiff_t counted_ = 0;
+  int line_ = 1;
+};
+
+void Declare(StringMap<Blueprint>& declarations, const Blueprint& element) {
+  const std::string_view name = element.Value("name");
+  if (name.empty()) throw Error("{}: a {} needs a name", element.where, element.tag);
+  const auto [earlier, isNew] = declarations.emplace(name, element);
+  if (!isNew) throw Error("{}: the {} '{}' is already at {}", element.where, element.tag, name, earlier->second.where);
+}
+
+}  // namespace
+
+void SceneLibrary::AddFolder(const std::filesystem::path& folder) {
+  for (const auto& path : ContentFiles(folder, ".xml")) {
+    AddFile(path.lexically_relative(folder).replace_extension().generic_string(), ReadContentFile(path), path.string());
+  }
+}
+
+void SceneLibrary::AddFile(std::string name, std::string_view xml, const std::string& pathInMessages) {
+  Blueprint file = SceneFileReader(xml, pathInMessages.empty() ? name : pathInMessages).Read();
+  if (file.tag != "scene") throw Error("{}: the outermost element must be <scene>", file.where);
+  std::erase_if(file.children, [this](const Blueprint& element) {
+    auto* declarations = element.tag == "template" ? &templates_
+                         : element.tag == "style"  ? &styles_
+                         : element.tag == "color"  ? &colors_
+                                                   : nullptr;
+    if (declarations) Declare(*declarations, element);
+    return declarations != nullptr;
+  });
+  files_.insert_or_assign(std::move(name), std::move(file));
+}
+
+const Blueprint& SceneLibrary::SceneBlueprint(std::string_view name) const {
+  if (const auto known = expandedFiles_.find(name); known != expandedFiles_.end()) return known->second;
+  const auto file = files_.find(name);
+  if (file == files_.end()) throw Error("there is no scene file '{}'", name);
+  return expandedFiles_.emplace(name, BlueprintExpander(*this).ExpandOne(file->second)).first->second;
+}
+
+const Blueprint& SceneLibrary::TemplateBlueprint(std::string_view name) const {
+  if (const auto known = expandedTemplates_.find(name); known != expandedTemplates_.end()) return known->second;
+  const auto source = templates_.find(name);
+  if (source == templates_.end()) throw Error("there is no template '{}'", name);
+  const Blueprint use{std::string(name), {}, {}, source->second.where};
+  return expandedTemplates_.emplace(name, BlueprintExpander(*this).ExpandOne(use)).first->second;
+}
+
+std::optional<Color> SceneLibrary::FindColor(std::string_view text) const {
+  if (const auto named = colors_.find(text); named != colors_.end()) text = named->second.Value("value");
+  return text.starts_with('#') ? Color::FromHex(text) : std::nullopt;
+}
+
+}  // namespace qm

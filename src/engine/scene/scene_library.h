@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/strings.h"
+#include "engine/scene/blueprint.h"
+#include "engine/scene/component_types.h"
+
+namespace qm {
+
+/// Every scene file, with the templates, styles and colours that they declare for each other. It holds no state of a
+/// running game, so several games in one process can share one.
+class SceneLibrary {
+ public:
+  explicit SceneLibrary(ComponentTypes types) : types_(std::move(types)) {}
+
+  /// Each file's name is its path below the folder, without ".xml".
+  void AddFolder(const std::filesystem::path& folder);
+  void AddFile(std::string name, std::string_view xml, const std::string& pathInMessages = {});
+
+  /// These two write a file or a template out on first use, and throw when there is none of that name.
+  const Blueprint& SceneBlueprint(std::string_view name) const;
+  const Blueprint& TemplateBlueprint(std::string_view name) const;
+
+  bool HasTemplate(std::string_view name) const { return templates_.contains(name); }
+  /// A colour of the theme by its name, or "#RRGGBB" or "#RRGGBBAA".
+  std::optional<Color> FindColor(std::string_view text) const;
+  const ComponentTypes& Types() const { return types_; }
+
+ private:
+  friend class BlueprintExpander;
+
+  ComponentTypes types_;
+  StringMap<Blueprint> files_;
+  StringMap<Blueprint> templates_;
+  StringMap<Blueprint> styles_;
+  StringMap<Blueprint> colors_;
+  mutable StringMap<Blueprint> expandedFiles_;
+  mutable StringMap<Blueprint> expandedTemplates_;
+};
+
+}  // namespace qm
