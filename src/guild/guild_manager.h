@@ -8,6 +8,7 @@
 
 #include "characters/character_types.h"
 #include "engine/core/ordered_table.h"
+#include "engine/core/sprite.h"
 #include "frame/singleton.h"
 #include "save/lifetime_counters.h"
 
@@ -22,6 +23,8 @@ struct StatInfo;
 class GuildManager : public Singleton<GuildManager> {
  public:
   std::vector<const GuildUpgradeInfo*> guildUpgradeDatabaseList;  // in the order of the board's cells
+  std::vector<Sprite> guildEmblemLayerA;                          // the symbols of the emblem's two lower layers
+  std::vector<Sprite> guildEmblemLayerC;                          // and of its top one
   int monsterDefeatedBonusThreshold = 10;
   int monsterDefeatedBonusMax = 100;
   std::int64_t maxDataAmount = 999'999'999'999'999'999;

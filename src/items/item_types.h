@@ -12,6 +12,7 @@ enum class EquipSlot { ALL, Weapon, Offhand, Head, Body, Hands, Feet, Back, Acce
 QM_ENUM_NAMES(EquipSlot, ALL, Weapon, Offhand, Head, Body, Hands, Feet, Back, Accessory, Utility);
 
 enum class ArmorType { NONE = 0, LightArmor = 100, MediumArmor = 200, HeavyArmor = 300 };
+QM_ENUM_NAMES(ArmorType, NONE, LightArmor, MediumArmor, HeavyArmor);
 
 enum class SubItemTypeGroup { Weapons, Armor, Accessories, Utilities };
 QM_ENUM_NAMES(SubItemTypeGroup, Weapons, Armor, Accessories, Utilities);
