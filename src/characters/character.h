@@ -272,11 +272,14 @@ class Character : public LifetimeStatistics, public IXml {
  private:
   const RaceInfo* FindRace() const;
   bool IsOnPartyCard() const;
+  void ResetSkills();
   void RollForElite();
+  void EquipStartingAbilities();
 
   void AddSkillLevel(const SkillInfo& skill, int levelAmount);
   void AddSkillExp(const SkillInfo& skill, int amount);
-  int BuyLevels(const SkillInfo& skill);
+  bool BuyLevels(const SkillInfo& skill);
+  void RestartSkillWith(const SkillInfo& skill, int experience);
 
   CurrentStatusEffect* FindStatusEffect(std::string_view statusEffectID) const;
   CurrentStatusEffect& FindOrAppendStatusEffect(const StatusEffectInfo& info);

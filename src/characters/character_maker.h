@@ -22,7 +22,6 @@ class CharacterMaker : public Singleton<CharacterMaker> {
   /// The first so many customisation colours are those of natural fur and skin.
   static constexpr int kNaturalColorCount = 13;
 
-  void OnWake() override;
   void Read(RecordReader& in);
 
   /// A player race or a monster, in any letter case; null when there is none.
@@ -57,6 +56,9 @@ class CharacterMaker : public Singleton<CharacterMaker> {
   int MaxLevel = 1'000'000;  ///< of an elite monster
   int MaxAscendency = 999'999'999;
   Curve powerLevelingScale;  ///< by the gap in levels to the strongest member
+
+ protected:
+  void OnWake() override;
 
  private:
   StringMap<const RaceInfo*> races_;

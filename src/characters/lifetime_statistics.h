@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ordered_table.h"
 
 namespace qm {
+
+struct AbilityInfo;
 
 /// The part of a Character that remembers its deeds, and the texts in which the character sheet tells them.
 class LifetimeStatistics {
@@ -70,6 +73,8 @@ class LifetimeStatistics {
 
  private:
   static std::string Grouped(std::int64_t count);
+  /// The first of the most used abilities and its count; null before any was used.
+  std::pair<const AbilityInfo*, std::int64_t> FindFavoriteAbility() const;
 };
 
 }  // namespace qm

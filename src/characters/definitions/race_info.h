@@ -33,6 +33,7 @@ struct RaceInfo : StartingKit {
   std::string GetDescription() const;
   float GetExpRateBonus(std::string_view skillID) const;
   int GetStartingSkillLevelOfSkill(std::string_view skillID) const;
+  int GetStartingSkillLevelOfSkill(const SkillInfo& skill) const;
 
   /// A name for a member of a player race; empty for any other.
   std::string GetRandomName() const;

@@ -21,7 +21,8 @@ class SkillDatabase : public Singleton<SkillDatabase> {
   /// These two throw for an unknown id.
   const SkillInfo* GetSkill(std::string_view skillID) const;
   const PerkInfo* GetPerk(std::string_view perkID) const;
-  /// Null for an unknown id.
+  /// These two give null instead.
+  const PerkInfo* FindPerk(std::string_view perkID) const;
   const SkillInfo* FindSkill(std::string_view skillID) const {
     const auto found = skills_.find(skillID);
     return found == skills_.end() ? nullptr : found->second;

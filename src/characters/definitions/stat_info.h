@@ -24,9 +24,10 @@ QM_ENUM_NAMES(StatGroup, MainStat, BonusStat);
 enum class StatOwner {
   Character,    ///< every character has a total of it
   UtilityItem,  ///< only potions, tools and thrown items carry it
+  Shrine,       ///< only a god's upgrade names it
   Summary,      ///< expedition points, which are worked out from all the others
 };
-QM_ENUM_NAMES(StatOwner, Character, UtilityItem, Summary);
+QM_ENUM_NAMES(StatOwner, Character, UtilityItem, Shrine, Summary);
 
 /// The definition of one stat: its range, how it is shown, and how it turns up on equipment.
 struct StatInfo {
