@@ -17,7 +17,6 @@ constexpr float kPadUpAmount = 0.35f;
 // The pointer sets off slowly, so that a tap of a key is a nudge.
 constexpr float kSteeringStartShare = 0.3f;
 constexpr float kSteeringRampSeconds = 0.3f;
-constexpr float kScrollNotchesPerSecond = 14;
 
 }  // namespace
 
@@ -177,7 +176,7 @@ void Input::SteerPointer(float seconds, Vec2 windowSize) {
   }
 
   if (const float scroll = Axis(PointerAction::kScroll); scroll != 0) {
-    pointerSteps_.push_back({PointerStep::Kind::Scroll, {0, -scroll * kScrollNotchesPerSecond * seconds}});
+    pointerSteps_.push_back({PointerStep::Kind::Scroll, {0, -scroll * VirtualPointer::kScrollNotchesPerSecond * seconds}});
   }
 
   if (ActionPressed(PointerAction::kPress)) {

@@ -19,6 +19,8 @@ namespace qm {
 /// The pointer that the interface answers to. It goes wherever the mouse or the first finger goes, and the cursor
 /// actions steer it, so that a pad or the keyboard reaches everything a mouse does.
 struct VirtualPointer {
+  static constexpr float kScrollNotchesPerSecond = 14;
+
   /// At 100, a stick held right over crosses the window's height in a second.
   float speed = 100;
   Vec2 position{};

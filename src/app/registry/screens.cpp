@@ -1,0 +1,7 @@
+#include "app/registry/registry.h"
+
+namespace qm {
+
+void Registry::AddScreens() {}
+
+}  // namespace qm

@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_library.h"
+
+namespace qm {
+
+Engine::Engine(Platform& platform, EngineContent content, InputReceiver* receiver)
+    : platform_(platform),
+      content_(std::move(content)),
+      receiver_(receiver),
+      definitionsScope_(*content_.definitions),
+      random_(platform.NewRandomSeed()),
+      randomScope_(random_),
+      localization_(content_.textFolder),
+      store_(platform.Files(), platform.DataFolder()),
+      input_(content_.controls),
+      scene_(*content_.scenes) {
+  Time::Reset();
+}
+
+void Engine::Step() {
+  AdvanceLoad();
+  const float seconds = platform_.BeginFrame();
+  const std::vector<InputEvent> events = platform_.TakeInputEvents();
+  const Display& screen = platform_.Screen();
+  const Vec2 windowSize(screen.WindowSize().width, screen.WindowSize().height);
+
+  Guarded([&] { input_.BeginFrame(events, seconds, windowSize, receiver_ && receiver_->IsTyping()); });
+  if (!screen.runInBackground && !screen.HasFocus()) return;
+  Time::BeginFrame(seconds);
+  if (receiver_) Guarded([&] { receiver_->Receive(input_, events); });
+  scene_.Step();
+}
+
+void Engine::LoadScene(int number) {
+  LoadSceneInBackground(number);
+  AllowActivation();
+}
+
+void Engine::LoadSceneInBackground(int number) {
+  if (!HasIndex(content_.sceneList, number)) throw Error("there is no scene number {}", number);
+  load_ = SceneLoad{number, true};
+}
+
+void Engine::AllowActivation() {
+  if (load_) load_->held = false;
+}
+
+void Engine::AdvanceLoad() {
+  if (!load_) return;
+  const std::string& name = content_.sceneList[load_->number];
+  if (load_->held) {
+    content_.scenes->SceneBlueprint(name);
+    load_->progress = kHeldProgress;
+    return;
+  }
+  sceneNumber_ = std::exchange(load_, std::nullopt)->number;
+  scene_.Load(name);
+  Log::Info("loaded the scene {}", name);
+}
+
+}  // namespace qm
