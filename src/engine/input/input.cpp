@@ -176,7 +176,8 @@ void Input::SteerPointer(float seconds, Vec2 windowSize) {
   }
 
   if (const float scroll = Axis(PointerAction::kScroll); scroll != 0) {
-    pointerSteps_.push_back({PointerStep::Kind::Scroll, {0, -scroll * VirtualPointer::kScrollNotchesPerSecond * seconds}});
+    pointerSteps_.push_back(
+        {PointerStep::Kind::Scroll, {0, -scroll * VirtualPointer::kScrollNotchesPerSecond * seconds}});
   }
 
   if (ActionPressed(PointerAction::kPress)) {
