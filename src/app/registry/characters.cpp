@@ -1,7 +1,18 @@
 #include "app/registry/registry.h"
+#include "characters/character_maker.h"
+#include "characters/definitions/skill_database.h"
+#include "characters/definitions/stat_database.h"
 
 namespace qm {
 
-void Registry::AddCharacters() {}
+void Registry::AddCharacters() {
+  kinds.Add<StatInfo>();
+  kinds.Add<SkillInfo>();
+  kinds.Add<PerkInfo>();
+  kinds.Add<RaceInfo>();
+  kinds.Add<MonsterInfo>();
+  kinds.Add<TitleInfo>();
+  components.Add<StatDatabase, SkillDatabase, CharacterMaker>();
+}
 
 }  // namespace qm
