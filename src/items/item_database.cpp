@@ -70,6 +70,7 @@ void ItemDatabase::InitializeItemDatabase() {
   BuildLookupTables();
   BuildSubItemTypeGroups();
   ClearItemNameDatabase();
+  Localization::Current().changed.Connect(*this, ClearItemNameDatabase);
   initialized_ = true;
 }
 
@@ -122,7 +123,10 @@ ItemPtr ItemDatabase::CreateItem(std::string_view itemID) const {
 
 const EquipItemInfo* ItemDatabase::GetRandomUniqueLegendary() const {
   const DungeonManager& run = *DungeonManager::Instance;
-  if (run.IsInADungeon()) return run.currentDungeon->itemDropList->GetRandomLegendaryInList();
+  if (run.IsInADungeon() && run.currentDungeon) {
+    const ItemDropListInfo* drops = run.currentDungeon->itemDropList;
+    return drops ? drops->GetRandomLegendaryInList() : nullptr;
+  }
   return uniqueEquipList.empty() ? nullptr : Extensions::GetRandomItem(uniqueEquipList);
 }
 

@@ -41,7 +41,7 @@ class ItemDatabase : public Singleton<ItemDatabase> {
   int GetGambleItemPrice(std::string_view equipItemID) const;
   Sprite GetGambleItemIcon(SubItemType subItemType) const;
 
-  /// The text of a key, remembered until `ClearItemNameDatabase`, which a change of language calls for.
+  /// The text of a key, remembered until the language changes.
   static const std::string& GetItemNameLocalized(const std::string& key);
   static void ClearItemNameDatabase();
 

@@ -1,5 +1,6 @@
 #include "items/stat_bonus_on_item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/definitions/stat_database.h"
@@ -42,7 +43,7 @@ std::string StatBonusOnItem::GetStatRange(const EquipItemObject& equipObject) co
 
 void StatBonusOnItem::LoadFromXml(XmlElement element) {
   statID = XmlHelper::LoadStringAttribute(element, "statid");
-  statRoll = XmlHelper::LoadFloatAttribute(element, "statroll");
+  statRoll = std::clamp(XmlHelper::LoadFloatAttribute(element, "statroll"), 0.0f, kPerfectRoll);
 }
 
 XmlElement StatBonusOnItem::SaveToXml(XmlElement parent) const {

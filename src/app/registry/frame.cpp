@@ -5,6 +5,7 @@
 #include "frame/global_routine_host.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
+#include "frame/notifications/mobile_notification_checker.h"
 
 namespace qm {
 
@@ -12,6 +13,7 @@ void Registry::AddFrame() {
   kinds.Add<MenuInfo>();
   kinds.Add<Sound>();
   components.Add<GameplayManager, FocusFrameCapper, GlobalRoutineHost, MenuManager, AudioManager>();
+  components.Add<MobileNotificationChecker>();
 }
 
 }  // namespace qm

@@ -1,0 +1,156 @@
+#include "save/save_manager.h"
+
+#include <pugixml.hpp>
+
+#include "dungeons/expeditions/expedition_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/binder.h"
+#include "engine/storage/save_store.h"
+#include "frame/menu_info.h"
+#include "frame/menu_manager.h"
+#include "save/clipboard_text.h"
+#include "save/save_file.h"
+
+namespace qm {
+
+void SaveManager::Bind(Binder& bind) { bind.Handler("ButtonExport", &SaveManager::ButtonExport); }
+
+void SaveManager::OnFrame() {
+  const bool gameIsOpen = MenuManager::Instance && MenuManager::Instance->inASaveFile;
+  if (!gameIsOpen || !SaveFile::Instance->autosaveOption) return;
+  autoSaveTimer += Time::UnscaledDelta();
+  if (autoSaveTimer < kAutosaveSeconds) return;
+  autoSaveTimer = 0;
+  SaveGame();
+}
+
+std::string SaveManager::GetFullPath(std::string_view fileName) {
+  return SaveStore::Current().FullPath(fileName).string();
+}
+
+bool SaveManager::HasSaveFile(int saveFileNumber) const {
+  const std::string file = GetSpecificSaveFile(saveFileNumber);
+  return SaveStore::Current().FileExists(file) || SaveStore::Current().FileExists(GetBackupSaveFile(file));
+}
+
+bool SaveManager::CanSaveNow() const {
+  if (currentSaveFileNumber < 1 || SaveFile::Instance->characterRoster.empty()) return false;
+  if (ExpeditionManager::Instance && ExpeditionManager::Instance->IsResolvingExpedition()) return false;
+  const MenuInfo* menu = MenuManager::Instance ? MenuManager::Instance->currentMenu : nullptr;
+  return !menu || menu->canSaveInMenu;
+}
+
+bool SaveManager::SaveGame() {
+  if (!CanSaveNow()) return false;
+  try {
+    WriteSlot(GetSaveFile(), GetSaveData());
+  } catch (const std::exception& error) {
+    return WriteFailed(error);
+  }
+  saved.Raise();
+  return true;
+}
+
+void SaveManager::WriteSlot(const std::string& saveFileName, std::string text) {
+  SaveStore& store = SaveStore::Current();
+  const bool worthKeeping = !unloadable_files_.contains(saveFileName);
+  store.Save(saveFileName, SaveFileNames::kDataKey, std::move(text));
+  store.StoreCachedFile(saveFileName, worthKeeping ? GetBackupSaveFile(saveFileName) : "");
+  unloadable_files_.erase(saveFileName);
+}
+
+bool SaveManager::WriteFailed(const std::exception& error) const {
+  Log::Warning("Could not save: {}", error.what());
+  saveFailed.Raise();
+  return false;
+}
+
+SaveManager::LoadedFrom SaveManager::LoadGame() {
+  const auto tryLoad = [this](const std::string& file) {
+    try {
+      LoadData(GetLoadDataDocNow(file).get());
+      return true;
+    } catch (const std::exception& error) {
+      Log::Info("Could not load {}: {}", file, error.what());
+      return false;
+    }
+  };
+
+  const std::string file = GetSaveFile();
+  SaveFile::Instance->CloseGame();
+  const bool slotFileLoads = tryLoad(file);
+  if (slotFileLoads) {
+    unloadable_files_.erase(file);
+  } else {
+    unloadable_files_.insert(file);
+    if (!tryLoad(GetBackupSaveFile(file))) throw Error("Could not load because the doc was null.");
+  }
+  SaveFile::Instance->UpdateExpeditionsAfterLoad();
+  return slotFileLoads ? LoadedFrom::SlotFile : LoadedFrom::Backup;
+}
+
+void SaveManager::DeleteSave(int saveFileNumber) {
+  // The backup goes first, so that a crash in between cannot bring an older game back in place of this one.
+  const std::string file = GetSpecificSaveFile(saveFileNumber);
+  SaveStore::Current().DeleteFile(GetBackupSaveFile(file));
+  SaveStore::Current().DeleteFile(file);
+}
+
+SaveManager::Document SaveManager::GetLoadDataDoc(std::string_view saveFileName) {
+  for (const std::string& file : {std::string(saveFileName), GetBackupSaveFile(saveFileName)}) {
+    if (!SaveStore::Current().FileExists(file)) continue;
+    try {
+      return GetLoadDataDocNow(file);
+    } catch (const Error& error) {
+      Log::Info("Could not read {}: {}", file, error.what());
+    }
+  }
+  return nullptr;
+}
+
+SaveManager::Document SaveManager::GetLoadDataDocNow(std::string_view saveFileName) {
+  return ParseDocument(GetFileData(saveFileName));
+}
+
+std::string SaveManager::GetFileData(std::string_view saveFileName) {
+  return SaveStore::Current().Load<std::string>(saveFileName, SaveFileNames::kDataKey);
+}
+
+bool SaveManager::HoldsGameThatLoads(std::string_view saveFileName) const {
+  try {
+    return WouldLoad(GetFileData(saveFileName));
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+std::string SaveManager::ExportToClipboard(std::string_view saveFileName) const {
+  for (const std::string& file : {std::string(saveFileName), GetBackupSaveFile(saveFileName)}) {
+    if (!HoldsGameThatLoads(file)) continue;
+    const std::string text = RunCompression(GetFileData(file));
+    SetClipboard(text);
+    return text;
+  }
+  throw Error("{} holds no game to export", saveFileName);
+}
+
+bool SaveManager::ImportFromClipboard(int saveFileNumber) {
+  try {
+    std::string text = RunDecompression(GetClipboard());
+    if (!WouldLoad(text)) return false;
+    const std::string file = GetSpecificSaveFile(saveFileNumber);
+    if (!HoldsGameThatLoads(file)) unloadable_files_.insert(file);
+    WriteSlot(file, std::move(text));
+    return true;
+  } catch (const Error& error) {
+    Log::Info("Could not import: {}", error.what());
+    return false;
+  }
+}
+
+std::string SaveManager::GetClipboard() { return Platform::Current().Clipboard(); }
+void SaveManager::SetClipboard(std::string_view value) { Platform::Current().SetClipboard(value); }
+
+}  // namespace qm
