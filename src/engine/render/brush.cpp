@@ -39,6 +39,12 @@ Brush::Brush(DrawList& list, const Affine& toScreen, float alpha, bool steady)
   if (!steady) artToScreen_ = toScreen * Affine::Scaling(1 / artScale_);
 }
 
+Rect Brush::ClipTo(const Rect& rect) {
+  const Rect outer = list_.Clip();
+  list_.SetClip(outer.Intersection(toScreen_.Bounds(rect)));
+  return outer;
+}
+
 void Brush::FillRounded(const Rect& rect, float radius, const Shading& shading) {
   NineSlice(ToArt(rect), {.radius = radius * artScale_}, shading, false);
 }
@@ -80,6 +86,14 @@ void Brush::Picture(const TextureRegion& region, const Rect& rect, const Shading
   const std::uint32_t bottom = Pack(Lerp(shading.top, shading.bottom, part.max.y));
   AddQuad(region.texture, {PointIn(pixels, part.min), PointIn(pixels, part.max)}, uv, top, bottom,
           region.texture->opaque && (top & bottom) >> 24 == 255);
+}
+
+void Brush::Tile(const TextureRegion& region, const Rect& rect, Vec2 share, const Color& color) {
+  if (!region.texture) return;
+  const Vec2 texel = region.uv.Size() / region.size;
+  const Rect inner{region.uv.min + texel / 2.0f, region.uv.max - texel / 2.0f};
+  AddQuad(region.texture, ToArt(Rect::At(rect.min, rect.Size() * share)), {inner.min, PointIn(inner, share)},
+          Pack(color), Pack(color));
 }
 
 void Brush::Wedge(const TextureRegion& region, const Rect& rect, float from, float to, const Color& color) {

@@ -36,6 +36,10 @@ class Brush {
 
   void SetAdditive(bool additive) { additive_ = additive; }
 
+  /// Narrows drawing to `rect`, and returns what to restore afterwards.
+  Rect ClipTo(const Rect& rect);
+  void RestoreClip(const Rect& clip) { list_.SetClip(clip); }
+
   void FillRounded(const Rect& rect, float radius, const Shading& shading);
   void StrokeRounded(const Rect& rect, float radius, float width, const Shading& shading);
   /// `covered` leaves out the middle, where something solid is about to be drawn.
@@ -47,6 +51,8 @@ class Brush {
   /// Draws the `part` (in shares of its size) of a picture that would fill `rect`. A `mirror` of 1 flips that axis.
   void Picture(const TextureRegion& region, const Rect& rect, const Shading& shading, Vec2 mirror = Vec2(0),
                const Rect& part = {{0, 0}, {1, 1}});
+  /// One tile of a pattern, cut to the `share` of it that is wanted, with edges that meet its neighbours' cleanly.
+  void Tile(const TextureRegion& region, const Rect& rect, Vec2 share, const Color& color);
   /// The slice of a picture between two shares of a full turn, clockwise from twelve o'clock.
   void Wedge(const TextureRegion& region, const Rect& rect, float from, float to, const Color& color);
   /// A picture turned about its centre, never snapped: for things in flight.

@@ -149,6 +149,8 @@ void Binder::FailParse(std::string_view text, std::string_view expected) {
 
 void Binder::ParseNumbers(std::string_view text, float* out, int count) const {
   const std::vector<std::string_view> numbers = Split(text, " ,");
+  // A widget's position or a quad's size has no use for a third number.
+  if (numbers.size() == 2 && count == 3) count = 2;
   if (numbers.size() != 1 && std::ssize(numbers) != count)
     Fail(fmt::format("expected {} numbers, not '{}'", count, text));
   for (int index = 0; index < count; ++index) Parse(numbers[numbers.size() == 1 ? 0 : index], out[index]);

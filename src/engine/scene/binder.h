@@ -77,6 +77,16 @@ class Binder {
   /// anywhere else in the scene. They are filled in when all is bound, so `out` must not move until then.
   bool Field(std::string_view name, Action& out);
 
+  /// An attribute with a syntax of its own. `parse` takes its text, and throws an `Error` when it cannot read it.
+  template <typename Parser>
+  void Parsed(std::string_view name, Parser&& parse) {
+    try {
+      if (const std::string* text = Take(name)) parse(std::string_view(*text));
+    } catch (const std::runtime_error& error) {
+      Fail(Concat(name, ": ", error.what()));
+    }
+  }
+
   /// A string that must name something that exists.
   bool Asset(AssetKind kind, std::string_view name, std::string& out);
   bool TextKey(std::string_view name, std::string& out) { return Asset(AssetKind::Text, name, out); }
@@ -141,7 +151,8 @@ class Binder {
     if constexpr (std::is_same_v<T, bool>) {
       return ParseBool(text);
     } else if constexpr (std::is_enum_v<T>) {
-      const std::optional<T> member = ParseEnum<T>(text);
+      std::optional<T> member = ParseEnum<T>(text);
+      if (!member) member = ParseEnum<T>(Capitalized(text));
       if (!member) FailParse(text, TypeName(typeid(T)));
       return *member;
     } else if constexpr (std::is_integral_v<T>) {

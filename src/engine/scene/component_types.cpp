@@ -11,6 +11,11 @@ ComponentTypes::ComponentTypes() {
   Add<Animator, Trigger>();
 }
 
+const ComponentTypes::Type* ComponentTypes::FindImplied(std::string_view attribute) const {
+  const auto found = implied_.find(attribute);
+  return found == implied_.end() ? nullptr : &found->second;
+}
+
 const ComponentTypes::Type* ComponentTypes::FindComponent(std::string_view name) const {
   const auto found = components_.find(name);
   return found == components_.end() ? nullptr : &found->second;

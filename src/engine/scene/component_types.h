@@ -34,6 +34,13 @@ class ComponentTypes {
     tags_.insert_or_assign(std::move(tag), std::vector<Type>{TypeOf<Components>()...});
   }
 
+  /// Any element with one of the attributes also gets that component.
+  template <typename T>
+  void AddImplied(std::initializer_list<const char*> attributes) {
+    for (const char* attribute : attributes) implied_.insert_or_assign(attribute, TypeOf<T>());
+  }
+
+  const Type* FindImplied(std::string_view attribute) const;
   const Type* FindComponent(std::string_view name) const;
   const std::vector<Type>* FindTag(std::string_view tag) const;
 
@@ -44,6 +51,7 @@ class ComponentTypes {
   }
 
   StringMap<Type> components_;
+  StringMap<Type> implied_;
   StringMap<std::vector<Type>> tags_;
 };
 

@@ -15,6 +15,7 @@ Scene::~Scene() {
   routines_.Clear();
   root_->RunDestroyedHooks();
   root_.reset();
+  ++treeVersion_;
 }
 
 void Scene::Load(std::string_view name) {

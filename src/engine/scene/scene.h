@@ -49,9 +49,9 @@ class Scene {
   Component* FindComponent(std::type_index type) const;
 
   /// Rises when a shown object gains, loses, shows, hides or reorders a child.
-  uint64_t TreeVersion() const { return treeVersion_; }
+  static uint64_t TreeVersion() { return treeVersion_; }
   /// Rises when a shown object moves or otherwise looks different.
-  uint64_t LookVersion() const { return lookVersion_; }
+  static uint64_t LookVersion() { return lookVersion_; }
 
  private:
   friend class Component;
@@ -75,8 +75,8 @@ class Scene {
   std::vector<Ref<Trigger>> triggers_;
   std::unordered_map<std::type_index, Ref<Component>> firstOfType_;
   int64_t componentsMade_ = 0;
-  uint64_t treeVersion_ = 0;
-  uint64_t lookVersion_ = 0;
+  static inline uint64_t treeVersion_ = 0;
+  static inline uint64_t lookVersion_ = 0;
 };
 
 }  // namespace qm

@@ -41,6 +41,13 @@ void SceneBuilder::Make(const Blueprint& element, Object& object) {
     if (!type) binding.binder.Fail(fmt::format("there is no component '{}'", name));
     binding.components.push_back(&object.Attach(type->make()));
   }
+  for (const Blueprint::Attribute& attribute : element.attributes) {
+    const ComponentTypes::Type* type = types.FindImplied(attribute.name);
+    const auto isOfType = [type](const Component* component) { return typeid(*component) == *type->info; };
+    if (type && std::ranges::none_of(binding.components, isOfType)) {
+      binding.components.push_back(&object.Attach(type->make()));
+    }
+  }
 
   for (size_t index = 0; index < element.children.size(); ++index) {
     const Blueprint& child = element.children[index];

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "engine/scene/action.h"
+
+namespace qm {
+
+/// Makes the widget on its object answer the pointer.
+class Button : public Component {
+ public:
+  enum class Look { Plain, Hovered, Pressed, Disabled };
+
+  void Bind(Binder& bind) override;
+
+  /// Does what a press does, if the button is interactable.
+  void Click();
+
+  bool IsInteractable() const { return interactable_; }
+  /// A button that is not is dimmed and swallows presses, but still reports hovering, so it can say why.
+  void SetInteractable(bool interactable);
+
+  bool IsHeld() const { return held_; }
+  bool IsHovered() const { return hovered_; }
+  Look CurrentLook() const;
+
+  /// False for one that only shows a tooltip: a press on it goes to the button around it.
+  bool TakesPresses() const;
+
+  /// Raised after the `press` handler.
+  Signal<> pressed;
+
+ private:
+  friend class PointerRouter;
+
+  void SetHovered(bool hovered);
+  void BeginHold();
+  void ContinueHold();
+  void EndHold();
+
+  Action press_;
+  Action down_;
+  Action hold_;
+  Action up_;
+  Action hover_;
+  Action exit_;
+  bool interactable_ = true;
+  bool feedback_ = true;
+  bool hovered_ = false;
+  bool held_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/roster.h"
+#include "engine/ui/widget.h"
+
+namespace qm {
+
+/// The root of a layer of widgets. It fills the window, and is at least its reference size in units.
+class Canvas : public Widget, public Roster<Canvas> {
+ public:
+  void Bind(Binder& bind) override;
+
+  /// A larger height makes everything on the canvas smaller.
+  void SetReferenceHeight(float units) { Change(reference_.y, units, ViewChanges::layout); }
+  float ReferenceHeight() const { return reference_.y; }
+
+  float PixelsPerUnit() const;
+  Vec2 ScreenToCanvas(Vec2 pixel) const { return pixel / PixelsPerUnit(); }
+  Vec2 CanvasToScreen(Vec2 point) const { return point * PixelsPerUnit(); }
+  /// The window's size in units.
+  Vec2 Extent() const;
+
+  /// Higher is in front; among equals, the later in the scene.
+  int Order() const { return order_; }
+
+ private:
+  Vec2 reference_{800, 600};
+  int order_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,147 @@
+#include "engine/ui/ui_inspector.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/locale/localization.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/ui_system.h"
+
+namespace qm {
+namespace {
+
+using Placed = WidgetTree::Placed;
+
+Rect BoxOf(const Placed& placed) { return placed.toScreen.Bounds({Vec2(0), placed.widget->Size()}); }
+
+std::vector<Placed> SeenWidgets() {
+  std::vector<Placed> seen = UiSystem::Current().Tree().PlacedWidgets();
+  std::erase_if(seen, [](const Placed& placed) {
+    return placed.isOverlay || placed.alpha <= 0 || !placed.widget->IsEnabled();
+  });
+  return seen;
+}
+
+bool Reaches(Vec2 pixel, Object& object) {
+  Object* target = UiSystem::Current().HitTest(pixel);
+  if (!target) return false;
+  if (object.Get<Button>()) {
+    const Widget* front = UiSystem::Current().Tree().WidgetAt(pixel);
+    return target == &object || (front->Owner().IsInside(object) && !object.Require<Button>().TakesPresses());
+  }
+  return target->IsInside(object) || (object.IsInside(*target) && target->Get<Button>());
+}
+
+bool HasPlaceholder(std::string_view text) {
+  for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    std::size_t end = open + 1;
+    while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > open + 1 && end < text.size() && text[end] == '}') return true;
+  }
+  return false;
+}
+
+/// Keys are several capitalised words run together; a lone word that happens to be a key is just a word.
+bool IsRawKey(const std::string& text) {
+  const auto isCapital = [](unsigned char letter) { return std::isupper(letter) != 0; };
+  return std::ranges::count_if(text, isCapital) > 1 && Localization::Current().HasKey(text) && Localize(text) != text;
+}
+
+/// Whether it may run off the screen by design: it scrolls, is clipped, or is moved about.
+bool MayLeaveScreen(const Placed& placed) {
+  for (Object* object = &placed.widget->Owner(); object; object = object->Parent()) {
+    const Widget* widget = object->Get<Widget>();
+    if (widget && (widget->Clips() || widget->IsMoved() || Vec2(object->Position()) != Vec2(0))) return true;
+  }
+  return false;
+}
+
+std::vector<std::string_view> FaultsOfText(Label& label) {
+  std::vector<std::string_view> faults;
+  const std::string text = label.VisibleText();
+  const TextLayout& layout = label.Fitted();
+  if (layout.Overflows() && !label.MayBeCut()) faults.push_back("overflows its box");
+  if (IsRawKey(text)) faults.push_back("is a raw text key");
+  if (HasPlaceholder(text)) faults.push_back("has an unfilled placeholder");
+  if (std::ranges::any_of(layout.Letters(), [](const auto& letter) { return letter.glyph.index == 0; })) {
+    faults.push_back("has a character that no font draws");
+  }
+  return faults;
+}
+
+}  // namespace
+
+std::string DumpWidgets() {
+  std::string dump;
+  for (const Placed& placed : SeenWidgets()) {
+    Object& object = placed.widget->Owner();
+    const Button* button = object.Get<Button>();
+    const std::string text = placed.widget->VisibleText();
+    const char* kind = object.Get<TextField>() ? " field" : !button ? "" : button->IsInteractable() ? " button" : " disabled";
+    if (!*kind && text.empty()) continue;
+    const Rect box = BoxOf(placed);
+    dump += fmt::format("{}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", object.Path(), kind, box.min.x, box.min.y, box.Size().x,
+                        box.Size().y);
+    dump += text.empty() ? "\n" : Concat(" \"", Replaced(text, "\n", "\\n"), "\"\n");
+  }
+  return dump;
+}
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const Placed& placed : SeenWidgets()) {
+    if (std::string text = placed.widget->VisibleText(); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::vector<std::string> AuditWidgets() {
+  std::vector<std::string> findings;
+  const Rect screen = Rect{Vec2(0), UiSystem::Current().ScreenSize()}.Grown(1);
+  for (const Placed& placed : SeenWidgets()) {
+    Object& object = placed.widget->Owner();
+    const std::string text = placed.widget->VisibleText();
+    if (text.empty() && !object.Get<Button>()) continue;
+    std::vector<std::string_view> faults;
+    if (Label* label = object.Get<Label>()) faults = FaultsOfText(*label);
+    if (screen.Intersection(BoxOf(placed)) != BoxOf(placed) && !MayLeaveScreen(placed)) {
+      faults.push_back("runs off the screen");
+    }
+    for (const std::string_view fault : faults) findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
+  }
+  return findings;
+}
+
+std::string WhyNotPressable(Object& object) {
+  Widget* widget = object.Get<Widget>();
+  if (!widget) return "it is not a widget";
+  if (!object.IsShown()) return "it is hidden";
+  for (Object* outer = object.Parent(); outer; outer = outer->Parent()) {
+    if (ScrollView* view = outer->Get<ScrollView>()) view->Reveal(*widget);
+  }
+  const Vec2 point = PressPoint(object);
+  if (Reaches(point, object)) return "";
+  if (!Rect{Vec2(0), UiSystem::Current().ScreenSize()}.Contains(point)) return "it is off the screen";
+  Object* cover = UiSystem::Current().HitTest(point);
+  return cover ? "it is covered by " + cover->Path() : "it does not take the pointer";
+}
+
+Vec2 PressPoint(Object& object) {
+  const Rect box = UiSystem::Current().ScreenRect(object);
+  for (const float down : {0.5f, 0.15f, 0.85f, 0.02f}) {
+    for (const float across : {0.5f, 0.15f, 0.85f, 0.02f}) {
+      const Vec2 point = box.min + box.Size() * Vec2(across, down);
+      if (Reaches(point, object)) return point;
+    }
+  }
+  return box.Center();
+}
+
+}  // namespace qm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/geometry.h"
+
+namespace qm {
+
+class Canvas;
+class DrawList;
+class Object;
+class Widget;
+
+/// The widgets that are shown, back to front, each with its place on the screen. It is brought up to date only when
+/// someone asks, and redoes only the stages that something has disturbed.
+class WidgetTree {
+ public:
+  struct Placed {
+    Widget* widget = nullptr;
+    Affine toScreen;
+    Rect clip;
+    float alpha = 1;
+    /// Neither turned nor being scaled.
+    bool steady = true;
+    /// The pointer passes through it.
+    bool passive = false;
+    /// This is the second visit to a widget, for what it draws over its children.
+    bool isOverlay = false;
+  };
+
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 pixels);
+
+  void Refresh();
+  /// Valid until the scene next changes.
+  const std::vector<Placed>& PlacedWidgets();
+  /// Rises each time the widgets are placed anew.
+  std::uint64_t Revision() const { return revision_; }
+
+  /// The front-most widget that stops the pointer at that pixel.
+  Widget* WidgetAt(Vec2 pixel);
+  void Paint(DrawList& list);
+
+ private:
+  void CollectCanvases();
+  static void CollectChildren(Widget& parent, Object& holder);
+  void LayOut();
+  void PlaceAll();
+  void Place(Widget& widget, const Placed& parent);
+  /// False when the widget follows something that cannot be seen.
+  bool MoveToTarget(Placed& placed) const;
+
+  Vec2 screenSize_{1280, 720};
+  std::vector<Canvas*> canvases_;
+  std::vector<Placed> placed_;
+  std::uint64_t revision_ = 0;
+  std::uint64_t structureSeen_ = -1;
+  std::uint64_t layoutSeen_ = -1;
+  std::uint64_t placementSeen_ = -1;
+};
+
+}  // namespace qm
