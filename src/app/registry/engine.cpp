@@ -1,7 +1,8 @@
 #include "app/registry/registry.h"
+#include "engine/ui/view_tags.h"
 
 namespace qm {
 
-void Registry::AddEngine() {}
+void Registry::AddEngine() { AddViewTags(components); }
 
 }  // namespace qm

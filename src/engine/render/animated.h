@@ -14,7 +14,9 @@ inline AnimatedProperty Animate(const float& field, std::function<void(float)> s
 
 inline AnimatedProperty Animate(const Color& field, std::function<void(Color)> set) {
   return {[&field] { return Vec4(field.r, field.g, field.b, field.a); },
-          [set](Vec4 to) { set({to.x, to.y, to.z, to.w}); }};
+          [set](Vec4 to) {
+            set({to.x, to.y, to.z, to.w});
+          }};
 }
 
 }  // namespace qm

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
 #include "engine/scene/action.h"
+#include "engine/scene/component.h"
 
 namespace qm {
 

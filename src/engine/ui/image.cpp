@@ -1,9 +1,9 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/time.h"
+#include "engine/render/animated.h"
 #include "engine/render/art.h"
 #include "engine/render/brush.h"
-#include "engine/render/animated.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/button.h"
 
@@ -48,7 +48,8 @@ AnimatedProperty Image::Animated(std::string_view name) {
 }
 
 void Image::SetSprite(Sprite sprite) {
-  const bool hasOwnSize = rules_.size[kAcross].kind != Length::Kind::Auto && rules_.size[kDown].kind != Length::Kind::Auto;
+  const bool hasOwnSize =
+      rules_.size[kAcross].kind != Length::Kind::Auto && rules_.size[kDown].kind != Length::Kind::Auto;
   Change(sprite_, sprite, hasOwnSize ? ViewChanges::paint : ViewChanges::layout);
 }
 
@@ -59,7 +60,8 @@ void Image::Paint(Brush& brush) {
   Color color = look == Button::Look::Pressed ? Overlaid(color_, Color::Black().WithAlpha(kPressShade)) : color_;
   brush.SetAdditive(additive_);
   if (kind_ == Kind::Panel && !sprite_) {
-    return PaintPanel(brush, look == Button::Look::Hovered ? Overlaid(color, Color::White().WithAlpha(kHoverLight)) : color);
+    return PaintPanel(brush,
+                      look == Button::Look::Hovered ? Overlaid(color, Color::White().WithAlpha(kHoverLight)) : color);
   }
   PaintSprite(brush, color);
   if (look == Button::Look::Hovered) {

@@ -102,7 +102,8 @@ float Label::ContentHeight(float width) {
 
 void Label::Invalidate() {
   setting_->shapedIn.reset();
-  const bool hasOwnSize = rules_.size[kAcross].kind == Length::Kind::Units && rules_.size[kDown].kind == Length::Kind::Units;
+  const bool hasOwnSize =
+      rules_.size[kAcross].kind == Length::Kind::Units && rules_.size[kDown].kind == Length::Kind::Units;
   Count(hasOwnSize ? ViewChanges::paint : ViewChanges::layout);
 }
 

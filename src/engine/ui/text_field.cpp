@@ -197,7 +197,8 @@ Vec2 TextField::CaretPoint(int position) const {
   const TextLayout& layout = setting_->layout;
   if (position == 0 || layout.Lines().empty()) return Vec2(0);
   position = std::min<int>(position, layout.Letters().size());
-  if (position == std::ssize(layout.Letters()) && layout.Letters().back().style.code == U'\n') return {0, layout.Size().y};
+  if (position == std::ssize(layout.Letters()) && layout.Letters().back().style.code == U'\n')
+    return {0, layout.Size().y};
 
   const auto line = std::ranges::upper_bound(layout.Lines(), position, {}, &TextLayout::Line::begin) - 1;
   Vec2 point(0, line->top);

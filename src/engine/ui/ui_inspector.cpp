@@ -23,9 +23,8 @@ Rect BoxOf(const Placed& placed) { return placed.toScreen.Bounds({Vec2(0), place
 
 std::vector<Placed> SeenWidgets() {
   std::vector<Placed> seen = UiSystem::Current().Tree().PlacedWidgets();
-  std::erase_if(seen, [](const Placed& placed) {
-    return placed.isOverlay || placed.alpha <= 0 || !placed.widget->IsEnabled();
-  });
+  std::erase_if(
+      seen, [](const Placed& placed) { return placed.isOverlay || placed.alpha <= 0 || !placed.widget->IsEnabled(); });
   return seen;
 }
 
@@ -84,7 +83,10 @@ std::string DumpWidgets() {
     Object& object = placed.widget->Owner();
     const Button* button = object.Get<Button>();
     const std::string text = placed.widget->VisibleText();
-    const char* kind = object.Get<TextField>() ? " field" : !button ? "" : button->IsInteractable() ? " button" : " disabled";
+    const char* kind = object.Get<TextField>()    ? " field"
+                       : !button                  ? ""
+                       : button->IsInteractable() ? " button"
+                                                  : " disabled";
     if (!*kind && text.empty()) continue;
     const Rect box = BoxOf(placed);
     dump += fmt::format("{}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", object.Path(), kind, box.min.x, box.min.y, box.Size().x,
@@ -114,7 +116,8 @@ std::vector<std::string> AuditWidgets() {
     if (screen.Intersection(BoxOf(placed)) != BoxOf(placed) && !MayLeaveScreen(placed)) {
       faults.push_back("runs off the screen");
     }
-    for (const std::string_view fault : faults) findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
+    for (const std::string_view fault : faults)
+      findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
   }
   return findings;
 }

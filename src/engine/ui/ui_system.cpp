@@ -27,9 +27,7 @@ void UiSystem::Update() {
   pointer_.Update();
 }
 
-TextField* UiSystem::FocusedField() const {
-  return focused_ && focused_->IsShown() ? focused_.Get() : nullptr;
-}
+TextField* UiSystem::FocusedField() const { return focused_ && focused_->IsShown() ? focused_.Get() : nullptr; }
 
 void UiSystem::SetFocus(TextField* field) {
   if (focused_ == field) return;

@@ -1,8 +1,8 @@
 #include "engine/render/world/billboard.h"
 
+#include "engine/render/animated.h"
 #include "engine/render/art.h"
 #include "engine/render/world/world_builder.h"
-#include "engine/render/animated.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/object.h"
 

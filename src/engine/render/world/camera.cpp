@@ -1,7 +1,7 @@
 #include "engine/render/world/camera.h"
 
-#include "engine/render/view_changes.h"
 #include "engine/render/animated.h"
+#include "engine/render/view_changes.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/object.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
+#include "engine/render/animated.h"
 #include "engine/render/art.h"
 #include "engine/render/world/world_builder.h"
-#include "engine/render/animated.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/object.h"
 
@@ -25,8 +25,8 @@ struct BoxSide {
 };
 
 const BoxSide kBoxSides[] = {
-    {"front", {0, 0, -0.5f}, {1, 0, 0}, {0, -1, 0}, 1},     {"top", {0, 0.5f, 0}, {1, 0, 0}, {0, 0, -1}, 1},
-    {"back", {0, 0, 0.5f}, {1, 0, 0}, {0, -1, 0}, 1},       {"bottom", {0, -0.5f, 0}, {1, 0, 0}, {0, 0, -1}, 1},
+    {"front", {0, 0, -0.5f}, {1, 0, 0}, {0, -1, 0}, 1},    {"top", {0, 0.5f, 0}, {1, 0, 0}, {0, 0, -1}, 1},
+    {"back", {0, 0, 0.5f}, {1, 0, 0}, {0, -1, 0}, 1},      {"bottom", {0, -0.5f, 0}, {1, 0, 0}, {0, 0, -1}, 1},
     {"left", {-0.5f, 0, 0}, {0, 0, 1}, {0, -1, 0}, 0.86f}, {"right", {0.5f, 0, 0}, {0, 0, -1}, {0, -1, 0}, 0.86f},
 };
 constexpr int kFrontSide = 0;
@@ -68,7 +68,8 @@ Material& Mesh::MaterialAt(int slot) {
 
 void Mesh::AddTo(WorldBuilder& world, float alpha) {
   const Mat4 toView = world.View() * Owner().WorldMatrix();
-  if (shape_ != MeshShape::Box) return AddFace(world, toView, {shape_ == MeshShape::Quad ? kFrontSide : kTopSide}, alpha);
+  if (shape_ != MeshShape::Box)
+    return AddFace(world, toView, {shape_ == MeshShape::Quad ? kFrontSide : kTopSide}, alpha);
   for (const Face& face : faces_) AddFace(world, toView, face, alpha);
   for (int side = 0; faces_.empty() && side < std::ssize(kBoxSides); ++side) AddFace(world, toView, {side}, alpha);
 }

@@ -36,7 +36,10 @@ class ParticleSystem {
   void Restart();
   /// Emits no more; those in the air live on.
   void Stop() { emitting_ = false; }
-  void Emit(int count) { owed_ += static_cast<float>(count); quietFor_ = 0; }
+  void Emit(int count) {
+    owed_ += static_cast<float>(count);
+    quietFor_ = 0;
+  }
   void SetColor(const Color& color) { color_ = color; }
 
   /// Notes time passing. False once there is nothing left to draw.

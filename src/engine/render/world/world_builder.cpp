@@ -24,9 +24,9 @@ void AddSky(Frame& frame, const Camera& camera) {
   const std::uint32_t top = PackColor(Lerp(frame.background, camera.SkyTop(), camera.SkyTop().a).WithAlpha(1));
   const std::uint32_t low = PackColor(frame.background.WithAlpha(1));
   frame.sky.SetClip({Vec2(0), size});
-  frame.sky.Add(nullptr,
-                {{{{0, 0}, {}, top}, {{size.x, 0}, {}, top}, {{size.x, size.y / 2}, {}, low}, {{0, size.y / 2}, {}, low}}},
-                true);
+  frame.sky.Add(
+      nullptr,
+      {{{{0, 0}, {}, top}, {{size.x, 0}, {}, top}, {{size.x, size.y / 2}, {}, low}, {{0, size.y / 2}, {}, low}}}, true);
 }
 
 float InheritedAlpha(const Object* object) {
@@ -72,7 +72,8 @@ bool WorldBuilder::Sees(const Surface& surface) const {
   const Vec3 reach = (glm::abs(surface.right) + glm::abs(surface.down)) / 2.0f;
   const float farthest = surface.center.z + reach.z;
   const Vec2 nearestToAxis = glm::abs(Vec2(surface.center)) - Vec2(reach);
-  return farthest > 0 && surface.center.z - reach.z < far_ && glm::all(glm::lessThan(nearestToAxis, spread_ * farthest));
+  return farthest > 0 && surface.center.z - reach.z < far_ &&
+         glm::all(glm::lessThan(nearestToAxis, spread_ * farthest));
 }
 
 TexturePtr WorldBuilder::CutOut(Sprite sprite, const Surface& surface, const Visual::Finish& finish) const {
@@ -84,7 +85,8 @@ TexturePtr WorldBuilder::CutOut(Sprite sprite, const Surface& surface, const Vis
 
 void WorldBuilder::Add(const Surface& surface, const Visual::Finish& finish) {
   if (surface.color.a <= 0) return;
-  const std::uint32_t color = PackColor(finish.lit && !finish.additive ? surface.color * ambient_ : surface.color, finish.additive);
+  const std::uint32_t color =
+      PackColor(finish.lit && !finish.additive ? surface.color * ambient_ : surface.color, finish.additive);
   const std::uint32_t emission =
       PackColor(surface.emission.WithAlpha(surface.color.a), true) | (finish.fogged ? 0xff000000u : 0);
   const auto corner = [&](Vec2 share) {
