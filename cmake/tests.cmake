@@ -6,10 +6,14 @@ include(GoogleTest)
 
 # An object library, because fixtures register themselves and nothing refers to them.
 add_library(quillmere_tools OBJECT)
-quillmere_add_folders(quillmere_tools tools/support)
+quillmere_add_folders(quillmere_tools tools/support tools/pilot)
 target_include_directories(quillmere_tools PUBLIC tools)
 target_precompile_headers(quillmere_tools PRIVATE ${QUILLMERE_COMMON_HEADERS})
 target_link_libraries(quillmere_tools PUBLIC quillmere_game)
+
+add_executable(quillmere-pilot tools/pilot/main.cpp)
+target_link_libraries(quillmere-pilot PRIVATE quillmere_tools)
+add_dependencies(quillmere-pilot bake)
 
 add_executable(quillmere-bench tools/bench/main.cpp)
 quillmere_add_folders(quillmere-bench tools/bench)
@@ -23,3 +27,29 @@ target_link_libraries(quillmere-tests PRIVATE quillmere_tools GTest::gmock PkgCo
 add_dependencies(quillmere-tests bake)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests ${PROJECT_BINARY_DIR}/tests SYMBOLIC)
 gtest_discover_tests(quillmere-tests DISCOVERY_MODE PRE_TEST)
+
+# Each journey is a case, and one more for each option on its "# Also with:" line.
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.pilot)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journeys})
+foreach(journey IN LISTS journeys)
+  cmake_path(GET journey STEM name)
+  add_test(NAME Journey.${name} COMMAND quillmere-pilot ${journey})
+  file(STRINGS ${journey} also REGEX "^# Also with:")
+  string(REGEX MATCHALL "--[a-z]+" options "${also}")
+  foreach(option IN LISTS options)
+    add_test(NAME Journey.${name}${option} COMMAND quillmere-pilot ${option} ${journey})
+  endforeach()
+endforeach()
+
+add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/gallery)
+
+add_test(NAME Pilot.AFailedScriptFailsTheRun
+  COMMAND sh -c "! echo 'expect menu Nowhere' | $<TARGET_FILE:quillmere-pilot> -")
+
+find_package(X11 REQUIRED)
+add_executable(close-window tests/executable/close_window/main.cpp)
+target_link_libraries(close-window PRIVATE X11::X11)
+foreach(case StartsAndClosesFromItsWindow SaysSoWithoutADisplay NamesTheFileAndLineOfBrokenContent)
+  add_test(NAME Executable.${case}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/executable/desktop_test.sh ${case} ${PROJECT_BINARY_DIR})
+endforeach()

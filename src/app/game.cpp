@@ -1,0 +1,17 @@
+#include "app/game.h"
+
+#include "engine/asset_names.h"
+#include "engine/core/log.h"
+
+namespace qm {
+
+Game::Game(Platform& platform, const EngineContent& content) : frontend_(platform), engine_(platform, content, &frontend_) {
+  engine_.CurrentScene().assetExists = &AssetExists;
+  engine_.LoadScene(0);
+}
+
+void Game::Close() {
+  Guarded([this] { engine_.closing.Raise(); });
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#include <cstdlib>
+#include <exception>
+
+#include "app/game.h"
+#include "app/game_content.h"
+#include "engine/core/log.h"
+#include "engine/platform/content_folders.h"
+#include "engine/platform/desktop/desktop_platform.h"
+#include "engine/platform/desktop/frame_loop.h"
+
+namespace qm {
+namespace {
+
+int Stop(const std::exception& error) {
+  Log::Error("Quillmere cannot run: {}", error.what());
+  return EXIT_FAILURE;
+}
+
+/// Catches its own errors, so that they are logged while the platform still keeps the log file.
+int Play(DesktopPlatform& platform) {
+  try {
+    Game game(platform, GameContent());
+    RunFrames(platform, game.GetEngine(), game.Painter());
+    game.Close();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    return Stop(error);
+  }
+}
+
+}  // namespace
+}  // namespace qm
+
+int main() {
+  try {
+    qm::DesktopPlatform platform("Quillmere", qm::ContentFolder() / "art/ui/app_icon.svg");
+    return qm::Play(platform);
+  } catch (const std::exception& error) {
+    return qm::Stop(error);
+  }
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs the real game as a player would: desktop_test.sh CASE BUILD_FOLDER
+set -euo pipefail
+build=$(readlink -f "$2")
+scratch=$(mktemp -d)
+children=()
+trap 'kill "${children[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+export XDG_DATA_HOME=$scratch/data
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+log=$XDG_DATA_HOME/quillmere/log.txt
+
+fail() {
+  echo "FAILED: $1"
+  cat "$scratch"/*.err 2>/dev/null
+  exit 1
+}
+
+wait_until() {
+  for _ in $(seq 1200); do
+    if "$@" 2>/dev/null; then return; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for: $*"
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+  children+=($!)
+  wait_until test -s display
+  DISPLAY=:$(<display)
+  export DISPLAY
+}
+
+# Expects the game to refuse to start, with a last line that matches the pattern.
+expect_refusal() {
+  if timeout 120 "$1" 2>refusal.err; then fail "the game ran"; fi
+  tail -n 1 refusal.err | grep -Eq "$2" || fail "it did not say: $2"
+}
+
+install_game() {
+  cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+  game=$scratch/installed/bin/quillmere
+}
+
+StartsAndClosesFromItsWindow() {
+  start_display
+  install_game
+  "$game" 2>game.err &
+  local pid=$!
+  children+=("$pid")
+  wait_until grep -q "loaded the scene .*main$" "$log"
+  expect_refusal "$game" "already running"
+  xdotool mousemove 20 20 click 1 key F12
+  sleep 1
+  "$build/close-window" "$(xdotool search --name '^Quillmere$' | head -n 1)"
+  wait "$pid" || fail "the game ended with status $?"
+  if grep -E '^(warning|error):' "$log"; then fail "the log holds problems"; fi
+}
+
+SaysSoWithoutADisplay() {
+  DISPLAY=:none expect_refusal "$build/quillmere" "no display"
+  [[ $(wc -l <refusal.err) == 1 ]] || fail "it took more than one line"
+}
+
+NamesTheFileAndLineOfBrokenContent() {
+  start_display
+  install_game
+  printf '\n[unfinished\n' >installed/share/quillmere/content/data/broken.toml
+  expect_refusal "$game" 'broken\.toml:2'
+}
+
+"$1"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/platform/content_folders.h"
+#include "pilot/commands.h"
+#include "pilot/object_path.h"
+#include "pilot/pilot.h"
+
+namespace qm {
+
+/// Base of the tests that play the whole game with its real content. It begins at the first scene; whatever goes wrong
+/// throws, which fails the test.
+class GameTest : public testing::Test, public Pilot {
+ protected:
+  explicit GameTest(PilotOptions options = {}) : Pilot(std::move(options)) {}
+
+  /// Carries out pilot commands; `include` names files from tests/journeys.
+  void Play(std::string_view script) {
+    RunScript(*this, Script::Parse(script, ContentFolder().parent_path() / "tests/journeys/(test)"));
+  }
+  void Press(std::string_view path) { hands.Press(path); }
+};
+
+}  // namespace qm

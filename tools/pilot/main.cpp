@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <span>
+
+#include "engine/core/strings.h"
+#include "engine/data/data_value.h"
+#include "engine/locale/localization.h"
+#include "engine/platform/content_folders.h"
+#include "pilot/commands.h"
+#include "pilot/pilot.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage: quillmere-pilot [OPTION...] SCRIPT|-
+       quillmere-pilot [OPTION...] --gallery DIR [SCRIPT...]
+
+Plays the game from a script. With --gallery it plays each script (by default those of tests/gallery) in a fresh game,
+audits every picture and puts it in DIR.
+
+options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
+
+A PATH lists visible objects' names from the outside in, and may leave some out: title/slot[0]/open
+
+commands:
+)";
+
+struct Request {
+  PilotOptions options;
+  bool gallery = false;
+  std::vector<std::filesystem::path> scripts;
+};
+
+SystemLanguage SystemLanguageFor(std::string_view name) {
+  constexpr SystemLanguage kSpokenWhere[kLanguages.size()] = {
+      SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::ChineseSimplified,
+      SystemLanguage::ChineseTraditional, SystemLanguage::Portuguese};
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    if (name == kLanguages[i].name || name == kLanguages[i].folder) return kSpokenWhere[i];
+  }
+  throw Error("no language '{}'; the names are those of the folders in content/text", name);
+}
+
+Request ParseRequest(std::span<char*> words) {
+  Request request;
+  PilotOptions& options = request.options;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    const auto value = [&]() -> std::string_view {
+      if (++i == words.size()) throw Error("{} needs a value", word);
+      return words[i];
+    };
+    if (word == "--seed") {
+      options.seed = static_cast<uint64_t>(std::llround(Arguments(value()).Number()));
+    } else if (word == "--data") {
+      options.dataFolder = std::filesystem::absolute(value());
+    } else if (word == "--size") {
+      options.size = ParseSize(value());
+    } else if (word == "--mobile") {
+      options.mobile = true;
+    } else if (word == "--pad") {
+      options.pad = true;
+    } else if (word == "--language") {
+      options.language = SystemLanguageFor(value());
+    } else if (word == "--gallery") {
+      options.shotFolder = value();
+      options.auditShots = request.gallery = true;
+    } else if (word.starts_with("--")) {
+      throw Error("no option {}; run without arguments for help", word);
+    } else {
+      request.scripts.emplace_back(word);
+    }
+  }
+  if (request.gallery && request.scripts.empty()) {
+    const std::filesystem::path folder = ContentFolder().parent_path() / "tests/gallery";
+    request.scripts = ContentFiles(folder, ".pilot");
+    std::erase_if(request.scripts, [&folder](const auto& file) { return file.parent_path() != folder; });
+  }
+  return request;
+}
+
+bool Play(const std::filesystem::path& file, const PilotOptions& options) {
+  try {
+    const Script script =
+        file == "-" ? Script::Parse(std::string(std::istreambuf_iterator<char>(std::cin), {})) : Script::Load(file);
+    Pilot pilot(options);
+    RunScript(pilot, script);
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return false;
+  }
+}
+
+int RunPilot(std::span<char*> words) {
+  const Request request = ParseRequest(words);
+  if (request.scripts.empty()) {
+    fmt::print(stderr, "{}{}", kUsage, DescribeCommands());
+    return EXIT_FAILURE;
+  }
+  const auto failed = std::ranges::count_if(request.scripts, [&](const auto& file) { return !Play(file, request.options); });
+  if (request.gallery) fmt::print("{} passed, {} failed\n", std::ssize(request.scripts) - failed, failed);
+  return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace qm
+
+int main(int argc, char** argv) {
+  try {
+    return qm::RunPilot({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,115 @@
+#include "pilot/pilot.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/game_content.h"
+#include "engine/platform/desktop/gl_window.h"
+#include "engine/ui/screen_painter.h"
+#include "engine/ui/ui_inspector.h"
+#include "frame/menu_manager.h"
+
+namespace qm {
+
+Pilot::Pilot(PilotOptions options)
+    : options_(std::move(options)),
+      redirect_([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }) {
+  platform.seed = options_.seed;
+  platform.realDataFolder = options_.dataFolder;
+  platform.mobile = options_.mobile;
+  platform.language = options_.language;
+  Resize(options_.size);
+  hands.device = options_.pad ? Controller::Pad : options_.mobile ? Controller::Touch : Controller::Mouse;
+  Start();
+}
+
+Pilot::~Pilot() = default;
+
+void Pilot::Start() {
+  game_ = std::make_unique<Game>(platform, options_.content ? *options_.content : GameContent());
+  Step();
+}
+
+void Pilot::Step() {
+  if (!game_) throw Error("the game did not start");
+  game_->Step();
+  ThrowLoggedProblems();
+}
+
+void Pilot::Wait(double seconds) {
+  Await([] { return false; }, seconds);
+}
+
+bool Pilot::Await(const std::function<bool()>& condition, double seconds) {
+  for (int64_t frames = std::llround(seconds / platform.frameSeconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Pilot::Restart(double secondsAway) {
+  game_->Close();
+  Kill(secondsAway);
+}
+
+void Pilot::Kill(double secondsAway) {
+  game_.reset();
+  platform.EndProcess();
+  platform.now = platform.now.AddSeconds(secondsAway);
+  Start();
+}
+
+std::string Pilot::CurrentMenu() const { return MenuManager::Instance ? MenuManager::Instance->currentMenuID : ""; }
+
+bool Pilot::ShowsText(std::string_view text) const {
+  return std::ranges::any_of(VisibleTexts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+void Pilot::Audit() const {
+  const std::vector<std::string> faults = AuditWidgets();
+  if (!faults.empty()) throw Error("the screen has faults:\n  {}", fmt::join(faults, "\n  "));
+}
+
+void Pilot::Shot(const std::filesystem::path& file) {
+  if (!graphics_) graphics_ = std::make_unique<GlWindow>("Pilot", GlWindow::Mode::Offscreen);
+  const std::filesystem::path target = std::filesystem::absolute(options_.shotFolder / file);
+  std::filesystem::create_directories(target.parent_path());
+  game_->Painter().SavePng(target);
+  ThrowLoggedProblems();
+  if (options_.auditShots) Audit();
+}
+
+void Pilot::Resize(Resolution size) {
+  platform.display.windowSize = platform.display.screenSize = size;
+  std::erase_if(platform.display.resolutions,
+                [size](Resolution other) { return other.width >= size.width || other.height > size.height; });
+  platform.display.resolutions.push_back(size);
+}
+
+void Pilot::NoteLogLine(LogLevel level, std::string_view line) {
+  const auto isIn = [line](const std::string& text) { return line.find(text) != line.npos; };
+  if (level == LogLevel::Info || std::ranges::any_of(allowed_, isIn)) return;
+  problems_.push_back(fmt::format("{}{}", Log::Prefix(level), line));
+}
+
+void Pilot::ThrowLoggedProblems() {
+  if (!problems_.empty()) throw Error("the game logged\n  {}", fmt::join(std::exchange(problems_, {}), "\n  "));
+}
+
+Resolution ParseSize(std::string_view text) {
+  constexpr int kLongestSide = 8192;
+  Resolution size;
+  char more = 0;
+  const int fields = std::sscanf(std::string(text).c_str(), "%5dx%5d%c", &size.width, &size.height, &more);
+  if (fields != 2 || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide) {
+    throw Error("'{}' is not a size such as 1280x720", text);
+  }
+  return size;
+}
+
+}  // namespace qm
