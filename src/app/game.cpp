@@ -5,7 +5,8 @@
 
 namespace qm {
 
-Game::Game(Platform& platform, const EngineContent& content) : frontend_(platform), engine_(platform, content, &frontend_) {
+Game::Game(Platform& platform, const EngineContent& content)
+    : frontend_(platform), engine_(platform, content, &frontend_) {
   engine_.CurrentScene().assetExists = &AssetExists;
   engine_.LoadScene(0);
 }

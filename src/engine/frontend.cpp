@@ -10,8 +10,9 @@ namespace qm {
 namespace {
 
 constexpr std::pair<Key, EditKey> kEditKeys[] = {
-    {Key::Left, EditKey::Left},           {Key::Right, EditKey::Right},   {Key::Home, EditKey::Home},
-    {Key::End, EditKey::End},             {Key::Delete, EditKey::Delete}, {Key::Enter, EditKey::Submit},
+    {Key::Left, EditKey::Left},           {Key::Right, EditKey::Right},
+    {Key::Home, EditKey::Home},           {Key::End, EditKey::End},
+    {Key::Delete, EditKey::Delete},       {Key::Enter, EditKey::Submit},
     {Key::Backspace, EditKey::Backspace}, {Key::Escape, EditKey::Cancel},
 };
 

@@ -11,7 +11,6 @@
 #include "support/temporary_folder.h"
 
 namespace qm {
-namespace {
 
 /// Shows what was last pressed, and counts on disk how often the game was closed.
 class PilotProbe : public Component {
@@ -38,6 +37,8 @@ class PilotProbe : public Component {
 
   Ref<Label> status_;
 };
+
+namespace {
 
 const Fixture kProbeFixture("probe-clipboard", [](Pilot& pilot) { pilot.platform.clipboard = "猫"; });
 
@@ -110,11 +111,21 @@ TEST_F(PilotTest, TakesPicturesAcrossRestarts) {
 
 TEST_F(PilotTest, EveryKindOfFailureNamesItsLineAndReason) {
   const std::pair<const char*, const char*> cases[] = {
-      {"press secret", "nothing visible"},  {"press covered", "covered by"},   {"press go", "could be any of"},
-      {"press row[9]/go", "nothing visible"}, {"press faulty", "it broke"},    {"expect text absent", "closed 0"},
-      {"expect no text closed", "closed 0"}, {"expect menu Town", "the menu is"}, {"expect hidden list", "visible"},
-      {"audit", "unfilled placeholder"},    {"wait soon", "not a number"},     {"wait 1 2", "takes only"},
-      {"key Any", "no control"},            {"fixture none", "no fixture"},    {"dance", "no such command"},
+      {"press secret", "nothing visible"},
+      {"press covered", "covered by"},
+      {"press go", "could be any of"},
+      {"press row[9]/go", "nothing visible"},
+      {"press faulty", "it broke"},
+      {"expect text absent", "closed 0"},
+      {"expect no text closed", "closed 0"},
+      {"expect menu Town", "the menu is"},
+      {"expect hidden list", "visible"},
+      {"audit", "unfilled placeholder"},
+      {"wait soon", "not a number"},
+      {"wait 1 2", "takes only"},
+      {"key Any", "no control"},
+      {"fixture none", "no fixture"},
+      {"dance", "no such command"},
   };
   for (const auto& [line, reason] : cases) {
     const std::string script = Concat("# A comment\n", line);

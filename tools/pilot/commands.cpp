@@ -113,7 +113,9 @@ void ResizeWindow(Call& call) {
   call.pilot.Step();
 }
 
-void FillClipboard(Call& call) { call.pilot.platform.clipboard = DiskFileSystem().Read(call.folder / call.arguments.Text()); }
+void FillClipboard(Call& call) {
+  call.pilot.platform.clipboard = DiskFileSystem().Read(call.folder / call.arguments.Text());
+}
 
 void IncludeScript(Call& call) {
   if (call.includeDepth == kDeepestInclude) throw Error("scripts include each other without end");
@@ -163,9 +165,8 @@ constexpr Command kCommands[] = {
 // clang-format on
 
 void RunLine(Pilot& pilot, std::string_view line, const std::filesystem::path& folder, int includeDepth) {
-  const auto command = std::ranges::find_if(kCommands, [line](const Command& one) {
-    return line == one.name || line.starts_with(Concat(one.name, " "));
-  });
+  const auto command = std::ranges::find_if(
+      kCommands, [line](const Command& one) { return line == one.name || line.starts_with(Concat(one.name, " ")); });
   if (command == std::end(kCommands)) throw Error("there is no such command");
   Call call{pilot, Arguments(Trimmed(line.substr(command->name.size()))), folder, includeDepth};
   command->run(call);

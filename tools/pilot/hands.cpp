@@ -107,9 +107,11 @@ void Hands::SteerTo(Vec2 target) {
   const auto steer = [&] {
     const VirtualPointer& pointer = Input::Current().pointer;
     const float distance = glm::distance(target, pointer.position);
-    const float fullStep = pointer.speed / 100 * pilot_.platform.display.windowSize.height * pilot_.platform.frameSeconds;
+    const float fullStep =
+        pointer.speed / 100 * pilot_.platform.display.windowSize.height * pilot_.platform.frameSeconds;
     const bool arrived = distance < 1;
-    const Vec2 tilt = arrived ? Vec2(0) : (target - pointer.position) / distance * std::sqrt(std::min(1.0f, distance / fullStep));
+    const Vec2 tilt =
+        arrived ? Vec2(0) : (target - pointer.position) / distance * std::sqrt(std::min(1.0f, distance / fullStep));
     Tilt(PointerAction::kHorizontal, tilt.x);
     Tilt(PointerAction::kVertical, tilt.y);
     return arrived;

@@ -100,7 +100,8 @@ int RunPilot(std::span<char*> words) {
     fmt::print(stderr, "{}{}", kUsage, DescribeCommands());
     return EXIT_FAILURE;
   }
-  const auto failed = std::ranges::count_if(request.scripts, [&](const auto& file) { return !Play(file, request.options); });
+  const auto failed =
+      std::ranges::count_if(request.scripts, [&](const auto& file) { return !Play(file, request.options); });
   if (request.gallery) fmt::print("{} passed, {} failed\n", std::ssize(request.scripts) - failed, failed);
   return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

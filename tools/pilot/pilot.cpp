@@ -67,7 +67,8 @@ void Pilot::Kill(double secondsAway) {
 std::string Pilot::CurrentMenu() const { return MenuManager::Instance ? MenuManager::Instance->currentMenuID : ""; }
 
 bool Pilot::ShowsText(std::string_view text) const {
-  return std::ranges::any_of(VisibleTexts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+  return std::ranges::any_of(VisibleTexts(),
+                             [text](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 void Pilot::Audit() const {

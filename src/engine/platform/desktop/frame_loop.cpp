@@ -28,9 +28,7 @@ bool DrawIfChanged(DesktopPlatform& platform, ScreenPainter& painter) {
   if (!platform.Window().IsVisible()) return false;
   const bool exposed = platform.TakeExposed();
   if (!painter.NeedsRedraw() && !exposed) return false;
-  Guarded([&] {
-    painter.Draw();
-  });
+  Guarded([&] { painter.Draw(); });
   platform.Window().Present();
   return true;
 }
