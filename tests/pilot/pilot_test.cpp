@@ -6,6 +6,7 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "pilot/fixture.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -74,13 +75,9 @@ class PilotTest : public GameTest {
 TEST_F(PilotTest, PressesAndScrollsWithEachDevice) {
   for (const char* device : {"pad", "touch", "mouse"}) {
     SCOPED_TRACE(device);
-    Play(Concat("kill\ninput ", device, R"(
-      press list/row[1]/go
-      expect text pressed 1.
-      expect no text row 8
-      scroll list 12
-      expect text row 8
-      expect text pressed 1.)"));
+    Play(Concat("kill\ninput ", device, "\npress list/row[1]/go\nexpect text pressed 1.\nscroll list 12"));
+    EXPECT_NEAR(FindObject("list").Require<ScrollView>().Progress(), 1, 0.01);
+    Play("expect text pressed 1.\npress row[8]/go\nexpect text pressed 8.");
   }
 }
 
