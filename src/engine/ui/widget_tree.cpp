@@ -14,7 +14,7 @@
 namespace qm {
 namespace {
 
-constexpr float kDisabledAlpha = 0.45f;
+constexpr float kDisabledAlpha = 0.55f;
 constexpr float kPressDepth = 1.5f;
 /// Shadows, outlines and glows reach about this many units past a widget's box.
 constexpr float kPaintReach = 32;

@@ -7,6 +7,19 @@
 #include "engine/scene/object.h"
 
 namespace qm {
+namespace {
+
+/// Slides a glow towards the camera, shrinking it so that it looks the same, lest the wall beside it cut it off.
+void FloatForward(WorldBuilder::Surface& surface) {
+  constexpr float kNearestShare = 0.4f;
+  if (surface.center.z <= 0) return;
+  const float share = std::max(1 - glm::length(surface.right) / surface.center.z, kNearestShare);
+  surface.center *= share;
+  surface.right *= share;
+  surface.down *= share;
+}
+
+}  // namespace
 
 void Billboard::Bind(Binder& bind) {
   Visual::Bind(bind);
@@ -64,6 +77,7 @@ void Billboard::AddTo(WorldBuilder& world, float alpha) {
   surface.color = color_.WithAlpha(color_.a * alpha);
   surface.emission = emission_;
   surface.texture = world.CutOut(sprite_, surface, finish_);
+  if (finish_.additive && facing_ != Facing::Fixed) FloatForward(surface);
   if (surface.texture) world.Add(surface, finish_);
 }
 

@@ -54,7 +54,7 @@ class Mesh : public Visual {
   /// Above 0, a texture repeats every this many units instead of once a face.
   float tile_ = 0;
   /// The longer side of a texture in pixels, in a window of ordinary size.
-  int resolution_ = 512;
+  int resolution_ = 1024;
 };
 
 }  // namespace qm

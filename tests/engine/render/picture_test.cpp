@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/data_value.h"
+#include "engine/platform/content_folders.h"
+#include "engine/platform/desktop/gl_window.h"
+#include "engine/render/art.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/world/emitter.h"
+#include "engine/render/world/lighting.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_inspector.h"
+#include "support/temporary_folder.h"
+#include "support/view_stage.h"
+
+namespace qm {
+namespace {
+
+constexpr std::uint32_t kRedPixel = 0xff0000ff;
+constexpr std::uint32_t kGreenPixel = 0xff00ff00;
+constexpr std::uint32_t kBlackPixel = 0xff000000;
+
+struct Picture : testing::Test {
+  GlWindow window{"test", GlWindow::Mode::Offscreen};
+  ViewStage stage;
+};
+
+TEST_F(Picture, FillsClipsAndStacksWidgets) {
+  stage.Load(R"(<canvas order="1"><panel anchor="top-left" size="10" color="#00ff00"/></canvas>
+    <canvas><row anchor="top-left" height="100">
+      <panel width="100" color="#ff0000" fill="0.5"/>
+      <panel width="100" color="#ff0000" fill="0.25" fillFrom="clockwise"/>
+      <box width="100" clip="true"><panel color="#ff0000" position="0 50"/></box>
+    </row></canvas>)");
+  const Bitmap picture = stage.painter.Capture();
+  EXPECT_EQ(picture.At(5, 5), kGreenPixel);
+  for (const auto& [x, y] : {std::pair{45, 50}, {175, 25}, {250, 95}}) EXPECT_EQ(picture.At(x, y), kRedPixel) << x;
+  for (const auto& [x, y] : {std::pair{55, 50}, {175, 75}, {125, 25}, {250, 105}}) {
+    EXPECT_EQ(picture.At(x, y), kBlackPixel) << x;
+  }
+}
+
+TEST_F(Picture, NearThingsHideFarOnesWhichSinkIntoTheFog) {
+  stage.Load(R"(<camera fog="5 10"/>
+    <mesh position="-1 0 4" size="1.9 2" color="#ffff00"/>
+    <mesh position="0 0 20" size="100" color="#ffffff"/>)");
+  Lighting::Current().SetAmbient({1, 0, 0});
+  Lighting::Current().SetFogColor({0, 1, 0});
+  const Bitmap picture = stage.painter.Capture();
+  EXPECT_EQ(picture.At(300, 300), kRedPixel);
+  EXPECT_EQ(picture.At(500, 300), kGreenPixel);
+}
+
+/// Leaves showcase-*.png in the build folder, to be looked at.
+TEST_F(Picture, TheShowcaseIsWholeAtEveryShapeOfWindow) {
+  stage.LoadShowcase();
+  const auto check = [this](std::string_view name) {
+    for (const Vec2 size : {Vec2(800, 600), Vec2(2520, 1080), Vec2(1280, 720)}) {
+      stage.ui.SetScreenSize(size);
+      stage.Step(10);
+      EXPECT_THAT(AuditWidgets(), testing::IsEmpty());
+    }
+    stage.painter.SavePng(BakedFolder().parent_path() / Concat("showcase-", name, ".png"));
+  };
+  check("menu");
+  stage.Named("dialog").Show();
+  check("dialog");
+  stage.Named("menu").Hide();
+  stage.Named("dungeon").Show();
+  check("dungeon");
+}
+
+TEST(Redrawing, HappensOnlyWhenSomethingVisibleChanged) {
+  ViewStage stage;
+  stage.Load(R"(<canvas>
+    <label name="shown" text="a"/><label name="hidden" hidden="true"/><bar name="bar"/>
+    <particles sprite="ui/spark" burst="3" life="0.2"/></canvas>)");
+  const auto framesUntilStill = [&stage] {
+    int frames = 0;
+    for (; stage.painter.NeedsRedraw() && frames < 100; ++frames) {
+      stage.painter.Prepare();
+      stage.Step();
+    }
+    return frames;
+  };
+  EXPECT_NEAR(framesUntilStill(), 13, 2);
+  stage.Named<Label>("shown").SetText("a");
+  stage.Named<Label>("hidden").SetText("b");
+  EXPECT_EQ(framesUntilStill(), 0);
+  stage.Named<Label>("shown").SetText("b");
+  EXPECT_EQ(framesUntilStill(), 1);
+  stage.Named<Image>("fill").SetFill(0.2f);
+  EXPECT_THAT(framesUntilStill(), testing::AllOf(testing::Gt(5), testing::Lt(40)));
+}
+
+TEST(Particles, MoveOnlyWhileDrawnAndReportWhereTheyLand) {
+  ViewStage stage;
+  stage.Load(R"(<camera/>
+    <emitter name="rain" position="2 1 5" sprite="ui/spark" rate="60" direction="0 -1 0" speed="10" ground="0"/>)");
+  Emitter& rain = stage.Named<Emitter>("rain");
+  std::vector<Vec3> splashes;
+  rain.landed.Connect(rain, [&](Vec3 point) { splashes.push_back(point); });
+  stage.Step(60);
+  EXPECT_TRUE(rain.Particles().Living().empty());
+  for (int frame = 0; frame < 20; ++frame) {
+    stage.painter.Prepare();
+    stage.Step();
+  }
+  ASSERT_FALSE(splashes.empty());
+  EXPECT_EQ(splashes.back(), Vec3(2, 0, 5));
+}
+
+TEST(Sprites, KnowWhatExistsAndRefuseWhatIsNoPicture) {
+  SpriteLibrary& sprites = Art::Get().sprites;
+  for (const char* name : {"ui/logo", "@funnel", "@funnel:tier3", "@funnel:#102030-#405060"}) {
+    EXPECT_TRUE(sprites.Exists(Sprite(name))) << name;
+  }
+  for (const char* name : {"", "ui/nothing", "@funnel:plaid", "@funnel:#12-#34", "@"}) {
+    EXPECT_FALSE(sprites.Exists(Sprite(name))) << name;
+  }
+
+  const TemporaryFolder folder;
+  WritePng(Bitmap(3, 2), folder.path / "face.png");
+  std::string bytes = ReadContentFile(folder.path / "face.png");
+  EXPECT_EQ(sprites.NaturalSize(sprites.AddPng("custom/face", bytes)), Vec2(3, 2));
+  EXPECT_FALSE(sprites.AddPng("custom/cut", bytes.substr(0, 30)));
+  EXPECT_FALSE(sprites.AddPng("custom/empty", ""));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/utf8.h"
+#include "engine/render/art.h"
+#include "engine/render/text/text_layout.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+TextLayout Shaped(std::string_view text, TextStyle style = {.size = 20}) {
+  TextLayout layout;
+  layout.Shape(ParseRichText(text), style, Art::Get().fonts);
+  return layout;
+}
+
+float WidthOf(std::string_view text) { return Shaped(text).Measure({}).x; }
+
+std::vector<std::string> LinesOf(std::string_view text, const TextBox& box) {
+  TextLayout layout = Shaped(text);
+  layout.Fit(box);
+  std::vector<std::string> lines;
+  for (const TextLayout::Line& line : layout.Lines()) {
+    std::string& shown = lines.emplace_back();
+    for (int i = line.begin; i < line.end; ++i) Utf8::Append(shown, layout.Letters()[i].style.code);
+    if (line.isCut) shown += "…";
+  }
+  return lines;
+}
+
+TEST(RichText, HidesTagsAndShowsEverythingElse) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<color=red>a</color><size=30>b</size><alpha=#00>c<i>d</i><b>e</b>", "abcde"},
+      {"</color></size></i>a<color=#112233>b", "ab"},
+      {"1 < 2 > 0 <", "1 < 2 > 0 <"},
+      {"<<i>>", "<>"},
+      {"<color=#12><size=big><size=nan><alpha=#100><what>", "<color=#12><size=big><size=nan><alpha=#100><what>"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(StripRichText(text), shown);
+  EXPECT_EQ(CountVisibleCharacters("<i>冒険</i>é"), 3);
+}
+
+TEST(RichText, EachClosingTagUndoesItsOwnKind) {
+  const Color green{0, 1, 0};
+  const auto text = ParseRichText("<color=Green><size=30>a<color=#ff000080>b</size></color>c<alpha=#00></color>d",
+                                  [&](std::string_view name) { return name == "green" ? green : Color(); });
+  ASSERT_EQ(text.size(), 4u);
+  EXPECT_EQ(text[0].color, green);
+  EXPECT_EQ(text[1].color, Color::FromBytes(255, 0, 0, 128));
+  EXPECT_EQ(text[1].size, 30);
+  EXPECT_EQ(text[2].color, green);
+  EXPECT_EQ(text[2].size, 0);
+  EXPECT_EQ(text[3].color, std::nullopt);
+  EXPECT_EQ(text[3].alpha, 0);
+}
+
+TEST(RichText, ShowsAPlayersTextAsTyped) {
+  for (const char* name : {"<color=red>Bob", "<lt>", "a<", "</color>"}) {
+    EXPECT_EQ(StripRichText("<color=green>" + EscapeRichText(name) + "</color>"), name);
+  }
+}
+
+TEST(TextLayout, WrapsAtWordsAndKeepsPunctuationOffTheStartOfALine) {
+  EXPECT_THAT(LinesOf("one two three\n\nfour", {.width = WidthOf("one two")}),
+              ElementsAre("one two", "three", "", "four"));
+  EXPECT_THAT(LinesOf("宝がある。次へ", {.width = 80}), ElementsAre("宝があ", "る。次へ"));
+  EXPECT_THAT(LinesOf("mmmmm", {.width = WidthOf("mmm")}), ElementsAre("mmm", "mm"));
+  EXPECT_THAT(LinesOf("ab", {.width = 0}), testing::SizeIs(2));
+}
+
+TEST(TextLayout, ShrinksBeforeItCuts) {
+  TextLayout layout = Shaped("Expedition");
+  layout.Fit({.width = WidthOf("Expedition") * 0.75f, .smallestSize = 12});
+  EXPECT_EQ(layout.Lines().size(), 1u);
+  EXPECT_FLOAT_EQ(layout.Shrink(), 0.75f);
+  EXPECT_FALSE(layout.Overflows());
+
+  layout.Fit({.width = 40, .maxLines = 1, .smallestSize = 12});
+  EXPECT_FLOAT_EQ(layout.Shrink(), 0.6f);
+  EXPECT_TRUE(layout.Overflows());
+  EXPECT_LE(layout.Size().x, 40);
+
+  EXPECT_THAT(LinesOf("a\nb\nc", {.maxLines = 2}), ElementsAre("a", "b…"));
+  EXPECT_THAT(LinesOf("a\nb\nc", {.height = 30}), ElementsAre("a…"));
+}
+
+TEST(TextLayout, KernsPairsAndDrawsHanInTheRegionsForm) {
+  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.3f);
+  const auto bone = [](HanForm form) { return Shaped("骨", {.hanForm = form}).Letters()[0].glyph.index; };
+  EXPECT_NE(bone(HanForm::Japanese), 0u);
+  EXPECT_NE(bone(HanForm::Japanese), bone(HanForm::Simplified));
+  EXPECT_NE(bone(HanForm::Simplified), bone(HanForm::Traditional));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_inspector.h"
+#include "support/view_stage.h"
+
+namespace qm {
+namespace {
+
+std::string PlaceOf(ViewStage& stage, std::string_view name) {
+  const Rect rect = stage.Named<Widget>(name).ScreenRect();
+  return fmt::format("{},{} {}x{}", std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x),
+                     std::lround(rect.Size().y));
+}
+
+TEST(Layout, PlacesTheWidgetNamedIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<box name='it' margin='10 20'/>", "20,10 760x580"},
+      {"<box name='it' width='50%'/>", "200,0 400x600"},
+      {"<box name='it' anchor='bottom-right' size='100 50' offset='-5 -5'/>", "695,545 100x50"},
+      {"<row gap='10' padding='5'><box width='100'/><box hidden='true' width='9'/><box name='it' grow='1'/>"
+       "<box grow='2'/></row>",
+       "115,5 223x590"},
+      {"<row><box grow='1' maxWidth='100'/><box name='it' grow='1'/></row>", "100,0 700x600"},
+      {"<row justify='between' align='end'><box size='50'/><box name='it' size='50'/></row>", "750,550 50x50"},
+      {"<row height='40'><box name='it' aspect='1'/></row>", "0,280 40x40"},
+      {"<column justify='center'><box height='100'/><object><box name='it' height='100'/></object>"
+       "<box float='true' height='70'/></column>",
+       "0,300 800x100"},
+      {"<column name='it' anchor='center' padding='10' gap='4'><box size='80 20'/><box size='40 36'/></column>",
+       "350,260 100x80"},
+      {"<grid columns='4' rows='2' cellAspect='1' height='200'><repeat count='5'><box/></repeat><box "
+       "name='it'/></grid>",
+       "300,300 100x100"},
+      {"<grid cell='250 40' gap='10' align='start'><box/><box/><box/><box name='it'/></grid>", "0,50 250x40"},
+      {"<column><box height='100'/><scroll name='it'><box height='900'/></scroll></column>", "0,100 800x500"},
+      {"<box fit='1600 600'><box name='it' anchor='bottom' size='200'/></box>", "350,500 100x100"},
+      {"<box name='it' anchor='center' size='400 1200' fit='true'/>", "300,0 200x600"},
+      {"<box size='100' scale='2' position='10 0'><box name='it' anchor='top-left' size='10'/></box>", "310,200 20x20"},
+  };
+  for (const auto& [elements, place] : cases) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas>", elements, "</canvas>"));
+    EXPECT_EQ(PlaceOf(stage, "it"), place) << elements;
+  }
+}
+
+TEST(Layout, ACanvasWidensWithTheWindowAndFollowsTheInterfaceScale) {
+  ViewStage stage;
+  stage.Load("<canvas name='canvas'><box name='it' anchor='top-right' size='60'/></canvas>");
+  stage.ui.SetScreenSize({2800, 1200});
+  EXPECT_EQ(PlaceOf(stage, "it"), "2680,0 120x120");
+  stage.Named<Canvas>("canvas").SetReferenceHeight(1200);
+  EXPECT_EQ(PlaceOf(stage, "it"), "2740,0 60x60");
+  stage.ui.SetScreenSize({400, 1200});
+  EXPECT_EQ(PlaceOf(stage, "it"), "370,0 30x30");
+}
+
+TEST(Layout, ATooltipGrowsWithItsTextAndStaysOnScreen) {
+  ViewStage stage;
+  stage.Load("<canvas><tooltip name='tip'><label name='text' text='Short'/></tooltip></canvas>");
+  Widget& tip = stage.Named<Widget>("tip");
+  tip.MoveToScreen({700, 100});
+  const Rect small = tip.ScreenRect();
+  EXPECT_EQ(small.min, Vec2(700, 100));
+
+  stage.Named<Label>("text").SetText("A much longer text, which cannot possibly stay on one line of any tooltip");
+  EXPECT_EQ(tip.ScreenRect().min, Vec2(480, 100));
+  EXPECT_GT(tip.ScreenRect().Size().y, small.Size().y + 15);
+  EXPECT_THAT(AuditWidgets(), testing::IsEmpty());
+}
+
+TEST(Layout, AWidgetFollowsAnObjectWhileThatIsInFrontOfTheCamera) {
+  ViewStage stage;
+  stage.Load(R"(<camera fieldOfView="90"/><object name="inn" position="1 1 3"/>
+    <canvas><label name="it" text="Inn" size="40 20" follow="inn"/></canvas>)");
+  EXPECT_EQ(PlaceOf(stage, "it"), "480,190 40x20");
+  stage.Named("inn").SetPosition({1, 1, -3});
+  EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
+}
+
+TEST(Labels, FollowTheLanguageUntilGivenATextOfTheirOwn) {
+  ViewStage stage;
+  stage.localization.Override("Greeting", "Hello");
+  stage.Load("<canvas><label key='Greeting'/><label name='own' key='Greeting'/></canvas>");
+  stage.Named<Label>("own").SetText("Hello");
+  EXPECT_THAT(VisibleTexts(), testing::ElementsAre("Hello", "Hello"));
+  stage.localization.Override("Greeting", "Olá");
+  stage.localization.SetLanguage(Language::kPortuguese);
+  EXPECT_THAT(VisibleTexts(), testing::ElementsAre("Olá", "Hello"));
+}
+
+TEST(Labels, AreAuditedForWhatAPlayerWouldSeeAsBroken) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"size='30 16' text='Far too long for this'", "overflows"},
+      {"text='ScreenBack'", "raw text key"},
+      {"text='Costs {x1} gold'", "placeholder"},
+      {"text='&#xE123;'", "no font"},
+      {"anchor='right' offset='10 0' text='Edge'", "off the screen"},
+  };
+  for (const auto& [attributes, fault] : cases) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas><label ", attributes, "/></canvas>"));
+    EXPECT_THAT(AuditWidgets(), testing::ElementsAre(testing::HasSubstr(fault)));
+  }
+}
+
+}  // namespace
+}  // namespace qm
