@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/input/input.h"
+#include "engine/scene/animator.h"
+
 namespace qm {
 
 int Extensions::ToCappedInt(double value) {
@@ -12,5 +15,13 @@ int Extensions::ToCappedInt(double value) {
 }
 
 int Extensions::ToRoundedCappedInt(double value) { return ToCappedInt(std::nearbyint(value)); }
+
+void Extensions::PlayIfActive(Animator& animator, std::string_view state) {
+  if (animator.IsShown()) animator.Play(state);
+}
+
+bool Extensions::IsUsingKeyboard(const Input* player) {
+  return !player || player->LastActiveController().value_or(Controller::Keyboard) == Controller::Keyboard;
+}
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include "engine/data/definitions.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/ui_system.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/main_menu.h"
@@ -97,6 +98,8 @@ MainMenu* MenuManager::GetCurrentMainMenu() const {
 }
 
 bool MenuManager::IsOnTitleScreen() const { return currentMenuID == MenuId::kTitleMenu; }
+
+bool MenuManager::IsAnInputFieldFocused() { return UiSystem::Exists() && UiSystem::Current().FocusedField(); }
 
 void MenuManager::ScaleMenuUIs(float newScale) {
   constexpr float kReferenceHeight = 600;

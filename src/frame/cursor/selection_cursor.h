@@ -39,6 +39,7 @@ class SelectionCursor : public Singleton<SelectionCursor> {
   std::vector<Ref<Image>> cursorAfterImages_;
   float afterImageTrailTimer_ = 0;
   size_t currentAfterImageInTrail_ = 0;
+  Vec2 lastTrailPosition_{0};
 };
 
 }  // namespace qm

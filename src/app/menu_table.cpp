@@ -1,0 +1,246 @@
+#include "app/menu_table.h"
+
+#include <algorithm>
+#include <functional>
+
+// clang-format off
+#include "engine/scene/binder.h"
+#include "engine/ui/canvas.h"
+#include "frame/ids/menu_ids.h"
+#include "frame/main_menu.h"
+#include "frame/menu_info.h"
+#include "frame/menu_manager.h"
+#include "frame/ui/currency_panel.h"
+#include "frame/ui/menu_backgrounds.h"
+#include "frame/widgets/flashes.h"
+
+namespace qm {
+namespace {
+
+struct Route {
+  std::string_view menuID;
+  /// Null for the screens that the back command cannot leave.
+  MainMenu* screen;
+  std::function<void()> open;
+};
+
+template <typename Screen>
+Route Plain(std::string_view menuID, const SceneRef<Screen>& screen) {
+  return {menuID, screen.Get(), [&screen] { static_cast<MainMenu&>(*screen).TurnOnMenu(); }};
+}
+
+Route RouteOf(std::string_view menuID) {
+  [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
+  const std::vector<Route> routes = {
+      // Plain(MenuId::kWorldSettingsMenu, menus.worldSettingsMenu),
+
+      // Plain(MenuId::kQuests, menus.questMenu),
+
+      // Plain(MenuId::kGuildChessboardMenu, menus.guildChessboardMenu),
+
+      // Plain(MenuId::kBeastiary, menus.beastiaryMenu),
+
+      // Plain(MenuId::kDungeonResultsMenu, menus.dungeonResultsMenu),
+
+      // Plain(MenuId::kTavern, menus.tavernMenu),
+
+      // Plain(MenuId::kTitleMenu, menus.titleMenu),
+
+      // Plain(MenuId::kDismantlingMenu, menus.dismantlingMenu),
+
+      // Plain(MenuId::kPerksMenu, menus.perksMenu),
+
+      // Plain(MenuId::kEquipmentMenu, menus.equipmentMenu),
+
+      // Plain(MenuId::kExpeditionsMenu, menus.expeditionMenu),
+
+      // Plain(MenuId::kAchievements, menus.achievementMenu),
+
+      // Plain(MenuId::kShopping, menus.barteringMenu),
+
+      // Plain(MenuId::kAbilityMenu, menus.abilityMenu),
+
+      // Plain(MenuId::kSkillTraining, menus.skillTrainingMenu),
+
+      // Plain(MenuId::kExtraInfo, menus.extraInfoMenu),
+
+      // Plain(MenuId::kInventoryMenu, menus.inventoryViewMenu),
+
+      // Plain(MenuId::kCharacterMenu, menus.characterStatsMenu),
+
+      // Plain(MenuId::kItemUtilityEquipMenu, menus.itemUtilityEquipMenu),
+
+      // Plain(MenuId::kUpgradeEquipmentMenu, menus.upgradingEquipmentMenu),
+
+      // Plain(MenuId::kDungeonViewMenu, menus.dungeonViewMenu),
+
+      // {MenuId::kHomeMenu, menus.homeMenu.Get(), [&] { menus.homeMenu->StartMenu(); }},
+
+      // {MenuId::kShoppingDistrictMenu, menus.shoppingDistrictMenu.Get(), [&] { menus.shoppingDistrictMenu->TurnOnMenu(); }},
+
+      // {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { menus.godsShrineMenu->TurnOnMenu(); }},
+
+      // {MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu.Get(), [&] { menus.dungeonSelectMenu->TurnOnMenu(); }},
+
+      // {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
+
+      // {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CreateNew); }},
+
+      // {MenuId::kCharacterEditMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(EditCharacter); }},
+
+      // {MenuId::kGuildCreationMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(true); }},
+
+      // {MenuId::kGuildEditMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(false); }},
+
+      // {MenuId::kCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(true); }},
+
+      // {MenuId::kTitleCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(false); }},
+
+      // {MenuId::kWorldSettingsMenuEdit, nullptr, [&] { menus.worldSettingsMenu->TurnOnEditMenu(); }},
+
+      // {MenuId::kCharacterChangeRaceMenu, nullptr, [&] { menus.characterCreationMenu->StartMenu(ChangeRace); }},
+
+      // {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
+
+      // {MenuId::kDungeoning, nullptr, [&] { menus.dungeoningMenu->TurnOnMenu(); }},
+
+  };
+  const auto route = std::ranges::find(routes, menuID, &Route::menuID);
+  return route == routes.end() ? Route{menuID, nullptr, [] {}} : *route;
+}
+
+}  // namespace
+
+void MenuTable::Bind(Binder& bind) {
+  bind.Field("background", background_);
+  bind.Field("menuCanvasScalers", menuCanvasScalers_);
+}
+
+void MenuTable::FlashTransition() { MenuManager::Instance->transitionBackground->Flash(); }
+
+void MenuTable::CloseAll() {
+  [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
+  // (town: hide the town's 3D world here; the routes of the four outdoor menus show it and move the camera)
+
+  // menus.worldSettingsMenu->TurnOffMenu();
+
+  // menus.characterCreationMenu->Hide();
+
+  // menus.guildCreationMenu->Hide();
+
+  // menus.nameInputMenu->Hide();
+
+  // menus.titleMenu->TurnOffMenu();
+
+  // menus.homeMenu->TurnOffMenu();
+
+  // menus.shoppingDistrictMenu->TurnOffMenu();
+
+  // menus.godsShrineMenu->TurnOffMenu();
+
+  // menus.inventoryViewMenu->TurnOffMenu();
+
+  // menus.rosterMenu->TurnOffMenu();
+
+  // menus.characterStatsMenu->TurnOffMenu();
+
+  // menus.abilityMenu->TurnOffMenu();
+
+  // menus.perksMenu->TurnOffMenu();
+
+  // menus.expeditionMenu->TurnOffMenu();
+
+  // menus.guildChessboardMenu->TurnOffMenu();
+
+  // menus.equipmentMenu->TurnOffMenu();
+
+  // menus.itemUtilityEquipMenu->TurnOffMenu();
+
+  // menus.upgradingEquipmentMenu->TurnOffMenu();
+
+  // menus.dismantlingMenu->TurnOffMenu();
+
+  // menus.dungeonSelectMenu->TurnOffMenu();
+
+  // menus.dungeonViewMenu->TurnOffMenu();
+
+  // menus.dungeonResultsMenu->TurnOffMenu();
+
+  // menus.dungeoningMenu->TurnOffMenu();
+
+  // menus.tavernMenu->TurnOffMenu();
+
+  // menus.skillTrainingMenu->TurnOffMenu();
+
+  // menus.questMenu->TurnOffMenu();
+
+  // menus.achievementMenu->TurnOffMenu();
+
+  // menus.beastiaryMenu->TurnOffMenu();
+
+  // menus.barteringMenu->TurnOffMenu();
+
+  // menus.changeCharacterMenu->TurnOffMenu();
+
+  // menus.changeUtilityPackMenu->TurnOffMenu();
+
+  // menus.tutorialMenu->CloseMenu();
+
+  // menus.optionsMenu->TurnOffMenu();
+
+  // menus.extraInfoMenu->TurnOffMenu();
+
+  // menus.quitMenu->TurnOffMenu();
+
+  // InventoryMenuManager::Instance->TurnOffInventories();
+
+  // menus.descriptionMenu->ActivateMenu(false);
+
+  // menus.textCutsceneMenu->Hide();
+
+  // menus.epChangePanel->Hide();
+
+  // menus.creditsMenu->TurnOffMenu();
+
+}
+
+void MenuTable::Open(const MenuInfo& menu) {
+  MenuManager& menus = *MenuManager::Instance;
+  // TooltipMenu::Instance->TurnOffTooltips();
+
+  RouteOf(menu.menuID).open();
+  menus.currencyPanel->TurnOnMenu(menu.viewCurrencyAmount, false);
+
+  // (town: turn the overview panel on when menu.viewCurrencyAmount, else off)
+
+  background_->ShowFor(menu);
+}
+
+MainMenu* MenuTable::ScreenOf(std::string_view menuID) { return RouteOf(menuID).screen; }
+
+bool MenuTable::CloseOverlay() {
+  [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
+  // (town: if the tutorial is shown, close it and return true)
+
+  // TooltipMenu::Instance->TurnOffTooltips();
+
+  // (town: if the overview panel is on, press its main button and return true)
+
+  // (describe: if the description panel is shown, ButtonCloseMenu and return true)
+
+  return false;
+}
+
+bool MenuTable::IsCutsceneShown() {
+  return false;  // (title: MenuManager::Instance->textCutsceneMenu->IsShown())
+}
+
+void MenuTable::OpenOverview() {
+  // (town: press the overview panel's main button)
+}
+
+void MenuTable::ScaleCanvases(float referenceHeight) {
+  for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceHeight(referenceHeight);
+}
+
+}  // namespace qm
