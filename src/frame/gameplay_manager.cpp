@@ -11,7 +11,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/world/lighting.h"
-#include "engine/scene/binder.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
 #include "frame/menu_routes.h"
@@ -22,8 +21,6 @@
 #include "save/save_manager.h"
 
 namespace qm {
-
-void GameplayManager::Bind(Binder& bind) { bind.Optional("bottomExtraInfo", bottomExtraInfo_); }
 
 void GameplayManager::Read(RecordReader& in) {
   in.Field("UseLegacyDoTSystem", UseLegacyDoTSystem);
@@ -71,7 +68,8 @@ void GameplayManager::OnFrame() {
     if (input.KeyPressed(kSpeedKeys[speed - 1])) speedKeyPressed.Raise(speed);
   }
   if (input.KeyPressed(Key::Space)) pauseKeyPressed.Raise();
-  if (input.KeyPressed(Key::F12) && bottomExtraInfo_) bottomExtraInfo_->SetActive(!bottomExtraInfo_->IsActive());
+  if (!input.KeyPressed(Key::F12)) return;
+  if (Object* strip = GetScene().Root().Find("bottomExtraInfo")) strip->SetActive(!strip->IsActive());
 }
 
 void GameplayManager::PauseTimeScale() { Time::SetScale(0); }

@@ -41,7 +41,6 @@ class GameplayManager : public Singleton<GameplayManager> {
   /// The title screen is open and the options are read: time to put the display options into effect.
   Signal<> started;
 
-  void Bind(Binder& bind) override;
   void Read(RecordReader& in);
 
   static void PauseTimeScale();
@@ -62,8 +61,6 @@ class GameplayManager : public Singleton<GameplayManager> {
   void OnFrame() override;
 
   static void BuildRegistries();
-
-  Ref<Object> bottomExtraInfo_;
 };
 
 }  // namespace qm

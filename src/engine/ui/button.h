@@ -15,6 +15,8 @@ class Button : public Component {
 
   /// Does what a press does, if the button is interactable.
   void Click();
+  /// The same, interactable or not.
+  void RunPressHandlers();
 
   bool IsInteractable() const { return interactable_; }
   /// A button that is not is dimmed and swallows presses, but still reports hovering, so it can say why.
