@@ -25,7 +25,10 @@ void Button::Bind(Binder& bind) {
 }
 
 void Button::Click() {
-  if (!interactable_) return;
+  if (interactable_) RunPressHandlers();
+}
+
+void Button::RunPressHandlers() {
   RunIfSet(press_);
   Guarded([this] { pressed.Raise(); });
 }

@@ -41,7 +41,8 @@ void SaveManagerMini::ReadOptions(std::string_view file) {
   const SaveStore& store = SaveStore::Current();
   showStartupLogosOption = store.Load(file, SaveFileNames::kShowStartupLogosKey, true);
   if (OnlyLoadSkipLogos) return;
-  const int percent = store.Load(file, "OptionSoundEffectsOn", true) ? store.Load(file, "OptionSoundEffectsVolume", 100) : 0;
+  const int percent =
+      store.Load(file, "OptionSoundEffectsOn", true) ? store.Load(file, "OptionSoundEffectsVolume", 100) : 0;
   audioSource.SetVolume(static_cast<float>(percent) / 100);
   if (!checkFlipScreenOption) return;
   flipScreenOption = store.Load(file, SaveFileNames::kFlipScreenKey, flipScreenOption);

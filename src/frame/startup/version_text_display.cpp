@@ -21,7 +21,8 @@ void VersionTextDisplay::OnFrame() {
   updateTimer_ = 0;
   const float charge = Platform::Current().BatteryLevel();
   const std::string battery = charge > 0 ? "BAT: " + FormatNumber(charge * 100, "0") + "%" : "";
-  versionText_->SetText(Concat(WallClock::Now().ToShortTimeText(), " ", battery, " v", versionString, " ", gameTypeString));
+  versionText_->SetText(
+      Concat(WallClock::Now().ToShortTimeText(), " ", battery, " v", versionString, " ", gameTypeString));
 }
 
 }  // namespace qm
