@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kHoverLight = 0.13f;
 constexpr float kPressShade = 0.16f;
-/// A bar not drawn for this long has been out of sight, and shows its fill at once.
-constexpr double kLongestEaseGap = 0.25;
 
 Color Overlaid(const Color& base, const Color& overlay) { return Lerp(base, overlay, overlay.a).WithAlpha(base.a); }
 
@@ -51,6 +49,12 @@ void Image::SetSprite(Sprite sprite) {
   const bool hasOwnSize =
       rules_.size[kAcross].kind != Length::Kind::Auto && rules_.size[kDown].kind != Length::Kind::Auto;
   Change(sprite_, sprite, hasOwnSize ? ViewChanges::paint : ViewChanges::layout);
+}
+
+void Image::SetFill(float fill) {
+  // The easing starts now, however long ago a still screen was last drawn.
+  if (easedFill_ == fill_) easedAt_ = Time::Realtime();
+  Change(fill_, Clamp01(fill), ViewChanges::paint);
 }
 
 void Image::Paint(Brush& brush) {
@@ -151,7 +155,7 @@ Rect Image::FilledPart() const {
 
 void Image::EaseFill() {
   const double gap = Time::Realtime() - std::exchange(easedAt_, Time::Realtime());
-  if (easedFill_ < 0 || gap > kLongestEaseGap || std::abs(fill_ - easedFill_) < 0.002f) {
+  if (easedFill_ < 0 || std::abs(fill_ - easedFill_) < 0.002f) {
     easedFill_ = fill_;
     return;
   }

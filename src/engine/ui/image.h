@@ -37,11 +37,12 @@ class Image : public Widget {
 
   float Fill() const { return fill_; }
   /// Held within 0 and 1.
-  void SetFill(float fill) { Change(fill_, Clamp01(fill), ViewChanges::paint); }
+  void SetFill(float fill);
 
   void SetFlipped(bool flipped) { Change(flipX_, flipped, ViewChanges::paint); }
 
  protected:
+  void OnHidden() override { easedFill_ = -1; }
   void Paint(Brush& brush) override;
   float ContentWidth() override;
   float ContentHeight(float width) override;
@@ -72,6 +73,7 @@ class Image : public Widget {
   FillFrom fillFrom_ = FillFrom::Left;
   /// Seconds that the drawn fill takes to come most of the way to a new one.
   float ease_ = 0;
+  /// Below 0 until it is first drawn after being shown, when it does not ease.
   float easedFill_ = -1;
   double easedAt_ = 0;
 

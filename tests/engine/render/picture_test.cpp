@@ -9,6 +9,7 @@
 #include "engine/render/world/lighting.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/ui_inspector.h"
 #include "support/temporary_folder.h"
 #include "support/view_stage.h"
@@ -64,6 +65,8 @@ TEST_F(Picture, TheShowcaseIsWholeAtEveryShapeOfWindow) {
   };
   check("menu");
   stage.Named("dialog").Show();
+  stage.Named<TextField>("notes").Focus();
+  stage.ui.SetComposition("たから");
   check("dialog");
   stage.Named("menu").Hide();
   stage.Named("dungeon").Show();
@@ -89,6 +92,7 @@ TEST(Redrawing, HappensOnlyWhenSomethingVisibleChanged) {
   EXPECT_EQ(framesUntilStill(), 0);
   stage.Named<Label>("shown").SetText("b");
   EXPECT_EQ(framesUntilStill(), 1);
+  stage.Step(120);
   stage.Named<Image>("fill").SetFill(0.2f);
   EXPECT_THAT(framesUntilStill(), testing::AllOf(testing::Gt(5), testing::Lt(40)));
 }
