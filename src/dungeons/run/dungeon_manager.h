@@ -7,15 +7,23 @@
 #include <vector>
 
 #include "characters/character_types.h"
+#include "dungeons/belt/dungeon_utility_loadout.h"
 #include "dungeons/run/dungeon_log_entry.h"
 #include "engine/core/signal.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_ref.h"
 #include "frame/singleton.h"
 
 namespace qm {
 
+class CharacterCard;
+class DungeonEventObject;
+class DungeonMap;
+class DungeonRoamer;
 class DungeonSaveData;
+class DungeonStage;
 class RecordReader;
+enum class BattleType;
 struct AbilityInfo;
 struct DungeonEvent;
 struct DungeonInfo;
@@ -27,9 +35,16 @@ struct StatusEffectInfo;
 
 enum class DungeonState { Exploring, Combat, Display };
 
-/// Knows every dungeon and the guild's mastery of each, and holds the state and the log of the run in progress.
+/// Knows every dungeon and the guild's mastery of each, and conducts the run in progress: a number of visits to one
+/// dungeon, each a walk through its floors with their events, battles and loot.
 class DungeonManager : public Singleton<DungeonManager> {
  public:
+  /// Asking for this many visits repeats them until the storehouse is full.
+  static constexpr int kVisitsUntilFull = 999;
+
+  SceneRef<DungeonRoamer> dungeonRoamer{this};
+  SceneRef<DungeonStage> stage{this};
+
   // Authored.
   const DungeonEvent* bossEvent = nullptr;
   const DungeonEvent* bossChest1 = nullptr;  // of ordinary dungeons
@@ -60,7 +75,26 @@ class DungeonManager : public Singleton<DungeonManager> {
   int currentDungeonFloor = 0;           // from 1
   int currentDungeonFloorsMax = 0;
   bool isTreasureFloor = false;
+  int startingDungeonFloor = 1;
+  int currentDungeonVisitNumber = 0;
+  int dungeonVisitsMax = 0;
+  Ref<DungeonMap> currentDungeonMap;  // none between visits
+  int currentWaypointNumber = 0;
+  bool canCountElapsedTime = false;
+  double dungeonElapsedTime = 0;  // real seconds
+  double totalBattleElapsedTime = 0;
+
+  Ref<DungeonEventObject> currentDungeonEventObject;
+  int lockpickFailedRetryAttempts = 0;  // only a lock sets it; a trap lives on what the last one left
+  // What the chest that turned out to be a mimic would have given.
+  float mimicChestDropChance = 0;
+  float mimicChestMagicFind = 0;
+  float mimicChestCurrencyBonus = 0;
+
+  DungeonUtilityLoadout dungeonUtilityLoadout;
+  Ref<CharacterCard> deadCharacterCardToRevive;
   bool usedUtilityItemThisEncounter = false;
+  float nextUtilityCheckTimer = 0;
 
   /// The current dungeon's mastery was raised by something the party did.
   Signal<> masteryGained;
@@ -93,6 +127,83 @@ class DungeonManager : public Singleton<DungeonManager> {
   int GetCurrentPartySize() const;
   /// The chance that a gathering spot gives one of its items twice.
   float GetWaykinPerkAdditionalItemEffect() const;
+
+  // Visits and floors (dungeon_manager_visits.cpp). A run begins with a new report, then these two.
+  void SetDungeonVisits(int dungeonVisits, int startingFloor);
+  /// Builds and enters the next floor. The numbers are those of party loadouts.
+  void StartDungeon(const DungeonInfo& dungeonToStart, std::vector<int> partyNumbers);
+  void RestartDungeon();
+  void NextFloor();
+  /// Ends the visit and settles the loot bag, then starts the next visit or ends the run.
+  void EndDungeon(bool lost, bool endPrematurely);
+  void SetDungeonState(DungeonState state);
+  void ChangeToDungeonMusic() const;
+  void UpdateWaypointNumber(int waypointNumber);
+  void AddMiscObjectToRegistery(Object& prop) { miscObjectsRegistry_.emplace_back(&prop); }
+  int GetCurrentWaypointNumber() const { return currentWaypointNumber; }
+  const Ref<DungeonMap>& GetCurrentDungeonMap() const { return currentDungeonMap; }
+  /// Whether that floor of the abyss has a checkpoint. They grow rarer every fifty floors.
+  static bool ShouldSpawnGodVein(int floor);
+  std::string GetCurrentDungeonDiveText() const;
+
+  // Events (dungeon_manager_events.cpp).
+  void StartEvent(DungeonEventObject& marker, float eventEffectBonus);
+  void StartInvisibleEvent();
+  void FadeCurrentDungeonEventObject(bool useTriggeredSprite);
+  void CheckPartyWipe();
+
+  // Locks and traps (dungeon_manager_security.cpp).
+  void StartLockpickAttemptEvent(DungeonEventObject& marker);
+  void StartHasNoLockpickEvent();
+  void AttemptLockpickChance();
+  void TriggerUnlockedCurrentDungeonEventObject();
+  void AttemptTrapDisarming();
+  void TrapDisarmed();
+  void RollTriggeredTrap();
+  /// Returns what the tools and the party add to the chance.
+  float UseThievesToolsUtilityItem(bool spendUse);
+
+  // Battles (dungeon_manager_encounters.cpp).
+  void StartEncounter(BattleType battleType);
+  void StartMimicEncounter();
+  void StartBossEncounter();
+  void FinishEncounter(bool betterReward, bool fightHadMimic);
+  std::vector<CharacterPtr> GetEndlessDungeonEncounter() const;
+  /// Fires the party's abilities that wait for an encounter, and tells whether there were any.
+  bool GetHeightenedAwarenessEffect();
+  void FillAbilitiesFromEncounterStart();
+
+  // The combatants (dungeon_manager_party.cpp).
+  /// The party's cards, or both rows of the opponents'.
+  static std::vector<CharacterCard*> FillTempCharacterList(bool usePlayers, bool checkifalive);
+  static std::vector<CharacterCard*> LivingPartyCards() { return FillTempCharacterList(true, true); }
+  /// How many living members hold it.
+  static int DoesSomeoneInThePartyHavePerk(std::string_view perkID);
+  static float GetPartyMagicFind();
+  static void GainPartySkillExp(std::string_view skillID, ExpGainAmountType size);
+  static void GainSenseSkillExp(ExpGainAmountType size);
+  static void AddStatusEffectOnRandomAlly(bool onPlayers, std::string_view statusEffectID, float bonus, int stacks,
+                                          const Character* effectGiver);
+  static void AddStatusEffectsOnAll(bool onPlayers, std::string_view statusEffectID, float bonus, int stacks,
+                                    const Character* effectGiver);
+  static int GetTotalShedStacksOnEverybody();
+  static float GetTotalUniqueLegendaryEffectsInParty(std::string_view effectID);
+  static float GetTotalNormalityBandEffect();
+
+  // The utility belt (belt/dungeon_manager_belt.cpp).
+  void SetupDungeonUtilityLoadout(bool bossMode);
+  DungeonUtilityLoadout& GetDungeonUtilityLoadout() { return dungeonUtilityLoadout; }
+  bool HasUtilityEquipType(SubItemType type) const { return dungeonUtilityLoadout.HasEquipType(type); }
+  bool HasUsedUtilityItemThisEncounter() const { return usedUtilityItemThisEncounter; }
+  /// Hands out whatever potions the party needs.
+  void CheckIfCanUseUtilityItem();
+  void UseUtilityItem(const EquipItemObject* utilityItem, CharacterCard& characterCardUsingItem, bool playsound);
+  void UseOffensiveUtilityItem(CharacterCard& card);
+  void UseOffensiveUtilityItemNow(CharacterCard& card, const EquipItemObject& item);
+  void UseRandomItemForFree(CharacterCard& card);
+  void RestoreRandomItemUse();
+  void CheckGainUtilityUseOnKillPerk();
+  void RollToGainUseOnUtilitiesWithStat(std::string_view statID);
 
   // Mastery (dungeon_manager_mastery.cpp). A dungeon's record is made when it is first written.
   void MakeDungeonDataIfNoneExist(std::string_view dungeonID);
@@ -147,8 +258,27 @@ class DungeonManager : public Singleton<DungeonManager> {
   void ClearDungeonLog();
 
  private:
+  void OnFrame() override;
+
+  void ChooseFloorStyle();
+  void BeginVisit();
+  void RollForTreasureFloor();
+  void BuildFloor();
+  void RevealHiddenEventsOnFloor();
+  void TearDownFloor();
+  void FinishRun();
+
+  bool RollForMimic(const DungeonEvent& event, float dropBonus, float magicFind);
+  void GiveDungeonLoot(float dropBonus, int extraItems, float magicFind, float currencyBonus) const;
+  bool RollSecurity(float difficulty);
+  void SpringTrap();
+
+  void ReviveWithPotion(int amount, bool wholeParty);
+
   const std::string& CurrentDungeonID() const;
   const DungeonUpgradeInfo* FindUpgrade(std::string_view upgradeID) const;
+
+  std::vector<Ref<Object>> miscObjectsRegistry_;
 
   // A ring, so that a battle's many lines reuse the memory of the ones they push out.
   std::vector<DungeonLogEntry> log_;
