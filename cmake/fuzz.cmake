@@ -1,0 +1,18 @@
+# One libFuzzer executable for each tests/fuzz/*_fuzzer.cpp. Needs Clang; see the `fuzz` preset.
+
+# Coverage steers the fuzzer, so only the code that reads the player's files reports it.
+target_compile_options(quillmere_game PRIVATE -fsanitize=fuzzer-no-link)
+set_source_files_properties(${PROJECT_BINARY_DIR}/units/src_engine_storage.cpp
+  PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link SKIP_PRECOMPILE_HEADERS ON)
+
+add_library(quillmere_fuzz_world STATIC tools/support/rules_world.cpp)
+target_include_directories(quillmere_fuzz_world PUBLIC tests tools)
+target_link_libraries(quillmere_fuzz_world PUBLIC quillmere_game ZLIB::ZLIB)
+
+add_custom_target(fuzzers)
+foreach(name save_document clipboard_text options_file)
+  add_executable(fuzz-${name} tests/fuzz/${name}_fuzzer.cpp)
+  target_link_libraries(fuzz-${name} PRIVATE quillmere_fuzz_world)
+  target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers fuzz-${name})
+endforeach()

@@ -1,0 +1,26 @@
+// Whatever is on the clipboard, an import either writes nothing or leaves the slot with a game that loads.
+
+#include "fuzz/fuzz_world.h"
+#include "save/clipboard_text.h"
+#include "save/save_manager.h"
+
+using namespace qm;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SimulatedPlatform& platform = FuzzWorld().platform;
+  SaveManager& saves = *SaveManager::Instance;
+  saves.SetSaveFileNumber(1);
+
+  // A random text almost never gets past the checksum, so each input is also tried as what the text unpacks to.
+  const std::string input = FuzzInput(data, size);
+  for (const std::string& text : {input, RunCompression(input)}) {
+    platform.files.files.clear();
+    platform.clipboard = text;
+    if (saves.ImportFromClipboard(1)) {
+      saves.LoadGame();
+    } else {
+      Promise(platform.files.files.empty(), "a failed import wrote a file");
+    }
+  }
+  return 0;
+}

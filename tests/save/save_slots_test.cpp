@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "dungeons/expeditions/expedition.h"
+#include "frame/menu_info.h"
+#include "frame/menu_manager.h"
+#include "save/clipboard_text.h"
+#include "save/save_fixture.h"
+#include "support/captured_log.h"
+
+namespace qm {
+namespace {
+
+struct SaveSlotsTest : SaveFixture {
+  SaveSlotsTest() {
+    Saves().saved.Connect(Saves(), [this] { ++timesSaved; });
+    Saves().saveFailed.Connect(Saves(), [this] { ++timesFailed; });
+  }
+
+  /// A document that parses, and fails only when nearly all of it has been read.
+  static std::string Unloadable() { return Replaced(HandWritten("current.xml"), "</gods>", "<dungeondata dictionarykey='godlife'/></gods>"); }
+
+  int timesSaved = 0;
+  int timesFailed = 0;
+};
+
+TEST_F(SaveSlotsTest, TheBackupIsOneSaveOlderAndDeletingTakesBoth) {
+  ASSERT_TRUE(SaveAs("first"));
+  EXPECT_EQ(platform.files.files.size(), 1u);
+  ASSERT_TRUE(SaveAs("second"));
+  EXPECT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+  EXPECT_EQ(Save().guildName, "second");
+  EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"first\""));
+  EXPECT_EQ(timesSaved, 2);
+
+  Saves().DeleteSave(1);
+  EXPECT_FALSE(Saves().HasSaveFile(1));
+  EXPECT_EQ(Saves().GetLoadDataDoc(kSlotFile), nullptr);
+}
+
+TEST_F(SaveSlotsTest, WhicheverFileOperationFailsTheSlotLoadsAsTheOldGameOrTheNew) {
+  const std::pair<const char*, std::function<void()>> starts[] = {
+      {"a file alone", [] { SaveAs("old"); }},
+      {"a file and a backup", [] { SaveAs("older"), SaveAs("old"); }},
+      {"a backup alone", [] { SaveAs("old"), SaveStore::Current().MoveFile(kSlotFile, kBackupFile); }},
+      {"a file cut short", [this] { SaveAs("old"), SaveAs("lost"), BytesOf(kSlotFile).resize(100); }},
+      {"a file that does not load", [] { SaveAs("old"), SaveAs("lost"), Plant(kSlotFile, Unloadable()); }},
+  };
+  CapturedLog log;
+  for (const auto& [start, prepare] : starts) {
+    for (const bool killed : {false, true}) {
+      bool written = false;
+      for (int operation = 0; !written; ++operation) {
+        SCOPED_TRACE(fmt::format("{}, {} at operation {}", start, killed ? "killed" : "failing", operation));
+        ASSERT_LT(operation, 10);
+        platform.files.files.clear();
+        prepare();
+        ASSERT_EQ(LoadedGuildName(), "old");
+
+        killed ? platform.files.KillAfter(operation) : platform.files.FailAfter(operation);
+        try {
+          written = SaveAs("new");
+        } catch (const ProcessKilled&) {
+        }
+        platform.files.Repair();
+        ASSERT_FALSE(written && operation == 0) << "no fault was injected";
+
+        EXPECT_THAT(LoadedGuildName(), testing::AnyOf("new", written ? "new" : "old"));
+        if (written) {
+          EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"old\""));
+        }
+        ASSERT_TRUE(SaveAs("later"));
+        EXPECT_EQ(LoadedGuildName(), "later");
+      }
+    }
+  }
+}
+
+TEST_F(SaveSlotsTest, AFullDiskIsReportedAndLosesNothing) {
+  SaveAs("older");
+  SaveAs("old");
+  const auto before = platform.files.files;
+  platform.files.LeaveFreeSpace(50);
+  CapturedLog log;
+  EXPECT_FALSE(SaveAs("new"));
+  EXPECT_FALSE(Saves().SaveOptions());
+  EXPECT_EQ(timesFailed, 2);
+  EXPECT_EQ(timesSaved, 2);
+  EXPECT_EQ(platform.files.files, before);
+
+  platform.files.Repair();
+  EXPECT_TRUE(Saves().SaveGame());
+  EXPECT_EQ(LoadedGuildName(), "new");
+}
+
+TEST_F(SaveSlotsTest, ASlotWithNothingThatLoadsOpensNoGameAndIsLeftAlone) {
+  Plant(kSlotFile, Unloadable());
+  Plant(kBackupFile, "<root");
+  const auto before = platform.files.files;
+  EXPECT_THROW(Saves().LoadGame(), Error);
+  EXPECT_TRUE(Save().characterRoster.empty());
+  EXPECT_FALSE(Saves().SaveGame());
+  EXPECT_TRUE(Saves().HasSaveFile(1));
+  EXPECT_EQ(platform.files.files, before);
+}
+
+TEST_F(SaveSlotsTest, ExpeditionsThatCameHomeWhileTheGameWasClosedAreFinished) {
+  Plant(kSlotFile, HandWritten("current.xml"));
+  Saves().LoadGame();
+  EXPECT_TRUE(Save().expeditions.at(0)->finished);
+}
+
+TEST_F(SaveSlotsTest, AutosavesEveryFiveMinutesOfAnOpenGameWhereSavingIsAllowed) {
+  platform.frameSeconds = 0.25f;
+  MenuManager& menus = *MenuManager::Instance;
+  menus.inASaveFile = false;
+  Advance(301);
+  menus.inASaveFile = true;
+  Advance(299);
+  Save().autosaveOption = false;
+  Advance(5);
+  EXPECT_EQ(timesSaved, 0);
+  Save().autosaveOption = true;
+  Advance(2);
+  EXPECT_EQ(timesSaved, 1);
+
+  MenuInfo dungeon;
+  dungeon.canSaveInMenu = false;
+  menus.currentMenu = &dungeon;
+  Advance(300);
+  menus.currentMenu = nullptr;
+  Advance(290);
+  EXPECT_EQ(timesSaved + timesFailed, 1);
+}
+
+TEST_F(SaveSlotsTest, AnExportedGameImportsIntoAnotherSlotAndKeepsWhatWasThereAsTheBackup) {
+  SaveAs("travelling");
+  SaveAs("lost");
+  Plant(kSlotFile, Unloadable());
+  Saves().SetSaveFileNumber(2);
+  SaveAs("resident");
+
+  Saves().ExportToClipboard(kSlotFile);
+  platform.clipboard = " " + platform.clipboard.insert(41, "\r\n") + "\n";
+  ASSERT_TRUE(Saves().ImportFromClipboard(2));
+  EXPECT_EQ(Save().guildName, "resident") << "the open game is not disturbed";
+  EXPECT_EQ(Saves().GetFileData("SaveFile2v1.es3"), Saves().GetFileData(kBackupFile));
+  EXPECT_THAT(Saves().GetFileData("SaveFile2v1_bak.es3"), testing::HasSubstr("\"resident\""));
+
+  ASSERT_TRUE(Saves().ImportFromClipboard(1));
+  EXPECT_TRUE(Saves().WouldLoad(Saves().GetFileData(kBackupFile))) << "a bad file never replaces the backup";
+}
+
+TEST_F(SaveSlotsTest, AnImportThatIsNotAGameChangesNothing) {
+  SaveAs("mine");
+  const auto before = platform.files.files;
+  const std::string good = RunCompression(HandWritten("current.xml"));
+  for (const std::string& text : {std::string(), std::string("my shopping list!"), std::string("aGVsbG8="), good.substr(0, good.size() - 8),
+                                  RunCompression("not XML"), RunCompression("<root/>"), RunCompression(Unloadable())}) {
+    platform.clipboard = text;
+    EXPECT_FALSE(Saves().ImportFromClipboard(1)) << text;
+  }
+  EXPECT_EQ(platform.files.files, before);
+
+  platform.clipboard = "untouched";
+  EXPECT_THROW(Saves().ExportToClipboard("SaveFile9v1.es3"), Error);
+  EXPECT_EQ(platform.clipboard, "untouched");
+}
+
+TEST(ClipboardTextTest, ReadsWhatOtherToolsPackAndStopsAtTheSizeLimit) {
+  EXPECT_EQ(RunDecompression("H4sIAAAAAAAAA3u/e79NUX5+ib4dAK4lDzEKAAAA"), "<root/>");
+  for (const std::string text : {"", "a", "ab", "abc", "羽根ペン"}) EXPECT_EQ(RunDecompression(RunCompression(text)), text);
+  EXPECT_THROW(RunDecompression(RunCompression(std::string(kLargestImportedDocument + 1, ' '))), Error);
+}
+
+}  // namespace
+}  // namespace qm
