@@ -19,7 +19,8 @@ TEST_F(NotificationManagerTest, SchedulesWhileTheOptionIsOnAndCancelsByItsText) 
   SaveFile::Instance->showNotificationsOption = false;
   EXPECT_EQ(NotificationManager::SendNotification("Home", "Unseen", platform.now), "");
 
-  for (const std::string& id : {std::string(), std::string("-1"), second + "x", first}) NotificationManager::CancelNotification(id);
+  for (const std::string& id : {std::string(), std::string("-1"), second + "x", first})
+    NotificationManager::CancelNotification(id);
   ASSERT_EQ(scheduled.size(), 1u);
   EXPECT_EQ(scheduled.at(std::stoi(second)).text, "Again");
 

@@ -25,13 +25,14 @@ TEST_F(EquipMakerTest, TheRarestRarityThatCoversTheRollWins) {
     int legendaryPoints;
     std::string_view rarity;
   } cases[] = {
-      {0.9f, 0, 0, 0, "common"}, {0.29f, 0, 0, 0, "uncommon"},   {0.29f, 1, 0, 0, "rare"}, {0.9f, 0, 2, 0, "rare"},
+      {0.9f, 0, 0, 0, "common"}, {0.29f, 0, 0, 0, "uncommon"},   {0.29f, 1, 0, 0, "rare"},  {0.9f, 0, 2, 0, "rare"},
       {0.015f, 0, 0, 0, "rare"}, {0.015f, 0, 0, 1, "legendary"}, {0, 9, 0, 0, "legendary"},
   };
   for (const auto& test : cases) {
     Save().guildUpgradePoints["legendarydroprate"] = test.legendaryPoints;
     ScriptedRandom random({test.roll});
-    EXPECT_EQ(EquipMaker::Instance->GetRandomRarity(test.magicFind, test.minimum).rarityID, test.rarity) << "case " << &test - cases;
+    EXPECT_EQ(EquipMaker::Instance->GetRandomRarity(test.magicFind, test.minimum).rarityID, test.rarity)
+        << "case " << &test - cases;
   }
 }
 

@@ -20,7 +20,8 @@ TEST_F(EquipmentTest, BaseStatsGrowWithTierRarityAndPlusLevel) {
 }
 
 TEST_F(EquipmentTest, BonusStatsRoundHalvesToEvenAndTheLastOfAKindCounts) {
-  const EquipPtr sword = Piece("sword", 1, "uncommon", 0, {{"agility", 1.5f}, {"meleecritchance", 0.5f}, {"agility", 1}});
+  const EquipPtr sword =
+      Piece("sword", 1, "uncommon", 0, {{"agility", 1.5f}, {"meleecritchance", 0.5f}, {"agility", 1}});
   EXPECT_EQ(sword->GetBonusStat("agility"), 4);
   EXPECT_FLOAT_EQ(sword->GetBonusStat("meleecritchance"), 0.075f);
   EXPECT_EQ(sword->bonusStatsOnEquip[0].GetStatRange(*sword), "<color=grey>[2-7]</color>");
@@ -32,7 +33,8 @@ TEST_F(EquipmentTest, BonusStatsRoundHalvesToEvenAndTheLastOfAKindCounts) {
 }
 
 TEST_F(EquipmentTest, UtilityFiguresApplyEachBonusInTurn) {
-  const EquipPtr potion = Piece("potion", 1, "common", 0, {{"uses", 1}, {"effectivenessbonus", 1.5f}, {"cooldownreduction", 1}});
+  const EquipPtr potion =
+      Piece("potion", 1, "common", 0, {{"uses", 1}, {"effectivenessbonus", 1.5f}, {"cooldownreduction", 1}});
   EXPECT_EQ(potion->GetUtilityItemUses(), 3) << "2.9 is truncated before the bonus";
   EXPECT_EQ(potion->GetUtilityItemEffectiveness(), 63);
   EXPECT_FLOAT_EQ(potion->GetUtilityCooldown(), 18);
@@ -107,7 +109,8 @@ TEST_F(EquipmentTest, PricesDependOnKindModeAndCurrencyRate) {
 }
 
 TEST_F(EquipmentTest, TheGuildBoardChangesShopPricesAndDropChances) {
-  Save().guildUpgradePoints = {{"shopbuyprice", 1}, {"shopsellprice", 1}, {"weapondroprate", 1}, {"materialdroprate", 1}};
+  Save().guildUpgradePoints = {
+      {"shopbuyprice", 1}, {"shopsellprice", 1}, {"weapondroprate", 1}, {"materialdroprate", 1}};
   EXPECT_EQ(GetBuyingCost(*Item("ore"), InventoryMode::Buy, 10), 70);
   EXPECT_EQ(GetStackBuyingCost(*Item("ore"), InventoryMode::Buy, 10), 68);
   EXPECT_EQ(GetSellingProceeds(*Item("ration"), 100'000'000), 3'800'000'000);
@@ -118,7 +121,8 @@ TEST_F(EquipmentTest, TheGuildBoardChangesShopPricesAndDropChances) {
 
 TEST_F(EquipmentTest, AbsurdSavedFiguresAreTamed) {
   EquipItemObject sword;
-  sword.LoadFromXml(Xml(R"(<item itemname="sword" tier="99" plusmodifier="2147483647" timesmodsrerolled="-4"><bonusstats>
+  sword.LoadFromXml(
+      Xml(R"(<item itemname="sword" tier="99" plusmodifier="2147483647" timesmodsrerolled="-4"><bonusstats>
     <statbonus statid="agility" statroll="NaN"/><statbonus statid="luck" statroll="1"/><statbonus statid="meleedelay"/>
     </bonusstats></item>)"));
   EXPECT_EQ(sword.tier, 13);

@@ -48,9 +48,15 @@ TEST_F(InventoryTest, CurrencyAndMaterialsStayWithinTheirLimits) {
 }
 
 TEST_F(InventoryTest, SortsBySubTypeTierRarityPlusLevelAndAge) {
-  const std::vector<ItemPtr> sorted = {
-      Piece("sword", 1, "nosuchrarity"), Piece("sword", 1, "common"), Piece("sword", 1, "common", 2), Piece("sword", 1, "rare"),
-      Piece("sword", 2), Piece("shield"), Piece("potion"), Item("ration"), Item("oddment")};
+  const std::vector<ItemPtr> sorted = {Piece("sword", 1, "nosuchrarity"),
+                                       Piece("sword", 1, "common"),
+                                       Piece("sword", 1, "common", 2),
+                                       Piece("sword", 1, "rare"),
+                                       Piece("sword", 2),
+                                       Piece("shield"),
+                                       Piece("potion"),
+                                       Item("ration"),
+                                       Item("oddment")};
   inventory.itemInventory.assign(sorted.rbegin(), sorted.rend());
   CapturedLog log;
   inventory.SortInventory();
@@ -60,7 +66,8 @@ TEST_F(InventoryTest, SortsBySubTypeTierRarityPlusLevelAndAge) {
 }
 
 TEST_F(InventoryTest, MaterialRecordsOfOldSavesBecomeCounts) {
-  inventory.LoadFromXml(Xml(R"(<inventory><item itemname="ore" itemtype="itemobject"/><item itemname="ore" itemtype="itemobject"/>
+  inventory.LoadFromXml(
+      Xml(R"(<inventory><item itemname="ore" itemtype="itemobject"/><item itemname="ore" itemtype="itemobject"/>
     <materialsinventory><entry key="ore" value="5"/></materialsinventory></inventory>)"));
   EXPECT_EQ(inventory.GetTotalAmountOfItems(), 0);
   EXPECT_EQ(inventory.GetTotalAmountOfMaterial("ore"), 7);
@@ -83,11 +90,13 @@ using LoadoutTest = ItemFixture;
 
 TEST_F(LoadoutTest, DamagedLoadoutsKeepTheirShape) {
   PartyLoadout party;
-  party.LoadFromXml(Xml("<partyloadout><characterids><entry>5</entry><entry>x</entry><entry>2</entry></characterids></partyloadout>"));
+  party.LoadFromXml(Xml(
+      "<partyloadout><characterids><entry>5</entry><entry>x</entry><entry>2</entry></characterids></partyloadout>"));
   EXPECT_THAT(party.characterIDs, testing::ElementsAre(5, 2, 0));
 
   UtilityLoadout& pack = Save().utilityLoadouts[0];
-  pack.LoadFromXml(Xml(R"(<utilityloadouts><utilityitems><item itemname="potion" itemindex="4"/><item itemname="potion" itemindex="5"/>
+  pack.LoadFromXml(Xml(
+      R"(<utilityloadouts><utilityitems><item itemname="potion" itemindex="4"/><item itemname="potion" itemindex="5"/>
     <item itemname="potion" itemindex="-1"/></utilityitems></utilityloadouts>)"));
   EXPECT_THAT(pack.utilityItems, testing::ElementsAre(nullptr, nullptr, nullptr, nullptr, testing::NotNull()));
 }

@@ -59,8 +59,14 @@ TEST_F(OptionsTest, ComeFromTheFileElseItsBackupElseTheDefaults) {
 TEST_F(OptionsTest, AValueThatTheScreenCouldNotHaveChosenTakesTheDefault) {
   LoadAfresh();
   const PlayerOptions defaults = Options();
-  Store(kOptionsFile, {{"OptionMusicVolume", 101}, {"OptionSoundEffectsVolume", -1}, {"OptionTextTypeSpeed", 0}, {"OptionFPSLimit", 1},
-                       {"OptionPartyTargetAI", 4}, {"OptionCursorChoice", 999}, {"OptionUIScale", 7}, {"OptionResolutionWidth", 0},
+  Store(kOptionsFile, {{"OptionMusicVolume", 101},
+                       {"OptionSoundEffectsVolume", -1},
+                       {"OptionTextTypeSpeed", 0},
+                       {"OptionFPSLimit", 1},
+                       {"OptionPartyTargetAI", 4},
+                       {"OptionCursorChoice", 999},
+                       {"OptionUIScale", 7},
+                       {"OptionResolutionWidth", 0},
                        {"OptionAutosave", std::string("no")}});
   LoadAfresh();
   EXPECT_EQ(Options(), defaults);
@@ -73,7 +79,8 @@ TEST_F(OptionsTest, AValueThatTheScreenCouldNotHaveChosenTakesTheDefault) {
 
 TEST_F(OptionsTest, OldFilesGetTheEffectOptionsBack) {
   for (const int version : {101, 102}) {
-    Store(kOptionsFile, {{"internalversionnumber", version}, {"OptionSeeDamageNumbers", false}, {"OptionTotalEffects", 1}});
+    Store(kOptionsFile,
+          {{"internalversionnumber", version}, {"OptionSeeDamageNumbers", false}, {"OptionTotalEffects", 1}});
     LoadAfresh();
     EXPECT_EQ(Options().seeDamageNumbersOption, version == 101);
     EXPECT_EQ(Options().totalEffectsOption, version == 101 ? 3 : 1);

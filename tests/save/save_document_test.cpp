@@ -46,11 +46,13 @@ TEST_F(SaveDocumentTest, AHandWrittenDocumentLoadsAndSurvivesAnotherSave) {
   const SaveFile& save = Save();
   EXPECT_EQ(save.guildName, "Ink & Quill");
   EXPECT_TRUE(save.skipTutorials && save.sawEndCredits && save.clearedTheMists && save.guildEmblemFlip);
-  EXPECT_THAT((std::array{save.highestEndlessDungeonFloor, save.highestAbyssFloor, save.guildQuestLevel, save.guildQuestExp,
-                          save.guildEmblemSymbolA, save.guildEmblemSymbolB, save.guildEmblemSymbolC, save.totalPlayTimeMinutes,
-                          save.totalPlayTimeHours, save.godAbilityPower, save.worldGuildPoints}),
-              ElementsAre(12, 6, 3, 40, 2, 1, 1, 34, 56, 70, 7));
-  EXPECT_THAT((std::array{save.totalPlayTimeSeconds, save.worldCurrencyRate, save.worldExperienceRate, save.worldDropRate, save.worldMonsterStrength}),
+  EXPECT_THAT(
+      (std::array{save.highestEndlessDungeonFloor, save.highestAbyssFloor, save.guildQuestLevel, save.guildQuestExp,
+                  save.guildEmblemSymbolA, save.guildEmblemSymbolB, save.guildEmblemSymbolC, save.totalPlayTimeMinutes,
+                  save.totalPlayTimeHours, save.godAbilityPower, save.worldGuildPoints}),
+      ElementsAre(12, 6, 3, 40, 2, 1, 1, 34, 56, 70, 7));
+  EXPECT_THAT((std::array{save.totalPlayTimeSeconds, save.worldCurrencyRate, save.worldExperienceRate,
+                          save.worldDropRate, save.worldMonsterStrength}),
               ElementsAre(12.5f, 2, 1.5f, 0.5f, 3));
   EXPECT_THAT((std::array{save.guildEmblemColorA, save.guildEmblemColorB, save.guildEmblemColorC}),
               ElementsAre(Color{0.1f, 0.2f, 0.3f}, Color{0.4f, 0.5f, 0.6f}, Color{0.7f, 0.8f, 0.9f}));
@@ -75,17 +77,21 @@ TEST_F(SaveDocumentTest, AHandWrittenDocumentLoadsAndSurvivesAnotherSave) {
   EXPECT_THAT((std::array{save.questProgress.At("rats"), save.townLocationLevels.At("tavern"),
                           save.guildUpgradePoints.At("shopbuyprice"), save.totalMonsterKills.At("rat")}),
               ElementsAre(4, 2, 1, 31));
-  EXPECT_THAT((std::array{save.questsAccepted.at(0), save.questsCompleted.at(0), save.uniqueLegendaryCollection.at(0), save.tutorialsSeen.at(0),
-                          save.achievementsCompleted.at(0), save.achievementsRewardsClaimed.at(0)}),
-              ElementsAre("rats", "rats", "quill", "tut4tavern", "Architect", "Rich"));
+  EXPECT_THAT(
+      (std::array{save.questsAccepted.at(0), save.questsCompleted.at(0), save.uniqueLegendaryCollection.at(0),
+                  save.tutorialsSeen.at(0), save.achievementsCompleted.at(0), save.achievementsRewardsClaimed.at(0)}),
+      ElementsAre("rats", "rats", "quill", "tut4tavern", "Architect", "Rich"));
 
   int tier = 0;
-  for (const LootFilterOptions* filter : {&save.lootFilterOptions, &save.barteringFilterOptions, &save.dismantlingFilterOptions,
-        &save.equipmentFilterOptions, &save.inventoryFilterOptions, &save.sellItemsFilterOptions, &save.bulkDismantleFilterOptions, &save.upgradingFilterOptions}) {
+  for (const LootFilterOptions* filter :
+       {&save.lootFilterOptions, &save.barteringFilterOptions, &save.dismantlingFilterOptions,
+        &save.equipmentFilterOptions, &save.inventoryFilterOptions, &save.sellItemsFilterOptions,
+        &save.bulkDismantleFilterOptions, &save.upgradingFilterOptions}) {
     EXPECT_THAT(filter->filteredTiers, ElementsAre(++tier));
   }
   EXPECT_EQ(save.lootFilterOptions.logic, FilterLogicType::RarityAndTierOrItemType);
-  EXPECT_TRUE(save.lootFilterOptions.seeEquippableOnly && save.lootFilterOptions.CheckIfItemTypeIsFiltered(SubItemType::Shield));
+  EXPECT_TRUE(save.lootFilterOptions.seeEquippableOnly &&
+              save.lootFilterOptions.CheckIfItemTypeIsFiltered(SubItemType::Shield));
   EXPECT_THAT(save.expeditions.at(0)->filter.filteredRarities, ElementsAre("rare", "common")) << "this game's filter";
 }
 
@@ -97,15 +103,17 @@ TEST_F(SaveDocumentTest, WhateverThePlayerTypedComesBack) {
   const std::string text = Saves().GetSaveData();
   LoadText(text);
   EXPECT_EQ(Save().guildName, name);
-  EXPECT_THAT(text, testing::StartsWith(R"(<root versionnumber="1" internalversionnumber="200" timesaved="6/1/2030 12:00:00 PM")"));
+  EXPECT_THAT(text, testing::StartsWith(
+                        R"(<root versionnumber="1" internalversionnumber="200" timesaved="6/1/2030 12:00:00 PM")"));
 }
 
 TEST_F(SaveDocumentTest, OlderDocumentsGetTheUpgradesTheyMissed) {
   const struct {
     std::string_view stamp;
     bool rankRebuilt, utilitiesGiven, equipBestReset;
-  } cases[] = {{"", true, true, true},      {"97", true, true, true},    {"98", false, true, true},   {"100", false, true, true},
-               {"101", false, false, true}, {"199", false, false, true}, {"200", false, false, false}};
+  } cases[] = {{"", true, true, true},      {"97", true, true, true},    {"98", false, true, true},
+               {"100", false, true, true},  {"101", false, false, true}, {"199", false, false, true},
+               {"200", false, false, false}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.stamp);
     LoadText(Replaced(HandWritten("oldest.xml"), "<root", Concat("<root internalversionnumber='", test.stamp, "'")));
@@ -140,9 +148,10 @@ TEST_F(SaveDocumentTest, ValuesOutOfRangeAreRepairedAndNothingIsLeftOfTheLastGam
   EXPECT_EQ(save.partyLoadouts.size(), 11u);
   EXPECT_EQ(save.utilityLoadouts.size(), 10u);
   EXPECT_THAT(save.currentPartyIndices, ElementsAre(1, 4, 0));
-  EXPECT_THAT((std::array{save.GetTimePassedSinceLastSave(), save.highestAbyssFloor, save.worldGuildPoints, save.guildEmblemSymbolA,
-                          save.guildEmblemSymbolC, save.guildQuestLevel, save.totalPlayTimeHours}),
-              ElementsAre(0, 1, 5, 0, 0, 0, 1));
+  EXPECT_THAT(
+      (std::array{save.GetTimePassedSinceLastSave(), save.highestAbyssFloor, save.worldGuildPoints,
+                  save.guildEmblemSymbolA, save.guildEmblemSymbolC, save.guildQuestLevel, save.totalPlayTimeHours}),
+      ElementsAre(0, 1, 5, 0, 0, 0, 1));
   EXPECT_TRUE(save.worldDropRate == 1 && save.worldCurrencyRate == 1);
   EXPECT_EQ(save.godAbilityEquipped, "none");
   EXPECT_TRUE(save.expeditions.empty() && save.guildUpgradePoints.empty());
@@ -162,7 +171,8 @@ TEST_F(SaveDocumentTest, ADamagedDocumentLeavesNoGameOpen) {
     SCOPED_TRACE(damaged);
     LoadText(HandWritten("current.xml"));
     EXPECT_THROW(LoadText(Replaced(HandWritten("current.xml"), sound, damaged)), Error);
-    EXPECT_TRUE(Save().characterRoster.empty() && Save().inventory.itemInventory.empty() && Save().questProgress.empty());
+    EXPECT_TRUE(Save().characterRoster.empty() && Save().inventory.itemInventory.empty() &&
+                Save().questProgress.empty());
     EXPECT_FALSE(Saves().SaveGame());
   }
 }

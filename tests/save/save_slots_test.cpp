@@ -17,7 +17,9 @@ struct SaveSlotsTest : SaveFixture {
   }
 
   /// A document that parses, and fails only when nearly all of it has been read.
-  static std::string Unloadable() { return Replaced(HandWritten("current.xml"), "</gods>", "<dungeondata dictionarykey='godlife'/></gods>"); }
+  static std::string Unloadable() {
+    return Replaced(HandWritten("current.xml"), "</gods>", "<dungeondata dictionarykey='godlife'/></gods>");
+  }
 
   int timesSaved = 0;
   int timesFailed = 0;
@@ -154,8 +156,9 @@ TEST_F(SaveSlotsTest, AnImportThatIsNotAGameChangesNothing) {
   SaveAs("mine");
   const auto before = platform.files.files;
   const std::string good = RunCompression(HandWritten("current.xml"));
-  for (const std::string& text : {std::string(), std::string("my shopping list!"), std::string("aGVsbG8="), good.substr(0, good.size() - 8),
-                                  RunCompression("not XML"), RunCompression("<root/>"), RunCompression(Unloadable())}) {
+  for (const std::string& text :
+       {std::string(), std::string("my shopping list!"), std::string("aGVsbG8="), good.substr(0, good.size() - 8),
+        RunCompression("not XML"), RunCompression("<root/>"), RunCompression(Unloadable())}) {
     platform.clipboard = text;
     EXPECT_FALSE(Saves().ImportFromClipboard(1)) << text;
   }
@@ -168,7 +171,8 @@ TEST_F(SaveSlotsTest, AnImportThatIsNotAGameChangesNothing) {
 
 TEST(ClipboardTextTest, ReadsWhatOtherToolsPackAndStopsAtTheSizeLimit) {
   EXPECT_EQ(RunDecompression("H4sIAAAAAAAAA3u/e79NUX5+ib4dAK4lDzEKAAAA"), "<root/>");
-  for (const std::string text : {"", "a", "ab", "abc", "羽根ペン"}) EXPECT_EQ(RunDecompression(RunCompression(text)), text);
+  for (const std::string text : {"", "a", "ab", "abc", "羽根ペン"})
+    EXPECT_EQ(RunDecompression(RunCompression(text)), text);
   EXPECT_THROW(RunDecompression(RunCompression(std::string(kLargestImportedDocument + 1, ' '))), Error);
 }
 

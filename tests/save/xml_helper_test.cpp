@@ -22,8 +22,10 @@ TEST(XmlHelperTest, OnlyAWholeValueInRangeParses) {
   EXPECT_EQ(XmlHelper::Parse<int64_t>("-2147483649"), -2147483649);
   EXPECT_EQ(XmlHelper::Parse<bool>(" TRUE "), true);
   EXPECT_EQ(XmlHelper::Parse<bool>("1"), std::nullopt);
-  for (const char* text : {"", "12x", "1.5", "1,000", "+-1", "2147483648"}) EXPECT_EQ(XmlHelper::Parse<int>(text), std::nullopt) << text;
-  for (const char* text : {"1e39", "nan", "-inf", "Infinity", "0x10", "1,5"}) EXPECT_EQ(XmlHelper::Parse<float>(text), std::nullopt) << text;
+  for (const char* text : {"", "12x", "1.5", "1,000", "+-1", "2147483648"})
+    EXPECT_EQ(XmlHelper::Parse<int>(text), std::nullopt) << text;
+  for (const char* text : {"1e39", "nan", "-inf", "Infinity", "0x10", "1,5"})
+    EXPECT_EQ(XmlHelper::Parse<float>(text), std::nullopt) << text;
 }
 
 TEST(XmlHelperTest, ListsAndTablesSkipWhatDoesNotParse) {

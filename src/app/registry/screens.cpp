@@ -1,5 +1,7 @@
 #include "app/registry/registry.h"
 #include "screens/options/language_menu.h"
+#include "screens/story/text_cutscene_info.h"
+#include "screens/story/tutorial_info.h"
 
 namespace qm {
 
@@ -10,6 +12,8 @@ void Registry::AddScreens() {
   // Description and tooltips
 
   // Creation and story
+  kinds.Add<TutorialInfo>();
+  kinds.Add<TextCutsceneInfo>();
 
   // Abilities
 

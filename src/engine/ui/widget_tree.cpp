@@ -1,7 +1,6 @@
 #include "engine/ui/widget_tree.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/render/brush.h"
 #include "engine/render/world/camera.h"
@@ -54,7 +53,9 @@ const std::vector<WidgetTree::Placed>& WidgetTree::PlacedWidgets() {
 }
 
 Widget* WidgetTree::WidgetAt(Vec2 pixel) {
-  for (const Placed& placed : PlacedWidgets() | std::views::reverse) {
+  const std::vector<Placed>& backToFront = PlacedWidgets();
+  for (auto next = backToFront.rbegin(); next != backToFront.rend(); ++next) {
+    const Placed& placed = *next;
     Widget& widget = *placed.widget;
     if (placed.passive || placed.isOverlay || !(widget.blocks_ || widget.button_)) continue;
     if (placed.clip.Contains(pixel) && placed.toScreen.Bounds(widget.LocalRect()).Contains(pixel)) return &widget;
