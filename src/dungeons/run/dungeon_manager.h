@@ -258,8 +258,6 @@ class DungeonManager : public Singleton<DungeonManager> {
   void ClearDungeonLog();
 
  private:
-  void OnFrame() override;
-
   void ChooseFloorStyle();
   void BeginVisit();
   void RollForTreasureFloor();
