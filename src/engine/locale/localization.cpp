@@ -1,6 +1,7 @@
 #include "engine/locale/localization.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"

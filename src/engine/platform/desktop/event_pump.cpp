@@ -68,16 +68,16 @@ void TranslateKeyboard(const SDL_Event& event, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      out.push_back(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN, event.key.repeat != 0});
+      out.emplace_back(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN, event.key.repeat != 0});
       break;
     case SDL_TEXTINPUT:
-      out.push_back(TextEvent{event.text.text, false});
+      out.emplace_back(TextEvent{event.text.text, false});
       break;
     case SDL_TEXTEDITING:
-      out.push_back(TextEvent{event.edit.text, true});
+      out.emplace_back(TextEvent{event.edit.text, true});
       break;
     case SDL_TEXTEDITING_EXT:
-      out.push_back(TextEvent{event.editExt.text, true});
+      out.emplace_back(TextEvent{event.editExt.text, true});
       SDL_free(event.editExt.text);
       break;
   }
@@ -91,13 +91,14 @@ void TranslatePad(const SDL_Event& event, std::vector<InputEvent>& out) {
     case SDL_CONTROLLERDEVICEREMOVED:
       SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
       for (int control = 0; control < kPadControlCount; ++control) {
-        out.push_back(PadEvent{static_cast<PadControl>(control), 0});
+        out.emplace_back(PadEvent{static_cast<PadControl>(control), 0});
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.button < std::size(kPadButtons) && kPadButtons[event.cbutton.button]) {
-        out.push_back(PadEvent{*kPadButtons[event.cbutton.button], event.cbutton.state == SDL_PRESSED ? 1.0f : 0.0f});
+        out.emplace_back(
+            PadEvent{*kPadButtons[event.cbutton.button], event.cbutton.state == SDL_PRESSED ? 1.0f : 0.0f});
       }
       break;
     case SDL_CONTROLLERAXISMOTION:
@@ -107,8 +108,8 @@ void TranslatePad(const SDL_Event& event, std::vector<InputEvent>& out) {
         };
         const auto& [negative, positive] = kPadAxes[event.caxis.axis];
         const float tilt = static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX;
-        if (negative) out.push_back(PadEvent{*negative, live(-tilt)});
-        out.push_back(PadEvent{positive, live(tilt)});
+        if (negative) out.emplace_back(PadEvent{*negative, live(-tilt)});
+        out.emplace_back(PadEvent{positive, live(tilt)});
       }
       break;
   }
@@ -147,20 +148,20 @@ void EventPump::TranslatePointer(const SDL_Event& event, std::vector<InputEvent>
   const auto touch = [&](TouchEvent::Phase phase) {
     const Resolution size = window_.WindowSize();
     const Vec2 position = Vec2(event.tfinger.x, event.tfinger.y) * Vec2(size.width, size.height);
-    out.push_back(TouchEvent{static_cast<int>(event.tfinger.fingerId), phase, position});
+    out.emplace_back(TouchEvent{static_cast<int>(event.tfinger.fingerId), phase, position});
   };
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      out.push_back(MouseMoveEvent{Vec2(event.motion.x, event.motion.y) * window_.PixelDensity()});
+      out.emplace_back(MouseMoveEvent{Vec2(event.motion.x, event.motion.y) * window_.PixelDensity()});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (const auto button = MouseButtonOf(event.button.button)) {
-        out.push_back(MouseButtonEvent{*button, event.button.state == SDL_PRESSED});
+        out.emplace_back(MouseButtonEvent{*button, event.button.state == SDL_PRESSED});
       }
       break;
     case SDL_MOUSEWHEEL:
-      out.push_back(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
+      out.emplace_back(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
       break;
     case SDL_FINGERDOWN:
       return touch(TouchEvent::Phase::Began);

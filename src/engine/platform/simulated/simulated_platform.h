@@ -41,7 +41,7 @@ class SimulatedPlatform : public Platform {
   void OpenLink(std::string_view url) override { openedLinks.emplace_back(url); }
 
   /// The next frame receives it.
-  void Send(InputEvent event) { events_.push_back(std::move(event)); }
+  void Send(const InputEvent& event) { events_.push_back(event); }
   /// Forgets what belonged to the game that just ended; files, clocks and notifications stay.
   void EndProcess();
 
