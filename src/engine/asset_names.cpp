@@ -16,7 +16,9 @@ bool AssetExists(AssetKind kind, std::string_view name) {
     case AssetKind::Sound:
       return HasClip(ClipKind::Effect, name);
     case AssetKind::Song:
-      return HasClip(ClipKind::Song, name) || HasClip(ClipKind::Ambience, name);
+      return HasClip(ClipKind::Song, name);
+    case AssetKind::Ambience:
+      return HasClip(ClipKind::Ambience, name);
     case AssetKind::Template:
       return Engine::Current().CurrentScene().Library().HasTemplate(name);
   }

@@ -4,7 +4,7 @@
 
 namespace qm {
 
-enum class AssetKind { Text, Sprite, Sound, Song, Template };
+enum class AssetKind { Text, Sprite, Sound, Song, Template, Ambience };
 
 /// A content file's use of something that lives elsewhere, noted so that a misspelt name can be reported where it
 /// was written.

@@ -71,7 +71,7 @@ bool Binder::Asset(AssetKind kind, std::string_view name, std::string& out) {
 }
 
 void Binder::CheckAsset(AssetKind kind, std::string_view name) const {
-  constexpr std::string_view kKindNames[] = {"text", "sprite", "sound", "song", "template"};
+  constexpr std::string_view kKindNames[] = {"text", "sprite", "sound", "song", "template", "ambience"};
   const Scene& scene = object_.GetScene();
   const bool exists = kind == AssetKind::Template ? scene.Library().HasTemplate(name)
                                                   : !scene.assetExists || scene.assetExists(kind, name);

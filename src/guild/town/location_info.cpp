@@ -2,12 +2,52 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "engine/data/record_reader.h"
 #include "engine/locale/localization.h"
 #include "items/item_info.h"
 
 namespace qm {
+namespace {
+
+/// The terms on which a stall sells one tier of all its kinds.
+struct ShopTier {
+  int tier = 1;
+  ShopItem terms;
+
+  void Read(RecordReader& in) {
+    in.Require("tier", tier);
+    in.Field("amountInShop", terms.amountInShop);
+    in.Field("levelAppearsAt", terms.levelAppearsAt);
+    in.Field("rankRequired", terms.rankRequired);
+  }
+};
+
+void ReadShopLadders(RecordReader& in, std::vector<ShopItem>& shopItems) {
+  std::vector<std::string> kinds;
+  std::vector<ShopTier> tiers;
+  in.Field("shopKinds", kinds);
+  in.Field("shopTiers", tiers);
+  for (const ShopTier& tier : tiers) {
+    for (const std::string& kind : kinds) {
+      shopItems.emplace_back(tier.terms).itemInfo = in.Resolve<ItemInfo>(kind + std::to_string(tier.tier));
+    }
+  }
+}
+
+/// The empty plot, then the pictures whose names end in each level.
+std::vector<Sprite> ReadPictures(RecordReader& in, int topLevel) {
+  std::string stem;
+  if (!in.Field("pictures", stem)) return {};
+  std::vector<Sprite> pictures{Sprite("buildings/plot")};
+  for (int level = 1; level <= topLevel; ++level) {
+    in.Note(AssetKind::Sprite, pictures.emplace_back(stem + "_" + std::to_string(level)).Name());
+  }
+  return pictures;
+}
+
+}  // namespace
 
 void LocationMenu::Read(RecordReader& in) {
   in.Field("menuID", menuID);
@@ -38,13 +78,13 @@ void LocationInfo::Read(RecordReader& in) {
   in.Text("displayName", displayName, key + "Name");
   in.Field("menuID", menuID);
   in.Text("description", description, key + "Desc");
-  in.Field("locationSprites", locationSprites);
-  in.Field("locationOverviewSprites", locationOverviewSprites);
   in.Field("locationMenus", locationMenus);
   in.Field("locationUpgradeCosts", locationUpgradeCosts);
+  locationSprites = locationOverviewSprites = ReadPictures(in, Count(locationUpgradeCosts));
   in.Field("townBuilding", townBuilding);
   in.Field("marketBuilding", marketBuilding);
   in.Field("shopItems", shopItems);
+  ReadShopLadders(in, shopItems);
   in.Field("gambleShop", gambleShop);
   in.Text("shopName", shopName, HasShop() ? key + "Shop" : displayName);
 }

@@ -8,8 +8,8 @@ void TownWeatherData::Read(RecordReader& in) {
   weatherID = in.Id();
   in.Field("townWeather", townWeather);
   in.Field("lightingColor", lightingColor);
-  in.Sound("outdoorAmbienceID", outdoorAmbienceID);
-  in.Sound("indoorAmbienceID", indoorAmbienceID);
+  in.Asset(AssetKind::Ambience, "outdoorAmbienceID", outdoorAmbienceID);
+  in.Asset(AssetKind::Ambience, "indoorAmbienceID", indoorAmbienceID);
   in.Field("rollChances", rollChances);
   in.Field("weatherEffectObjects", weatherEffectObjects);
 }

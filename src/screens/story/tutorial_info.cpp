@@ -8,9 +8,9 @@ namespace qm {
 
 void TutorialInfo::Read(RecordReader& in) {
   tutorialID = in.Id();
-  in.Text("tutorialTitle", tutorialTitle, Capitalized(tutorialID) + "Title");
+  in.Text("tutorialTitle", tutorialTitle, "TutorialTitle" + Capitalized(tutorialID));
   in.Field("tutorialScreens", tutorialScreens);
-  in.Text("tutorialDescription", tutorialDescription, Capitalized(tutorialID) + "Desc");
+  in.Text("tutorialDescription", tutorialDescription, "TutorialDesc" + Capitalized(tutorialID));
 }
 
 std::string TutorialInfo::GetTitle() const { return Localize(tutorialTitle); }
