@@ -25,6 +25,8 @@ class Display {
   virtual Resolution ScreenSize() const = 0;
   /// The sizes a player can choose from, smallest first.
   virtual std::vector<Resolution> Resolutions() const = 0;
+  /// In hertz.
+  virtual int RefreshRate() const = 0;
   virtual bool IsFullScreen() const = 0;
   virtual void SetResolution(Resolution size, bool fullScreen) = 0;
 

@@ -126,6 +126,13 @@ std::vector<Resolution> GlWindow::Resolutions() const {
 
 bool GlWindow::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
+int GlWindow::RefreshRate() const {
+  constexpr int kWhenUnknown = 60;
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode);
+  return mode.refresh_rate > 0 ? mode.refresh_rate : kWhenUnknown;
+}
+
 void GlWindow::SetResolution(Resolution size, bool fullScreen) {
   // The size may have been saved on another, larger screen.
   const Resolution screen = ScreenSize();

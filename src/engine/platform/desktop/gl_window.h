@@ -34,6 +34,7 @@ class GlWindow : public Display {
   Resolution ScreenSize() const override;
   std::vector<Resolution> Resolutions() const override;
   bool IsFullScreen() const override;
+  int RefreshRate() const override;
   void SetResolution(Resolution size, bool fullScreen) override;
   bool HasFocus() const override;
   void SetVerticalSync(bool on) override;

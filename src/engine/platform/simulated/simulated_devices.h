@@ -18,6 +18,7 @@ class SimulatedDisplay : public Display {
   Resolution ScreenSize() const override { return screenSize; }
   std::vector<Resolution> Resolutions() const override { return resolutions; }
   bool IsFullScreen() const override { return fullScreen; }
+  int RefreshRate() const override { return 60; }
   void SetResolution(Resolution size, bool full) override;
   bool HasFocus() const override { return focused; }
   void SetVerticalSync(bool on) override { verticalSync = on; }
