@@ -13,6 +13,7 @@
 #include "frame/ui/currency_panel.h"
 #include "frame/ui/menu_backgrounds.h"
 #include "frame/widgets/flashes.h"
+#include "screens/options/options_menu.h"
 
 namespace qm {
 namespace {
@@ -186,7 +187,7 @@ void MenuTable::CloseAll() {
 
   // menus.tutorialMenu->CloseMenu();
 
-  // menus.optionsMenu->TurnOffMenu();
+  menus.optionsMenu->TurnOffMenu();
 
   // menus.extraInfoMenu->TurnOffMenu();
 

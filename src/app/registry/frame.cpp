@@ -25,6 +25,7 @@
 #include "frame/ui/pager.h"
 #include "frame/ui/tab_row.h"
 #include "frame/widgets/flashes.h"
+#include "frame/widgets/fps_counter.h"
 #include "frame/widgets/number_labels.h"
 #include "frame/widgets/scenery.h"
 #include "frame/widgets/sprite_animation.h"
@@ -43,7 +44,7 @@ void Registry::AddFrame() {
   components.Add<ButtonMapping, ButtonMappingManager, InputManager, PlayerMouseInputFieldDisabler>();
   components.Add<OptimizedIntLabel, OptimizedFloatLabel, BarFlasher, TransitionBackground, ImportantPopupMessage>();
   components.Add<SpriteAnimation, SpriteAnimationTexture, ScrollTexture, RandomY, RotateSelf, ObjectAppearChance>();
-  components.Add<DeactivateAfterSeconds, GenericAnimationListener, LinkButton>();
+  components.Add<DeactivateAfterSeconds, GenericAnimationListener, LinkButton, FpsCounter>();
 }
 
 }  // namespace qm

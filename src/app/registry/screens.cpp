@@ -1,5 +1,9 @@
 #include "app/registry/registry.h"
+#include "screens/options/chooser_panels.h"
+#include "screens/options/control_mapper.h"
 #include "screens/options/language_menu.h"
+#include "screens/options/options_button.h"
+#include "screens/options/options_menu.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/tutorial_info.h"
 
@@ -8,6 +12,8 @@ namespace qm {
 void Registry::AddScreens() {
   // Options
   components.Add<LanguageMenu, LanguageButton>();
+  components.Add<OptionsMenu, OptionsButton, CursorChooserPanel, ResolutionChooserPanel>();
+  components.Add<ControlMapper, ControlMapperRow>();
 
   // Description and tooltips
 

@@ -30,6 +30,11 @@ namespace {
 
 int SteppedVolume(int volume, int step) { return volume + step > 100 ? 0 : volume + step < 0 ? 100 : volume + step; }
 
+void CollectOptionButtons(Object& within, std::vector<Ref<OptionsButton>>& buttons) {
+  if (OptionsButton* button = within.Get<OptionsButton>()) buttons.emplace_back(button);
+  for (const auto& child : within.Children()) CollectOptionButtons(*child, buttons);
+}
+
 void ApplyOrientation() {
   if (!GameplayManager::IsOnMobileDevice()) return;
   Platform::Current().Screen().orientation =
@@ -41,7 +46,7 @@ void ApplyOrientation() {
 void OptionsMenu::Bind(Binder& bind) {
   bind.Field("categoryButtonImages", categoryButtonImages_);
   bind.Field("categoryPanels", categoryPanels_);
-  bind.Field("optionButtons", optionButtons_);
+  CollectOptionButtons(Owner(), optionButtons_);
   bind.Field("hideObjectsInMobileVersion", hideObjectsInMobileVersion_);
   bind.Field("controlsCategoryButton", controlsCategoryButton_);
   bind.Field("fpsCounter", fpsCounter_);
