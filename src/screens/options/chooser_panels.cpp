@@ -93,6 +93,8 @@ void ResolutionChooserPanel::TurnPage(int step) {
   UpdateResolutionButtons();
 }
 
-int ResolutionChooserPanel::PageCount() const { return Pager::PageCount(Count(resolutions_), Count(resolutionChooseButtons_)); }
+int ResolutionChooserPanel::PageCount() const {
+  return Pager::PageCount(Count(resolutions_), Count(resolutionChooseButtons_));
+}
 
 }  // namespace qm

@@ -17,7 +17,8 @@ std::string DescribeControls(const InputBindings::Row& row, Controller controlle
   std::string text;
   for (const Control control : row.ControlsOn(controller)) {
     if (!text.empty()) text += ", ";
-    text += controller == Controller::Pad ? Localize(Concat("Pad", ControlName(control))) : std::string(ControlName(control));
+    text += controller == Controller::Pad ? Localize(Concat("Pad", ControlName(control)))
+                                          : std::string(ControlName(control));
   }
   return text.empty() ? Localize("WordNone") : text;
 }

@@ -24,7 +24,8 @@ void OptionsButton::Bind(Binder& bind) {
 
 void OptionsButton::OnWake() {
   if (!pcOnly || !mobileOnly) return;
-  Log::Warning("Button \"{}\" has both PC Only and Mobile Only on. This is definitely in error. Please fix.", Owner().Name());
+  Log::Warning("Button \"{}\" has both PC Only and Mobile Only on. This is definitely in error. Please fix.",
+               Owner().Name());
 }
 
 void OptionsButton::UpdateButton() {

@@ -122,14 +122,17 @@ void OptionsMenu::UpdateMenu() {
   controlsCategoryButton_->SetActive(GameplayManager::IsOnPC());
   cursorChooserImage_->SetSprite(SelectionCursor::Instance->cursorSprites.at(options.cursorChoiceOption));
   const Resolution size = Platform::Current().Screen().WindowSize();
-  resolutionButtonText_->SetText(fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"), size.width, size.height));
+  resolutionButtonText_->SetText(
+      fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"), size.width, size.height));
   currentUIScaleText_->SetText(
       fmt::format("{}\nx{}", Localize("OptionsMenuUIScaleButton"), FormatNumber(GetUIScaleOption(true), "0.#")));
   musicVolumeText_->SetText(fmt::format("{}%", options.musicAudioOption ? options.musicVolumeOption : 0));
   soundVolumeText_->SetText(fmt::format("{}%", options.soundEffectAudioOption ? options.soundEffectVolumeOption : 0));
 }
 
-bool OptionsMenu::GetOption(std::string_view optionID) { return OptionChoices::IsSelected(*SaveFile::Instance, optionID); }
+bool OptionsMenu::GetOption(std::string_view optionID) {
+  return OptionChoices::IsSelected(*SaveFile::Instance, optionID);
+}
 
 void OptionsMenu::ChangeOption(std::string_view optionID) {
   OptionChoices::Choose(*SaveFile::Instance, optionID);
