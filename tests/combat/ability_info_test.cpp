@@ -123,7 +123,7 @@ constexpr const char* kOnlyAxesRing = "ring9";
 
 class Abilities : public RulesTest {
  protected:
-  void SetUp() override { StartRules(kAbilityWorld); }
+  Abilities() : RulesTest(kAbilityWorld) {}
 
   static const AbilityInfo& Ability(std::string_view id) { return AbilityDatabase::Instance->GetAbility(id); }
 

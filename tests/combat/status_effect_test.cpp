@@ -11,19 +11,19 @@
 namespace qm {
 namespace {
 
+constexpr std::string_view kStatusWorld = R"toml(
+[status]
+okay = { obtainable = false }
+shell = { baseEffect = 0.2, maxEffect = 0.5, baseDuration = 10, maxDuration = 25, totalStack = 5, baseDamagePerStack = 2 }
+regen = { baseEffect = 8, baseDuration = 10, totalStack = 5, disableRefreshingIfWeaker = true, effectIsWholeNumber = true, allowInRandomLists = false }
+doom = { baseDuration = 7, positiveEffect = false, allowInRandomLists = false }
+poison = { baseDuration = 5, totalStack = 3, isDoT = true, positiveEffect = false }
+agility_down = { baseDuration = 5, positiveEffect = false, statDownEffect = true }
+)toml";
+
 class StatusEffects : public RulesTest {
  protected:
-  void SetUp() override {
-    StartRules(R"toml(
-      [status]
-      okay = { obtainable = false }
-      shell = { baseEffect = 0.2, maxEffect = 0.5, baseDuration = 10, maxDuration = 25, totalStack = 5, baseDamagePerStack = 2 }
-      regen = { baseEffect = 8, baseDuration = 10, totalStack = 5, disableRefreshingIfWeaker = true, effectIsWholeNumber = true, allowInRandomLists = false }
-      doom = { baseDuration = 7, positiveEffect = false, allowInRandomLists = false }
-      poison = { baseDuration = 5, totalStack = 3, isDoT = true, positiveEffect = false }
-      agility_down = { baseDuration = 5, positiveEffect = false, statDownEffect = true }
-    )toml");
-  }
+  StatusEffects() : RulesTest(kStatusWorld) {}
 
   static const StatusEffectInfo& Info(std::string_view id) {
     return *StatusEffectDatabase::Instance->GetStatusEffectInfo(id);
