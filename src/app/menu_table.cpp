@@ -4,6 +4,7 @@
 #include <functional>
 
 // clang-format off
+#include "characters/ui/portraits/change_character_menu.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
 #include "frame/ids/menu_ids.h"
@@ -181,7 +182,7 @@ void MenuTable::CloseAll() {
 
   // menus.barteringMenu->TurnOffMenu();
 
-  // menus.changeCharacterMenu->TurnOffMenu();
+  menus.changeCharacterMenu->TurnOffMenu();
 
   // menus.changeUtilityPackMenu->TurnOffMenu();
 

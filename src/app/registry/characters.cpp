@@ -2,6 +2,9 @@
 #include "characters/character_maker.h"
 #include "characters/definitions/skill_database.h"
 #include "characters/definitions/stat_database.h"
+#include "characters/ui/portraits/change_character_menu.h"
+#include "characters/ui/portraits/character_display_panel.h"
+#include "characters/ui/portraits/character_face_display.h"
 
 namespace qm {
 
@@ -13,6 +16,7 @@ void Registry::AddCharacters() {
   kinds.Add<MonsterInfo>();
   kinds.Add<TitleInfo>();
   components.Add<StatDatabase, SkillDatabase, CharacterMaker>();
+  components.Add<CharacterFaceDisplay, CharacterDisplayPanel, ChangeCharacterMenu>();
 }
 
 }  // namespace qm

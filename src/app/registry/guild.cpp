@@ -12,6 +12,9 @@
 #include "guild/town/town_manager.h"
 #include "guild/town/town_weather_data.h"
 #include "guild/training_offer.h"
+#include "guild/ui/identity/guild_card.h"
+#include "guild/ui/identity/guild_emblem_display.h"
+#include "guild/ui/identity/guild_emblem_pole.h"
 
 namespace qm {
 
@@ -26,6 +29,7 @@ void Registry::AddGuild() {
   kinds.Add<TownWeatherData>();
   kinds.Add<TrainingOffer>();
   components.Add<AchievementManager, GodsManager, GuildManager, QuestManager, TownManager>();
+  components.Add<GuildEmblemDisplay, GuildCard, GuildEmblemPole>();
 }
 
 }  // namespace qm

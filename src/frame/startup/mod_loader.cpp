@@ -4,6 +4,7 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/label.h"
+#include "frame/custom_images/modding_manager.h"
 #include "frame/startup/save_manager_mini.h"
 
 namespace qm {
@@ -25,6 +26,7 @@ void ModLoader::OnStart() {
 
 Routine ModLoader::Load() {
   SaveManagerMini::Instance->LoadOptions();
+  co_await ModdingManager::Instance->LoadMods(Pane);
   co_await NextFrame();
   Engine::Current().LoadScene(SaveManagerMini::Instance->showStartupLogosOption ? NextSceneID : SkipLogosID);
 }

@@ -1,0 +1,135 @@
+#include "frame/custom_images/modding_manager.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/locale/localization.h"
+#include "engine/platform/content_folders.h"
+#include "engine/platform/platform.h"
+#include "engine/render/art.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/file_system.h"
+#include "frame/startup/mod_loader.h"
+
+namespace qm {
+namespace {
+
+using Path = ModdingManager::Path;
+/// Paths sort name by name, which puts each folder ahead of its subfolders.
+using ImagesByFolder = std::map<Path, std::vector<Path>>;
+
+constexpr std::string_view kImageExtension = ".png";
+constexpr double kSliceSeconds = 1.0 / 60;
+
+Path GameFaceFolder() { return ContentFolder() / "faces"; }
+Path GameEmblemFolder() { return ContentFolder() / "emblems"; }
+Path PlayerFaceFolder() { return Platform::Current().DataFolder() / "Workshop/Faces"; }
+Path PlayerEmblemFolder() { return Platform::Current().DataFolder() / "Workshop/Emblems"; }
+
+void EnsureImageFolder(const Path& folder) {
+  try {
+    Platform::Current().Files().CreateFolders(folder);
+  } catch (const std::exception& error) {
+    Log::Warning("Could not make the folder {}: {}", folder.string(), error.what());
+  }
+}
+
+ImagesByFolder ListImages(const Path& folder) {
+  ImagesByFolder images;
+  try {
+    for (const Path& file : Platform::Current().Files().ListFiles(folder)) {
+      if (Lowercased(file.extension().string()) == kImageExtension) images[file.parent_path()].push_back(file);
+    }
+  } catch (const std::exception& error) {
+    Log::Warning("Could not look into {}: {}", folder.string(), error.what());
+  }
+  return images;
+}
+
+void LoadImageFile(const Path& file, OrderedTable<Sprite>& images) {
+  try {
+    const std::string key = (file.parent_path() / file.stem()).string();
+    if (images.Contains(key)) throw Error("another image has the same name");
+    const Sprite sprite = Art::Get().sprites.AddPng(key, Platform::Current().Files().Read(file));
+    if (!sprite) throw Error("it is not a PNG image");
+    images.Add(key, sprite);
+  } catch (const std::exception& error) {
+    Log::Warning("Skipped {}: {}", file.string(), error.what());
+  }
+}
+
+}  // namespace
+
+bool ModdingManager::IsCustomContentDisabled() { return Platform::Current().IsMobile(); }
+
+// An installed game may have no right to make folders of its own.
+Path ModdingManager::FaceFolder() {
+  return Platform::Current().Files().Exists(GameFaceFolder()) ? GameFaceFolder() : PlayerFaceFolder();
+}
+
+Path ModdingManager::EmblemFolder() {
+  return Platform::Current().Files().Exists(GameEmblemFolder()) ? GameEmblemFolder() : PlayerEmblemFolder();
+}
+
+void ModdingManager::Bind(Binder& bind) {
+  bind.Field("NumDefaultFaces", numDefaultFaces_);
+  bind.Field("NumDefaultEmblems", numDefaultEmblems_);
+  bind.Field("fileNotFoundSprite", fileNotFoundSprite_);
+}
+
+void ModdingManager::OnWake() {
+  Singleton::OnWake();
+  if (IsInstance()) GetScene().Keep(Owner());
+}
+
+Routine ModdingManager::LoadMods(Ref<ModScreenPane> pane) {
+  if (IsCustomContentDisabled()) co_return;
+  pane_ = pane;
+  sliceStart_ = Platform::Current().SteadySeconds();
+  const Kind faces{&customSpritesDictionary, numDefaultFaces_, "CustomImagesLoadingFaces"};
+  const Kind emblems{&customEmblemsDictionary, numDefaultEmblems_, "CustomImagesLoadingEmblems"};
+  co_await LoadKind(faces, GameFaceFolder(), PlayerFaceFolder());
+  co_await LoadKind(emblems, GameEmblemFolder(), PlayerEmblemFolder());
+}
+
+Routine ModdingManager::LoadKind(Kind kind, Path gameFolder, Path playerFolder) {
+  pane_->ShowText(Localize("CustomImagesCheckingFolders"));
+  co_await EndOfFrame();
+  EnsureImageFolder(gameFolder);
+  co_await LoadFolder(kind, gameFolder);
+  co_await LoadFolder(kind, playerFolder);
+}
+
+Routine ModdingManager::LoadFolder(Kind kind, Path folder) {
+  const ImagesByFolder folders = ListImages(folder);
+  for (const auto& entry : folders) {
+    Announce(kind.loadingKey, entry.first);
+    co_await EndOfFrame();
+    if (Count(entry.second) > kind.quietCount) pane_->ShowPane();
+    for (const Path& file : entry.second) {
+      Announce("CustomImagesLoadingFile", file);
+      if (Platform::Current().SteadySeconds() - sliceStart_ > kSliceSeconds) {
+        co_await EndOfFrame();
+        sliceStart_ = Platform::Current().SteadySeconds();
+      }
+      LoadImageFile(file, *kind.images);
+    }
+  }
+}
+
+void ModdingManager::Announce(std::string_view key, const Path& path) const {
+  pane_->ShowText(Localize(key, {{"x1", EscapeRichText(path.string())}}));
+}
+
+Sprite ModdingManager::Find(const OrderedTable<Sprite>& images, std::string_view key) const {
+  const Sprite* image = images.Find(key);
+  if (!image) image = images.Find(Replaced(key, kImageExtension, ""));
+  return image ? *image : fileNotFoundSprite_;
+}
+
+}  // namespace qm

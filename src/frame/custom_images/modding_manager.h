@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/ordered_table.h"
+#include "engine/core/sprite.h"
+#include "frame/singleton.h"
+
+namespace qm {
+
+class ModScreenPane;
+
+/// The player's own faces and emblems: PNG files that are read once, at start-up, and kept across scenes. An image's
+/// key is its path without the extension.
+class ModdingManager : public Singleton<ModdingManager> {
+ public:
+  using Path = std::filesystem::path;
+
+  /// In the order in which they were read.
+  OrderedTable<Sprite> customSpritesDictionary;
+  OrderedTable<Sprite> customEmblemsDictionary;
+
+  static bool IsCustomContentDisabled();
+  /// Where the player is told to put them.
+  static Path FaceFolder();
+  static Path EmblemFolder();
+
+  void Bind(Binder& bind) override;
+
+  /// Reads every image, a slice of a frame at a time. What cannot be read is logged and left out.
+  Routine LoadMods(Ref<ModScreenPane> pane);
+  /// These give a stand-in for a key without an image.
+  Sprite GetCustomFace(std::string_view key) const { return Find(customSpritesDictionary, key); }
+  Sprite GetCustomEmblem(std::string_view key) const { return Find(customEmblemsDictionary, key); }
+
+ private:
+  struct Kind {
+    OrderedTable<Sprite>* images;
+    /// A folder with more images than this takes long enough to show the pane.
+    int quietCount;
+    std::string_view loadingKey;
+  };
+
+  void OnWake() override;
+
+  Routine LoadKind(Kind kind, Path gameFolder, Path playerFolder);
+  Routine LoadFolder(Kind kind, Path folder);
+  void Announce(std::string_view key, const Path& path) const;
+  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key) const;
+
+  int numDefaultFaces_ = 6;
+  int numDefaultEmblems_ = 3;
+  Sprite fileNotFoundSprite_;
+  Ref<ModScreenPane> pane_;
+  double sliceStart_ = 0;
+};
+
+}  // namespace qm
