@@ -1,0 +1,185 @@
+#include "engine/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/error.h"
+#include "engine/core/time.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/scene_library.h"
+#include "engine/scene/trigger.h"
+#include "support/captured_log.h"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string diary;
+
+/// Writes each of its hooks into the diary, and does what its `frame` handlers say.
+class Diarist : public Component {
+ public:
+  int number = 0;
+  Ref<Object> partner;
+
+  void Bind(Binder& bind) override {
+    bind.Field("number", number);
+    bind.Optional("partner", partner);
+    bind.Field("frame", frame_);
+    bind.Handler<std::string>("Write", [this](const std::string& word) { Write(word); });
+    bind.Handler("Destroy", [this] { Owner().Destroy(); });
+    bind.Handler("Throw", [] { throw Error("a slip"); });
+  }
+  void Write(std::string_view word) const { diary += Concat(Owner().Name(), ".", word, " "); }
+
+ private:
+  void OnWake() override { Write("wake"); }
+  void OnShown() override { Write("shown"); }
+  void OnStart() override { Write("start"); }
+  void OnFrame() override { frame_(); }
+  void OnHidden() override { Write("hidden"); }
+  void OnDestroyed() override { Write("destroyed"); }
+
+  Action frame_;
+};
+
+class SceneTest : public testing::Test {
+ protected:
+  void Load(std::string_view elements) {
+    scene.reset();
+    ComponentTypes types;
+    types.Add<Diarist>();
+    types.AddTag<Diarist>("diarist");
+    library = std::make_unique<SceneLibrary>(types);
+    library->AddFile("test", Concat("<scene>", elements, "</scene>"));
+    scene = std::make_unique<Scene>(*library);
+    diary.clear();
+    Time::Reset();
+    scene->Load("test");
+  }
+  /// What was written since the last call, up to the end of one more frame.
+  std::string Step(float seconds = 0.1f) {
+    Time::BeginFrame(seconds);
+    scene->Step();
+    return std::exchange(diary, "");
+  }
+  Object& Named(std::string_view path) { return *Ref<Object>(scene->Root().Find(path)); }
+
+  std::unique_ptr<SceneLibrary> library;
+  std::unique_ptr<Scene> scene;
+};
+
+TEST_F(SceneTest, EverythingWakesBeforeAnythingStartsAndHiddenObjectsWait) {
+  Load(R"x(<diarist name="a" frame="Write(frame)"/><diarist name="b" hidden="true" frame="Write(frame)"/>)x");
+  EXPECT_EQ(Step(), "a.wake b.wake a.shown a.start a.frame ");
+  Named("a").Hide();
+  Named("b").Show();
+  EXPECT_EQ(Step(), "a.hidden b.shown b.start b.frame ");
+  Named("a").Show();
+  EXPECT_EQ(Step(), "a.shown a.frame b.frame ");
+}
+
+TEST_F(SceneTest, AHandlerMayDestroyItsOwnObjectOrThrowWithoutHarmingTheFrame) {
+  Load(R"x(<diarist name="a" frame="Destroy; Write(after)"><diarist name="child"/></diarist>
+           <diarist name="b" frame="Throw"/><diarist name="c" frame="Write(frame)"/>)x");
+  const Ref<Object> child = &Named("child");
+  const CapturedLog log;
+  EXPECT_THAT(Step(), testing::EndsWith("a.hidden child.hidden a.after c.frame a.destroyed child.destroyed "));
+  EXPECT_EQ(log.Count("a slip"), 1);
+  EXPECT_FALSE(child);
+  EXPECT_THROW(child->Name(), Error);
+}
+
+TEST_F(SceneTest, TemplatesRepeatsAndStylesAreWrittenOut) {
+  Load(R"x(<style name="seven" number="7" unused="1"/>
+           <template name="pair" first="1" second="">
+             <object><diarist name="first" number="${first}"/><diarist if="${second}" name="second" style="seven"/><slot/></object>
+           </template>
+           <repeat each="x y" from="3"><pair name="${item}" first="${i*2}"><diarist name="extra" partner="x/first"/></pair></repeat>
+           <pair name="z" second="true"/>)x");
+  EXPECT_EQ(Named("y/first").Require<Diarist>().number, 8);
+  EXPECT_EQ(Named("y").Find("second"), nullptr);
+  EXPECT_EQ(Named("y/extra").Require<Diarist>().partner, &Named("x/first"));
+  EXPECT_EQ(Named("z/second").Require<Diarist>().number, 7);
+}
+
+TEST_F(SceneTest, AMistakeNamesItsLine) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"x(<diarist numbr="1"/>)x", "no field 'numbr'"},
+      {R"x(<diarist number="one"/>)x", "expected a whole number"},
+      {R"x(<diarist frame="Dance"/>)x", "no handler 'Dance'"},
+      {R"x(<diarist frame="Destroy(2)"/>)x", "expected no argument"},
+      {R"x(<diarist partner="nobody"/>)x", "no fitting object 'nobody'"},
+      {R"x(<object component="Nobody"/>)x", "no component 'Nobody'"},
+      {R"x(<diary/>)x", "no element <diary>"},
+      {R"x(<template name="loop"><loop/></template><loop/>)x", "contains itself"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_THAT([&] { Load(Concat("\n", row.first)); },
+                ThrowsMessage<Error>(testing::AllOf(HasSubstr("test:2:"), HasSubstr(row.second))));
+  }
+}
+
+Routine WaitAndWrite(Diarist* diarist, float seconds) {
+  co_await Seconds(seconds);
+  diarist->Write("waited");
+}
+
+Routine WaitTwice(Diarist* diarist) {
+  diarist->Write("began");
+  co_await WaitAndWrite(diarist, 0.15f);
+  co_await EndOfFrame();
+  diarist->Write("end");
+  co_await WaitAndWrite(diarist, 0.05f);
+}
+
+TEST_F(SceneTest, RoutinesNestFollowScaledTimeAndEndWithTheirHost) {
+  Load(R"x(<diarist name="a"/>)x");
+  Step();
+  Diarist& host = Named("a").Require<Diarist>();
+  const RoutineHandle routine = host.StartRoutine(WaitTwice(&host));
+  EXPECT_EQ(Step(), "a.began ");
+  Time::SetScale(0);
+  EXPECT_EQ(Step(), "");
+  Time::SetScale(1);
+  EXPECT_EQ(Step(), "a.waited a.end ");
+  host.Hide();
+  host.Show();
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_EQ(Step(), "a.hidden a.shown ");
+}
+
+TEST_F(SceneTest, AnAnimatorFiresEveryEventOfALongFrameAndPutsItsPoseBack) {
+  Load(R"x(<diarist name="a" position="5 0 0"><Animator><state name="idle"/>
+             <state name="hit" next="idle">
+               <tween property="x" keys="0:0 0.2:10"/><event at="0.12" call="Write(one)"/><event at="0.2" call="Write(two)"/>
+             </state></Animator></diarist>)x");
+  Step();
+  Named("a").Require<Animator>().Play("hit");
+  EXPECT_EQ(Step(), "");
+  EXPECT_FLOAT_EQ(Named("a").Position().x, 5);
+  EXPECT_EQ(Step(0.01f), "");
+  EXPECT_FLOAT_EQ(Named("a").Position().x, 5.5f);
+  EXPECT_EQ(Step(0.3f), "a.one a.two ");
+  EXPECT_FLOAT_EQ(Named("a").Position().x, 5);
+}
+
+TEST_F(SceneTest, AFastSensorTouchesWhatItPassesOnceAndInOrder) {
+  Load(R"x(<object name="mover"><Trigger sensor="true"/></object>
+           <object position="0 0 8"><Trigger tag="far"/></object><object position="0 0 4"><Trigger tag="near"/></object>
+           <object position="3 0 4"><Trigger tag="aside"/></object>)x");
+  Trigger& sensor = Named("mover").Require<Trigger>();
+  sensor.entered.Connect(sensor, [](Trigger& other) { diary += other.tag + " "; });
+  Step();
+  Named("mover").SetPosition({0, 0, 8});
+  EXPECT_EQ(Step(), "near far ");
+  EXPECT_EQ(Step(), "");
+  Named("mover").SetPosition(Vec3(0));
+  sensor.ForgetPath();
+  EXPECT_EQ(Step(), "");
+}
+
+}  // namespace
+}  // namespace qm
