@@ -9,7 +9,9 @@ namespace {
 
 class AudioManagerTest : public RulesTest {
  protected:
-  AudioManagerTest() : RulesTest("[sound.buy]\nvolume = 0.5\n[sound.dialogueTextType]") { platform.frameSeconds = 0.02f; }
+  AudioManagerTest() : RulesTest("[sound.buy]\nvolume = 0.5\n[sound.dialogueTextType]") {
+    platform.frameSeconds = 0.02f;
+  }
   static AudioManager& Audio() { return *AudioManager::Instance; }
 };
 

@@ -18,11 +18,16 @@ TEST(ExtensionsTest, ConversionsRoundHalvesToEvenAndStopAtTheLimits) {
     int truncated;
     int rounded;
   } cases[] = {
-      {0.5, 0, 0},           {1.5, 1, 2},
-      {2.5, 2, 2},           {-2.5, -2, -2},
-      {-3.5, -3, -4},        {-2.6, -2, -3},
-      {NAN, 0, 0},           {2147483646.9, kHighest - 1, kHighest},
-      {1e10, kHighest, kHighest}, {-INFINITY, kLowest, kLowest},
+      {0.5, 0, 0},
+      {1.5, 1, 2},
+      {2.5, 2, 2},
+      {-2.5, -2, -2},
+      {-3.5, -3, -4},
+      {-2.6, -2, -3},
+      {NAN, 0, 0},
+      {2147483646.9, kHighest - 1, kHighest},
+      {1e10, kHighest, kHighest},
+      {-INFINITY, kLowest, kLowest},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(Extensions::ToCappedInt(row.value), row.truncated) << row.value;
@@ -33,7 +38,8 @@ TEST(ExtensionsTest, ConversionsRoundHalvesToEvenAndStopAtTheLimits) {
 TEST(ExtensionsTest, UniquePicksComeFromWhatIsLeftInItsOrder) {
   ScriptedRandom draws({}, {3, 3, 0});
   std::vector<char> picked;
-  EXPECT_THAT(Extensions::GetRandomUniqueItems({'a', 'b', 'c', 'd', 'e'}, picked, 3), testing::ElementsAre('d', 'e', 'a'));
+  EXPECT_THAT(Extensions::GetRandomUniqueItems({'a', 'b', 'c', 'd', 'e'}, picked, 3),
+              testing::ElementsAre('d', 'e', 'a'));
   EXPECT_THAT(Extensions::GetRandomUniqueItems({'a', 'b'}, picked, 3), testing::ElementsAre('a', 'b'));
 }
 

@@ -17,7 +17,7 @@ namespace {
 /// Runs a scene of the test's own in place of the game's.
 class WidgetStage : public Pilot {
  public:
-  explicit WidgetStage(std::string_view elements) : Pilot({.content = &ContentWith(elements)}) { Step(); }
+  explicit WidgetStage(std::string_view elements) : Pilot(OptionsFor(elements)) { Step(); }
 
   template <typename T = Object>
   static T& Named(std::string_view path) {
@@ -25,13 +25,15 @@ class WidgetStage : public Pilot {
   }
 
  private:
-  static const EngineContent& ContentWith(std::string_view elements) {
+  static PilotOptions OptionsFor(std::string_view elements) {
     static EngineContent content = GameContent();
     auto library = std::make_shared<SceneLibrary>(Registry::OfGame().components);
     library->AddFile("test", Concat("<scene><canvas>", elements, "</canvas></scene>"));
     content.scenes = library;
     content.sceneList = {"test"};
-    return content;
+    PilotOptions options;
+    options.content = &content;
+    return options;
   }
 };
 
@@ -43,8 +45,11 @@ TEST(NumberLabelTest, DrawsNothingUntilSetThenEveryValue) {
     return label.Text().Text();
   };
   EXPECT_EQ(shown(), "?");
-  for (const auto& [value, text] : {std::pair{0, "x0"}, {1'000'000, "x1000000"}, {1'000'001, "x1M"},
-                                    {1'000'000'000, "x1000M"}, {2'147'483'647, "x2.147B"}}) {
+  for (const auto& [value, text] : {std::pair{0, "x0"},
+                                    {1'000'000, "x1000000"},
+                                    {1'000'001, "x1M"},
+                                    {1'000'000'000, "x1000M"},
+                                    {2'147'483'647, "x2.147B"}}) {
     label.SetValue(value);
     EXPECT_EQ(shown(), text);
   }
@@ -55,7 +60,8 @@ TEST(NumberLabelTest, DrawsNothingUntilSetThenEveryValue) {
 }
 
 TEST(SpriteAnimationTest, AReusedAnimationStartsFromItsFirstFrame) {
-  WidgetStage stage("<image name='a' component='SpriteAnimation' spriteAnimation='ui/ring ui/glow' ignoreEffectsParent='true'/>");
+  WidgetStage stage(
+      "<image name='a' component='SpriteAnimation' spriteAnimation='ui/ring ui/glow' ignoreEffectsParent='true'/>");
   auto& image = stage.Named<Image>("a");
   for (int showing = 0; showing < 2; ++showing) {
     image.Show();

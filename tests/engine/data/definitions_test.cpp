@@ -54,7 +54,8 @@ TEST(DefinitionsTest, FamiliesInheritAndKeepTheOrderOfTheFile) {
   for (const Blade* blade : definitions->All<Blade>()) {
     blades.push_back(fmt::format("{} {} {} {}", blade->id, blade->power, EnumName(blade->edge), blade->name));
   }
-  EXPECT_THAT(blades, ElementsAre("zweihander 1 Blunt ", "sword1 10 Keen Tin 1", "sword2 13 Keen Iron", "sword3 16 Keen Steel"));
+  EXPECT_THAT(blades, ElementsAre("zweihander 1 Blunt ", "sword1 10 Keen Tin 1", "sword2 13 Keen Iron",
+                                  "sword3 16 Keen Steel"));
   EXPECT_EQ(definitions->Find<Blade>("zweihander")->becomes, definitions->Find<Blade>("sword3"));
 }
 
@@ -71,7 +72,8 @@ TEST(DefinitionsTest, AMistakeNamesItsLine) {
       {"\n[blades.a]", ":2: blades: there is no such kind of record"},
       {"[blade.a]\npower = ", "definitions:2: "},
   };
-  for (const auto& row : cases) EXPECT_THAT([&] { LoadBlades(row.first); }, ThrowsMessage<Error>(HasSubstr(row.second)));
+  for (const auto& row : cases)
+    EXPECT_THAT([&] { LoadBlades(row.first); }, ThrowsMessage<Error>(HasSubstr(row.second)));
 }
 
 }  // namespace
