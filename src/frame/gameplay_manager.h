@@ -2,11 +2,13 @@
 
 #include "engine/core/color.h"
 #include "engine/core/signal.h"
+#include "engine/scene/template.h"
 #include "frame/singleton.h"
 
 namespace qm {
 
 class RecordReader;
+struct SkillInfo;
 
 /// Starts the main scene, owns the game speed, and answers what kind of device and build this is.
 class GameplayManager : public Singleton<GameplayManager> {
@@ -54,6 +56,12 @@ class GameplayManager : public Singleton<GameplayManager> {
   int GetMaximumOverallLevel() const { return maximumOverallLevel; }
 
   void ChangeEnvironmentLighting(Color newLightingColor, Color newFogColor, Color newSkyColor) const;
+
+  /// Takes the place of the panel that `parent` shows for the same skill. Without a parent nothing is shown.
+  static void AddSkillIncreasePanel(const SkillInfo& skillToAdd, int currentLevel, int expGained, float expCurrent,
+                                    float expNeeded, Object* parent);
+  /// Plays the effect near the middle of `target`, unless as many effects show as the player allows.
+  static void PlayAbilityEffectAnimation(const Template& effect, Object& target);
 
  private:
   void OnWake() override;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class BarFlasher;
+class Image;
+class Label;
+struct GodInfo;
+
+/// One god's level and experience on the in-dungeon screen. Its place among its siblings says which god.
+class GodDungeonExpStatus : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void UpdateStatus();
+
+ private:
+  void OnFrame() override;
+  void OnHidden() override { hovered_ = false; }
+
+  Ref<Image> iconImage_;
+  Ref<Image> expBar_;
+  Ref<Label> levelText_;
+  Ref<BarFlasher> expBarFlasher_;
+  Color levelColor_;
+  Color topLevelColor_;
+
+  const GodInfo* godInfoOnStatus_ = nullptr;
+  float lastExpFillAmount_ = 0;
+  bool hovered_ = false;
+};
+
+}  // namespace qm
