@@ -14,6 +14,7 @@ namespace qm {
 class AbilityCard;
 class CharacterCardView;
 struct AbilityInfo;
+struct CombatExperience;
 
 /// One combatant of a run, on the party's side or the opponents'. It carries the character's ability slots, picks
 /// their targets, and drives all that happens to the character by the clock. Its CharacterCardView shows it.
@@ -48,6 +49,8 @@ class CharacterCard : public Component {
   /// False while the card's side is caught by surprise.
   bool CanAct() const;
   float GetAbilitySpeedModifier() const;
+  /// The way to give the character skill experience so that the card shows it. The card must hold one.
+  CombatExperience Experience(int iterations, float powerlevelingscale, bool updatestats) const;
   void GainSurvivalExp(float powerlevelingscale, int iterations);
 
   void OnBattleStart();

@@ -37,4 +37,10 @@ const StatusEffectInfo& StatusEffectDatabase::GetRandomStatDownStatusEffect() co
   return *Extensions::GetRandomItem(statDownStatusEffects_);
 }
 
+const StatusEffectInfo& StatusEffectDatabase::RequireStatusEffect(std::string_view effectID) const {
+  const StatusEffectInfo* info = GetStatusEffectInfo(effectID);
+  if (!info) throw Error("no status effect '{}'", effectID);
+  return *info;
+}
+
 }  // namespace qm

@@ -21,6 +21,8 @@ class StatusEffectDatabase : public Singleton<StatusEffectDatabase> {
 
   /// Null for an unknown id.
   const StatusEffectInfo* GetStatusEffectInfo(std::string_view effectID) const;
+  /// Throws for an unknown id.
+  const StatusEffectInfo& RequireStatusEffect(std::string_view effectID) const;
 
   const List& GetAllPositiveStatusEffects() const { return positiveStatusEffects_; }
   const List& GetAllNegativeStatusEffects() const { return negativeStatusEffects_; }
