@@ -123,7 +123,7 @@ class CharacterCard : public Component {
   // By the clock (character_card_ticks.cpp).
   void Regenerate();
   void TickStatusEffects();
-  void DoTStatusEffect(std::string_view effectID);
+  void TickDamageOverTime();
   void SpreadPoison() const;
   void SufferPartyCurse();
   void CheckOnDeadPartyMembersAndRevive();
