@@ -6,6 +6,7 @@
 #include "characters/ids/perk_ids.h"
 #include "combat/battle/battle_manager.h"
 #include "combat/cards/character_card.h"
+#include "engine/core/saturate.h"
 #include "items/ids/unique_effect_ids.h"
 
 namespace qm {
@@ -25,8 +26,16 @@ float SumOverLiving(const std::vector<Ref<CharacterCard>>& cards, Amount amountO
 
 }  // namespace
 
+int BattleManager::GetTotalPartyAscendencyLevels() const {
+  int total = 0;
+  for (const Ref<CharacterCard>& card : partyCards) {
+    if (card && card->characterOnCard) total = SaturatingAdd(total, card->characterOnCard->GetAscendancyLevel());
+  }
+  return total;
+}
+
 float BattleManager::GetPackMentalityBonus(bool onplayers) const {
-  return SumOverLiving(onplayers ? GetPartyCharacterCards() : GetEnemyCharacterCards(), [](const Character& member) {
+  return SumOverLiving(GetSide(onplayers), [](const Character& member) {
     return member.HasPerkEquipped(PerkId::kSqueakin1) ? kPackMentalityPerMember * member.GetRacialPerkBonus(true) : 0;
   });
 }

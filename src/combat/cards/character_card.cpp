@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/character.h"
+#include "characters/character_maker.h"
 #include "characters/definitions/monster_info.h"
 #include "characters/definitions/skill_database.h"
 #include "characters/ids/perk_ids.h"
@@ -121,7 +122,7 @@ void CharacterCard::NoteDeath() {
 }
 
 void CharacterCard::PlayDeathCry() const {
-  const auto* monster = characterOnCard ? dynamic_cast<const MonsterInfo*>(&characterOnCard->Race()) : nullptr;
+  const auto* monster = characterOnCard ? CharacterMaker::Instance->GetMonsterRace(characterOnCard->characterRaceID) : nullptr;
   if (monster && !monster->deathcryid.empty()) PlayBattleSound(monster->deathcryid);
 }
 
