@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/ref.h"
 
 namespace qm {
@@ -26,6 +27,7 @@ enum class DisplayNumberType {
   Shed = 101,
   Burn = 102,
 };
+QM_ENUM_NAMES(DisplayNumberType, Damage, Crit, RestoreLife, Miss, RestoreBarrier, Kill, Fail, Poison, Shed, Burn);
 
 enum class CardAnimation { Dead, Hurt, Attack };
 

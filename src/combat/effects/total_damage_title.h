@@ -22,7 +22,7 @@ class TotalDamageTitle : public Singleton<TotalDamageTitle> {
   int64_t currentdamage = 0;
 
  private:
-  void OnStart() override;
+  void OnWake() override;
   void DisplayDamage();
 
   Ref<Label> damageText_;
