@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
@@ -7,10 +9,9 @@ namespace qm {
 
 class BarFlasher;
 class Image;
-class Label;
-struct GodInfo;
+class OptimizedIntLabel;
 
-/// One god's level and experience on the in-dungeon screen. Its place among its siblings says which god.
+/// One god's level and experience on the in-dungeon screen.
 class GodDungeonExpStatus : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -22,12 +23,12 @@ class GodDungeonExpStatus : public Component {
 
   Ref<Image> iconImage_;
   Ref<Image> expBar_;
-  Ref<Label> levelText_;
+  Ref<OptimizedIntLabel> levelText_;
   Ref<BarFlasher> expBarFlasher_;
   Color levelColor_;
   Color topLevelColor_;
 
-  const GodInfo* godInfoOnStatus_ = nullptr;
+  std::string godID_;
   float lastExpFillAmount_ = 0;
   bool hovered_ = false;
 };
