@@ -149,7 +149,7 @@ class Abilities : public RulesTest {
     card.opponentCard = character->IsMonster();
     character->SetCard(&card);
     BattleManager& battle = *BattleManager::Instance;
-    (card.opponentCard ? battle.opponentCards : battle.partyCards).emplace_back(&card);
+    (card.opponentCard ? battle.dungeoningCharacterCards : battle.partyCards).emplace_back(&card);
     return character;
   }
 

@@ -32,7 +32,7 @@ ItemPtr RollStolenItem() {
   if (!equipment) return item;
 
   EquipPtr piece = EquipMaker::Instance->GenerateNewEquipFromSpecificEquip(
-      *equipment, dungeon.itemDropList->canDropUniqueLegendaries, DungeonManager::GetPartyMagicFind());
+      *equipment, dungeon.itemDropList->CanDropUniqueLegendaries(), DungeonManager::GetPartyMagicFind());
   if (piece->rarityID == RarityId::kLegendary) PlayBattleSound(SoundId::kGotLegendary);
   if (piece->rarityID != RarityId::kCommon) DungeonManager::GainSenseSkillExp(ExpGainAmountType::Little);
   return piece;

@@ -1,5 +1,6 @@
 #include "frame/widgets/sprite_animation.h"
 
+#include "combat/effects/effects_parent_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/world/mesh.h"
 #include "engine/scene/binder.h"
@@ -41,6 +42,9 @@ void FrameAnimation::Advance() {
 }
 
 void FrameAnimation::End() {
+  if (!ignoreEffectsParent && EffectsParentManager::Instance) {
+    EffectsParentManager::Instance->RemoveAbilityEffect(Owner());
+  }
   if (destroyWhenFinished) return Owner().Destroy();
   SetOpacity(1);
   animationTimer_ = 0;
