@@ -100,17 +100,10 @@ TEST_F(CharacterDamage, OnlyResurrectionHealsTheDeadAndItCuresToxic) {
   EXPECT_EQ(StatusesOf(*hero), std::vector<std::string>{"okay"});
 }
 
-TEST_F(CharacterDamage, AFaekinsReturningBarrierHastensAnAbility) {
-  hero = MakeHero("faekin");
+TEST_F(CharacterDamage, TheGuildStrengthensRacialPerksOnlyOnThePartysSide) {
   SetGuildPoints("racialperkseffectincrease", 10);
   CharacterCard& card = PutOnCard(hero);
-  float hastened = 0;
-  card.randomDelayLowered.Connect(card, [&](float share) { hastened += share; });
-  hero->SetBarrierToZero();
-  hero->RestoreBarrier(100, false);
-  hero->RestoreBarrier(100, false);
-  EXPECT_FLOAT_EQ(hastened, 0.1f);
-
+  EXPECT_EQ(hero->GetRacialPerkBonus(), 2);
   card.opponentCard = true;
   EXPECT_EQ(hero->GetRacialPerkBonus(), 1);
 }

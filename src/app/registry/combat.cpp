@@ -13,11 +13,11 @@
 #include "combat/effects/effects_parent_manager.h"
 #include "combat/effects/steal_ui_effect.h"
 #include "combat/effects/total_damage_title.h"
+#include "combat/status/status_effect_database.h"
+#include "combat/status/status_effect_info.h"
 #include "guild/gods/ui/god_ability_choice.h"
 #include "guild/gods/ui/god_ability_icon.h"
 #include "guild/gods/ui/god_dungeon_exp_status.h"
-#include "combat/status/status_effect_database.h"
-#include "combat/status/status_effect_info.h"
 
 namespace qm {
 
@@ -28,8 +28,8 @@ void Registry::AddCombat() {
   components.Add<CharacterCard, CharacterCardView, AbilityCard, AbilityPlusDisplay, SkillIncreasePanel>();
   components.Add<StatusEffectSymbol, StatusEffectSymbolIcon, CharacterCardPerks, CharacterCardPerkIcon>();
   components.Add<EffectsParentManager, BattleEffect, DisplayPopupNumber, StealUIEffect, TotalDamageTitle>();
-  components.Add<GodAbilityIcon, GodAbilityAnimation, GodDungeonExpStatus, GodAbilityChosenPanel,
-                 GodAbilitySelectButton>();
+  components
+      .Add<GodAbilityIcon, GodAbilityAnimation, GodDungeonExpStatus, GodAbilityChosenPanel, GodAbilitySelectButton>();
 }
 
 }  // namespace qm

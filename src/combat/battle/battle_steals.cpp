@@ -49,7 +49,7 @@ void BattleManager::StealItem(CharacterCard& characterCard, int itemAmount) {
   const bool hasLoot = characterCard.CanStealFrom();
   for (int taken = 0; taken < (hasLoot ? itemAmount : 1); ++taken) {
     const ItemPtr item = hasLoot ? RollStolenItem() : nullptr;
-    if (item && item->AsEquip() && !SaveFile::Instance->CheckEquipFilter(*item->AsEquip())) {
+    if (item && item->AsEquip() && SaveFile::Instance->CheckEquipFilter(*item->AsEquip())) {
       const int price = GetValueOfItem(*item, InventoryMode::Sell);
       bag.ChangeCurrencyAmount(price);
       if (StealUIEffect* popup = ShowStealPopup(characterCard)) popup->UpdateEffect(price);

@@ -12,7 +12,6 @@
 #include "engine/scene/animator.h"
 #include "engine/ui/image.h"
 #include "frame/ids/sound_ids.h"
-#include "screens/tooltips/tooltip_menu.h"  //TIP
 
 namespace qm {
 namespace {
@@ -165,7 +164,6 @@ void AbilityCard::UpdateDelayBars() { delayBar_->SetFill(delayMax > 0 ? delayCur
 
 void AbilityCard::ShowTooltip() const {
   if (!abilityInfoOnCard) return;
-  TooltipMenu::Instance->DisplayAbilityTooltip(*abilityInfoOnCard, characterCardParent->characterOnCard);  //TIP
 }
 
 }  // namespace qm

@@ -122,7 +122,8 @@ void CharacterCard::NoteDeath() {
 }
 
 void CharacterCard::PlayDeathCry() const {
-  const auto* monster = characterOnCard ? CharacterMaker::Instance->GetMonsterRace(characterOnCard->characterRaceID) : nullptr;
+  const auto* monster =
+      characterOnCard ? CharacterMaker::Instance->GetMonsterRace(characterOnCard->characterRaceID) : nullptr;
   if (monster && !monster->deathcryid.empty()) PlayBattleSound(monster->deathcryid);
 }
 

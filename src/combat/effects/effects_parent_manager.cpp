@@ -39,7 +39,8 @@ Object& EffectsParentManager::Take(Pool& pool, const Template& effect, Object& h
 }
 
 void EffectsParentManager::RemoveAbilityEffect(Object& effectToRemove) {
-  const auto entry = std::ranges::find_if(playing_, [&](const Playing& each) { return each.effect == &effectToRemove; });
+  const auto entry =
+      std::ranges::find_if(playing_, [&](const Playing& each) { return each.effect == &effectToRemove; });
   if (entry == playing_.end()) return;
   entry->pool->push_back(entry->effect);
   playing_.erase(entry);

@@ -122,7 +122,8 @@ float AttackAttempt::GetDefenseScale() const {
     if (critical_ && user_.HasPerk(PerkId::kLances5)) scale /= 2;
   }
   // This amount is a share of life already.
-  const float almostDead = user_->GetUniqueLegendaryEffectAmount(UniqueEffectId::kIgnorePhysicalDefenseIfEnemyAlmostDead);
+  const float almostDead =
+      user_->GetUniqueLegendaryEffectAmount(UniqueEffectId::kIgnorePhysicalDefenseIfEnemyAlmostDead);
   return target_->GetLifeToMaxLifeRatio() < almostDead ? 0 : scale;
 }
 

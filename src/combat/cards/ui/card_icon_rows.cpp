@@ -10,7 +10,6 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "screens/tooltips/tooltip_menu.h"  //TIP
 
 namespace qm {
 
@@ -38,9 +37,7 @@ void StatusEffectSymbolIcon::TurnOff() {
   character_ = nullptr;
 }
 
-void StatusEffectSymbolIcon::OnButtonOver() {
-  TooltipMenu::Instance->DisplayCurrentStatusEffectTooltip(currentStatusEffect_, character_);  //TIP
-}
+void StatusEffectSymbolIcon::OnButtonOver() {}
 
 void StatusEffectSymbol::Bind(Binder& bind) {
   bind.Field("statusEffectSymbolIcons", statusEffectSymbolIcons_);
@@ -84,9 +81,7 @@ void CharacterCardPerkIcon::TurnOn(const PerkInfo& perk, const CharacterPtr& cha
   statusEffectIcon_->SetSprite(perk.perkIcon);
 }
 
-void CharacterCardPerkIcon::OnButtonOver() {
-  TooltipMenu::Instance->DisplayPerkTooltip(perk_->perkID, character_, false);  //TIP
-}
+void CharacterCardPerkIcon::OnButtonOver() {}
 
 void CharacterCardPerks::Bind(Binder& bind) { bind.Field("characterCardPerkIcons", characterCardPerkIcons_); }
 

@@ -25,7 +25,6 @@
 #include "frame/widgets/flashes.h"
 #include "frame/widgets/number_labels.h"
 #include "save/save_file.h"
-#include "screens/tooltips/tooltip_menu.h"  //TIP
 
 namespace qm {
 namespace {
@@ -87,6 +86,7 @@ void CharacterCardView::Bind(Binder& bind) {
   bind.Field("skillExpBarColor", skillExpBarColor_);
   bind.Field("topLevelBarColor", topLevelBarColor_);
   bind.Handler("OnButtonOver", [this] { ShowTooltip(); });
+  bind.Handler("OnButtonExit", [] {});
 }
 
 void CharacterCardView::ShowNobody() {
@@ -151,7 +151,8 @@ void CharacterCardView::DrawExpedition(const Character& character) {
   }
   onExpeditionWelcomeBackButton_->SetActive(atTheDoor);
   onExpeditionText_->SetActive(!atTheDoor);
-  onExpeditionText_->SetText(Localize("CardOnExpedition", {{"x1", expeditions.FullTimeLeftInExpedition(&character, 0)}}));
+  onExpeditionText_->SetText(
+      Localize("CardOnExpedition", {{"x1", expeditions.FullTimeLeftInExpedition(&character, 0)}}));
 }
 
 void CharacterCardView::Play(CardAnimation animation) {
@@ -172,8 +173,6 @@ void CharacterCardView::Play(CardAnimation animation) {
 void CharacterCardView::ShowTooltip() const {
   const CharacterPtr& character = card_->characterOnCard;
   if (!character) return;
-  if (character->IsAdventurer()) return TooltipMenu::Instance->DisplayAdventurerTooltip(character);  //TIP
-  TooltipMenu::Instance->DisplayMonsterTooltip(character, KindOf(*character));  //TIP
 }
 
 }  // namespace qm

@@ -9,7 +9,6 @@
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "save/save_file.h"
-#include "screens/tooltips/tooltip_menu.h"  //TIP
 
 namespace qm {
 namespace {
@@ -30,9 +29,8 @@ void GodAbilityChosenPanel::Bind(Binder& bind) {
   bind.Field("godAbilityIconImage", godAbilityIconImage_);
   bind.Field("godFaceIconImage", godFaceIconImage_);
   bind.Field("godAbilityNameText", godAbilityNameText_);
-  bind.Handler("OnButtonOver", [] {
-    if (const GodAbilityInfo* ability = EquippedGodAbility()) TooltipMenu::Instance->DisplayGodAbilityTooltip(*ability);  //TIP
-  });
+  bind.Handler("OnButtonOver", [] {});
+  bind.Handler("OnButtonExit", [] {});
 }
 
 void GodAbilityChosenPanel::UpdatePanel() {

@@ -20,7 +20,6 @@
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "save/save_file.h"
-#include "screens/tooltips/tooltip_menu.h"  //TIP
 
 namespace qm {
 namespace {
@@ -40,9 +39,8 @@ void GodAbilityIcon::Bind(Binder& bind) {
   bind.Field("AnimationRoot", animationRoot_);
   bind.Field("chargingColor", chargingColor_);
   bind.Field("fullColor", fullColor_);
-  bind.Handler("OnButtonOver", [this] {
-    if (godAbilitySet_) TooltipMenu::Instance->DisplayGodAbilityTooltip(*godAbilitySet_);  //TIP
-  });
+  bind.Handler("OnButtonOver", [this] {});
+  bind.Handler("OnButtonExit", [] {});
 }
 
 void GodAbilityIcon::SetGodAbility() {

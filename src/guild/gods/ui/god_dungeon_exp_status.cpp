@@ -8,7 +8,6 @@
 #include "frame/widgets/number_labels.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
-#include "screens/tooltips/tooltip_menu.h"  //TIP
 
 namespace qm {
 
@@ -40,8 +39,6 @@ void GodDungeonExpStatus::UpdateStatus() {
 }
 
 /// The tooltip follows the experience for as long as the pointer stays.
-void GodDungeonExpStatus::OnFrame() {
-  if (hovered_) TooltipMenu::Instance->DisplayGodTooltip(*GodsManager::Instance->GetGodInfo(godID_));  //TIP
-}
+void GodDungeonExpStatus::OnFrame() {}
 
 }  // namespace qm
