@@ -14,7 +14,14 @@
 #include "frame/ui/currency_panel.h"
 #include "frame/ui/menu_backgrounds.h"
 #include "frame/widgets/flashes.h"
+#include "guild/ui/identity/guild_creation_menu.h"
+#include "save/ui/quit_menu.h"
+#include "save/ui/title_menu.h"
+#include "screens/creation/character_creation_menu.h"
+#include "screens/creation/name_input_menu.h"
+#include "screens/creation/world_settings_menu.h"
 #include "screens/options/options_menu.h"
+#include "screens/story/text_cutscene_menu.h"
 
 namespace qm {
 namespace {
@@ -34,7 +41,7 @@ Route Plain(std::string_view menuID, const SceneRef<Screen>& screen) {
 Route RouteOf(std::string_view menuID) {
   [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
   const std::vector<Route> routes = {
-      // Plain(MenuId::kWorldSettingsMenu, menus.worldSettingsMenu),
+      Plain(MenuId::kWorldSettingsMenu, menus.worldSettingsMenu),
 
       // Plain(MenuId::kQuests, menus.questMenu),
 
@@ -46,7 +53,7 @@ Route RouteOf(std::string_view menuID) {
 
       // Plain(MenuId::kTavern, menus.tavernMenu),
 
-      // Plain(MenuId::kTitleMenu, menus.titleMenu),
+      Plain(MenuId::kTitleMenu, menus.titleMenu),
 
       // Plain(MenuId::kDismantlingMenu, menus.dismantlingMenu),
 
@@ -86,21 +93,21 @@ Route RouteOf(std::string_view menuID) {
 
       // {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
 
-      // {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CreateNew); }},
+      {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::CreateNew); }},
 
-      // {MenuId::kCharacterEditMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(EditCharacter); }},
+      {MenuId::kCharacterEditMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::EditCharacter); }},
 
-      // {MenuId::kGuildCreationMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(true); }},
+      {MenuId::kGuildCreationMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(true); }},
 
-      // {MenuId::kGuildEditMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(false); }},
+      {MenuId::kGuildEditMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(false); }},
 
       // {MenuId::kCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(true); }},
 
       // {MenuId::kTitleCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(false); }},
 
-      // {MenuId::kWorldSettingsMenuEdit, nullptr, [&] { menus.worldSettingsMenu->TurnOnEditMenu(); }},
+      {MenuId::kWorldSettingsMenuEdit, nullptr, [&] { menus.worldSettingsMenu->TurnOnEditMenu(); }},
 
-      // {MenuId::kCharacterChangeRaceMenu, nullptr, [&] { menus.characterCreationMenu->StartMenu(ChangeRace); }},
+      {MenuId::kCharacterChangeRaceMenu, nullptr, [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::ChangeRace); }},
 
       // {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
 
@@ -124,15 +131,15 @@ void MenuTable::CloseAll() {
   [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
   // (town: hide the town's 3D world here; the routes of the four outdoor menus show it and move the camera)
 
-  // menus.worldSettingsMenu->TurnOffMenu();
+  menus.worldSettingsMenu->TurnOffMenu();
 
-  // menus.characterCreationMenu->Hide();
+  menus.characterCreationMenu->Hide();
 
-  // menus.guildCreationMenu->Hide();
+  menus.guildCreationMenu->Hide();
 
-  // menus.nameInputMenu->Hide();
+  menus.nameInputMenu->Hide();
 
-  // menus.titleMenu->TurnOffMenu();
+  menus.titleMenu->TurnOffMenu();
 
   // menus.homeMenu->TurnOffMenu();
 
@@ -192,13 +199,13 @@ void MenuTable::CloseAll() {
 
   // menus.extraInfoMenu->TurnOffMenu();
 
-  // menus.quitMenu->TurnOffMenu();
+  menus.quitMenu->TurnOffMenu();
 
   // InventoryMenuManager::Instance->TurnOffInventories();
 
   // menus.descriptionMenu->ActivateMenu(false);
 
-  // menus.textCutsceneMenu->Hide();
+  menus.textCutsceneMenu->Hide();
 
   // menus.epChangePanel->Hide();
 
@@ -234,7 +241,7 @@ bool MenuTable::CloseOverlay() {
 }
 
 bool MenuTable::IsCutsceneShown() {
-  return false;  // (title: MenuManager::Instance->textCutsceneMenu->IsShown())
+  return MenuManager::Instance->textCutsceneMenu->IsShown();
 }
 
 void MenuTable::OpenOverview() {

@@ -5,6 +5,7 @@
 #include "frame/cursor/selection_cursor.h"
 #include "frame/cursor/selection_cursor_menu.h"
 #include "frame/custom_images/modding_manager.h"
+#include "frame/custom_images/modding_ui_manager.h"
 #include "frame/focus_frame_capper.h"
 #include "frame/gameplay_manager.h"
 #include "frame/global_routine_host.h"
@@ -46,7 +47,7 @@ void Registry::AddFrame() {
   components.Add<OptimizedIntLabel, OptimizedFloatLabel, BarFlasher, TransitionBackground, ImportantPopupMessage>();
   components.Add<SpriteAnimation, SpriteAnimationTexture, ScrollTexture, RandomY, RotateSelf, ObjectAppearChance>();
   components.Add<DeactivateAfterSeconds, GenericAnimationListener, LinkButton, FpsCounter>();
-  components.Add<ModdingManager>();
+  components.Add<ModdingManager, ModdingUIManager>();
 }
 
 }  // namespace qm

@@ -13,6 +13,7 @@
 #include "guild/town/town_weather_data.h"
 #include "guild/training_offer.h"
 #include "guild/ui/identity/guild_card.h"
+#include "guild/ui/identity/guild_creation_menu.h"
 #include "guild/ui/identity/guild_emblem_display.h"
 #include "guild/ui/identity/guild_emblem_pole.h"
 
@@ -29,7 +30,7 @@ void Registry::AddGuild() {
   kinds.Add<TownWeatherData>();
   kinds.Add<TrainingOffer>();
   components.Add<AchievementManager, GodsManager, GuildManager, QuestManager, TownManager>();
-  components.Add<GuildEmblemDisplay, GuildCard, GuildEmblemPole>();
+  components.Add<GuildEmblemDisplay, GuildCard, GuildEmblemPole, GuildCreationMenu>();
 }
 
 }  // namespace qm

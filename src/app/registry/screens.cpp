@@ -1,10 +1,17 @@
 #include "app/registry/registry.h"
+#include "screens/creation/character_creation_menu.h"
+#include "screens/creation/character_creation_skill_info.h"
+#include "screens/creation/character_preview.h"
+#include "screens/creation/creation_widgets.h"
+#include "screens/creation/name_input_menu.h"
+#include "screens/creation/world_settings_menu.h"
 #include "screens/options/chooser_panels.h"
 #include "screens/options/control_mapper.h"
 #include "screens/options/language_menu.h"
 #include "screens/options/options_button.h"
 #include "screens/options/options_menu.h"
 #include "screens/story/text_cutscene_info.h"
+#include "screens/story/text_cutscene_menu.h"
 #include "screens/story/tutorial_info.h"
 
 namespace qm {
@@ -20,6 +27,9 @@ void Registry::AddScreens() {
   // Creation and story
   kinds.Add<TutorialInfo>();
   kinds.Add<TextCutsceneInfo>();
+  components.Add<WorldSettingsMenu, CharacterCreationMenu, CharacterPreview, CharacterCreationSkillInfo>();
+  components.Add<CharacterCreationButton, CustomizationColorButton, PipsSelectionIndicator>();
+  components.Add<NameInputMenu, NameInputCharacterButton, TextCutsceneMenu>();
 
   // Abilities
 

@@ -49,7 +49,10 @@ void CharacterCreationMenu::Bind(Binder& bind) {
   bind.Field("colorPanel", colorPanel_);
   bind.Field("customFacePanel", customFacePanel_);
   bind.Field("howToCustomFacePanel", howToCustomFacePanel_);
-  bind.Field("textCutscene", textCutscene_);
+  bind.Parsed("textCutscene", [this](std::string_view id) {
+    textCutscene_ = Definitions::Current().Find<TextCutsceneInfo>(id);
+    if (!textCutscene_) throw Error("there is no cutscene '{}'", id);
+  });
 
   bind.Handler("ButtonOpenColorPanel", &CharacterCreationMenu::ButtonOpenColorPanel);
   bind.Handler("ButtonCloseColorPanel", [this] { ButtonMappingManager::ClosePanel(*colorPanel_); });
@@ -105,7 +108,7 @@ void CharacterCreationMenu::StartMenu(Mode mode) {
   UpdateMenu();
 
   if (mode == Mode::CreateNew && !std::exchange(hasseencutscene_, true)) {
-    menus.textCutsceneMenu->StartCutscene(Definitions::Current().Get<TextCutsceneInfo>(textCutscene_));
+    menus.textCutsceneMenu->StartCutscene(*textCutscene_);
   }
 }
 

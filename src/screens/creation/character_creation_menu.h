@@ -19,6 +19,7 @@ class ModdingUIManager;
 class PipsSelectionIndicator;
 class TextField;
 struct RaceInfo;
+struct TextCutsceneInfo;
 
 enum class CharacterCreationMenuMode { CreateNew, EditCharacter, ChangeRace };
 
@@ -83,7 +84,7 @@ class CharacterCreationMenu : public MainMenu {
   Ref<Label> customFolderText_;
   Ref<Object> backButton_, customFaceButton_;
   Ref<Object> confirmationPanel_, colorPanel_, customFacePanel_, howToCustomFacePanel_;
-  std::string textCutscene_;
+  const TextCutsceneInfo* textCutscene_ = nullptr;
 
   CharacterPtr currentCharacter_;
   Mode mode_ = Mode::CreateNew;
