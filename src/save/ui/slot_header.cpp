@@ -15,11 +15,11 @@ std::string DescribeGame(XmlElement root, const Character& hero) {
   const auto twoDigits = [root](const char* name) {
     return FormatNumber(std::floor(XmlHelper::LoadFloatAttribute(root, name)), "00");
   };
-  return Concat(Localize("TitleMenuSaveInfoHero", {{"x1", EscapeRichText(hero.characterName)},
-                                                   {"x2", FormatNumber(hero.GetOverallLevel(), "0")}}),
-                "\n", EscapeRichText(XmlHelper::LoadStringAttribute(root, "guildname")), "\n",
-                twoDigits("totalplaytimehours"), " : ", twoDigits("totalplaytimeminutes"), " : ",
-                twoDigits("totalplaytimeseconds"));
+  return Concat(
+      Localize("TitleMenuSaveInfoHero",
+               {{"x1", EscapeRichText(hero.characterName)}, {"x2", FormatNumber(hero.GetOverallLevel(), "0")}}),
+      "\n", EscapeRichText(XmlHelper::LoadStringAttribute(root, "guildname")), "\n", twoDigits("totalplaytimehours"),
+      " : ", twoDigits("totalplaytimeminutes"), " : ", twoDigits("totalplaytimeseconds"));
 }
 
 void ReadHeaderOfFile(const std::string& file, SlotHeader& header) {

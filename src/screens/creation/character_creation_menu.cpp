@@ -128,7 +128,8 @@ void CharacterCreationMenu::UpdateMenu() {
   preview_->UpdatePreview(currentCharacter_);
 
   confirmationInfoText_->SetText(FillPlaceholders(
-      Concat(Localize("CharacterCreationMenuConfirmationInfo1"), "\n", Localize("CharacterCreationMenuConfirmationInfo2")),
+      Concat(Localize("CharacterCreationMenuConfirmationInfo1"), "\n",
+             Localize("CharacterCreationMenuConfirmationInfo2")),
       {{"characterName", EscapeRichText(character.characterName)}, {"raceName", character.Race().GetName()}}));
 }
 

@@ -21,8 +21,8 @@ void CharacterCreationSkillInfo::Bind(Binder& bind) {
 void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int currentSkillLevel, float expBonus) {
   skillInfo_ = &skillInfo;
   skillIconImage_->SetSprite(skillInfo.skillIcon);
-  const std::string level =
-      Concat(currentSkillLevel < 2 ? "<color=white>" : "<color=#D1FF68>", FormatNumber(currentSkillLevel, "0"), "</color>");
+  const std::string level = Concat(currentSkillLevel < 2 ? "<color=white>" : "<color=#D1FF68>",
+                                   FormatNumber(currentSkillLevel, "0"), "</color>");
   skillNameText_->SetText(Localize("CharacterCreationMenuSkillLevel", {{"x1", skillInfo.GetName()}, {"x2", level}}));
 
   skillExpRateNumberText_->SetText(Concat(expBonus > 0 ? "+" : "", FormatNumber(expBonus * 100, "0"), "%"));

@@ -78,10 +78,10 @@ void CharacterPreview::ShowRaceInfo() {
   const RaceInfo& race = character_->Race();
   raceInfoIcon_->SetSprite(race.raceIcon);
   raceInfoDescription_->SetText(NameOverDescription(race.GetName(), race.GetDescription()));
-  raceInfoBonusStatsText_->SetText(Concat(
-      Localize("CharacterCreationMenuMaxLifePerLevel"), " <color=green>", FormatNumber(race.maximumLifePerLevel, "0"),
-      "</color>\n", Localize("CharacterCreationMenuMaxBarrierPerLevel"), " <color=#00FFDE>",
-      FormatNumber(race.maximumBarrierPerLevel, "0"), "</color>"));
+  raceInfoBonusStatsText_->SetText(Concat(Localize("CharacterCreationMenuMaxLifePerLevel"), " <color=green>",
+                                          FormatNumber(race.maximumLifePerLevel, "0"), "</color>\n",
+                                          Localize("CharacterCreationMenuMaxBarrierPerLevel"), " <color=#00FFDE>",
+                                          FormatNumber(race.maximumBarrierPerLevel, "0"), "</color>"));
 
   // Every race's first ability is the plain attack.
   const AbilityInfo& ability = *race.startingAbilities.at(1).abilityInfo;

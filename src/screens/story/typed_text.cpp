@@ -11,7 +11,9 @@ namespace qm {
 namespace {
 
 /// The two decimal digits are read as hexadecimal ones, so a letter jumps to full strength as it finishes.
-std::string AlphaTag(float alpha) { return Concat("<alpha=#", FormatNumber(std::clamp(alpha, 0.0f, 99.0f), "00"), ">"); }
+std::string AlphaTag(float alpha) {
+  return Concat("<alpha=#", FormatNumber(std::clamp(alpha, 0.0f, 99.0f), "00"), ">");
+}
 
 /// The whole tag or the one character that the text starts with.
 std::string_view FirstPieceOf(std::string_view text) {
