@@ -1,12 +1,18 @@
 #include "dungeons/definitions/dungeon_style.h"
 
 #include "engine/data/record_reader.h"
+#include "engine/render/world/mesh.h"
 
 namespace qm {
 
 void DungeonMaterial::Read(RecordReader& in) {
   in.Field("texture", texture);
   in.Field("color", color);
+}
+
+void DungeonMaterial::ApplyTo(Material& material) const {
+  material.texture = texture;
+  material.color = color;
 }
 
 void DungeonStyle::Read(RecordReader& in) {

@@ -10,6 +10,7 @@
 namespace qm {
 
 class RecordReader;
+struct Material;
 
 /// The skin of one material slot of a floor piece.
 struct DungeonMaterial {
@@ -17,6 +18,7 @@ struct DungeonMaterial {
   Color color{1, 1, 1, 1};
 
   void Read(RecordReader& in);
+  void ApplyTo(Material& material) const;
 };
 
 /// How a dungeon looks and sounds. Pieces and props are scene templates, named here.

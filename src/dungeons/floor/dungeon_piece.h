@@ -47,10 +47,16 @@ class DungeonPiece : public Component {
   Object* GetEventObject() const { return eventObject.Get(); }
   DungeonEventObject* GetDungeonEventObject() const { return dungeonEventObject.Get(); }
 
+  /// Stands a marker of that event so far past the event position.
+  DungeonEventObject& PlaceMarker(const DungeonEvent& event, float distance = 0);
+  /// The first that the party has yet to deal with, or null.
+  DungeonEventObject* NextUnusedMarker() const;
+
  private:
   void RollForEvent();
-  void PlaceMarker(const DungeonEvent* event, Vec3 position);
   static void ScatterProps(const DungeonPieceVariation& variation);
+
+  std::vector<Ref<DungeonEventObject>> markers_;
 };
 
 }  // namespace qm

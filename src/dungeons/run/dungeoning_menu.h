@@ -11,15 +11,15 @@
 namespace qm {
 
 class Animator;
+class BarFlasher;
 class CharacterCard;
-class DungeonLogView;
 class DungeonMasteryBar;
 class DungeonQuestLog;
 class DungeonSpeedButtons;
 class DungeoningUtilityBeltItem;
 class GodDungeonExpStatus;
 class Image;
-class InventoryMenuManager;
+class InventoryMenu;
 class ItemLootPanel;
 class Label;
 class ScreenEffectFlash;
@@ -100,7 +100,6 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
   void UpdateBelt();
   void TickBelt();
   void TickDungeonTime();
-  void GoBack();
   const std::vector<Ref<DungeoningUtilityBeltItem>>& BeltItems() const;
 
   std::vector<Ref<CharacterCard>> dungeoningPartyCards_, bossingPartyCards_;
@@ -110,12 +109,12 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
   Ref<Animator> encounterBackground_;
 
   Ref<Label> dungeonNameText_, currentDungeonDiveText_;
-  Ref<Image> dungeonProgressBar_, dungeonProgressBarFlasher_, dungeonFloorIcon_;
+  Ref<Image> dungeonProgressBar_, dungeonFloorIcon_;
+  Ref<BarFlasher> dungeonProgressBarFlasher_;
   Sprite dungeonFloorExitIconSprite_, dungeonFloorBossIconSprite_;
 
   Ref<DungeonSpeedButtons> speedButtons_;
   Ref<DungeonMasteryBar> masteryBar_;
-  Ref<DungeonLogView> logView_;
   Ref<DungeonQuestLog> questLogPanel_;
   Ref<Label> questLogButtonText_;
   Ref<Object> godExpStats_;
@@ -124,7 +123,7 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
 
   Ref<Label> inventoryButtonText_;
   Ref<Object> inventoryMenu_;
-  Ref<InventoryMenuManager> dungeonInventory_;
+  Ref<InventoryMenu> dungeonInventory_;
   int dungeonInventoryAmountBefore_ = 0;
   bool waspausedwhenopeninginventory_ = false;
 
