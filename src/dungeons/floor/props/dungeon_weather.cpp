@@ -47,7 +47,7 @@ void DungeonLightningController::Boom() {
 void DungeonLightningFlash::Bind(Binder& bind) { bind.Own(animator_); }
 
 void DungeonLightningFlash::FlashAll() {
-  for (DungeonLightningFlash* flash : All()) flash->FlashLightning();
+  ForEach([](DungeonLightningFlash& flash) { flash.FlashLightning(); });
 }
 
 void DungeonLightningFlash::FlashLightning() { animator_->Play("flash"); }
