@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "dungeons/run/dungeoning_menu.h"
+
 // clang-format off
 #include "characters/ui/portraits/change_character_menu.h"
 #include "engine/scene/binder.h"
@@ -111,7 +113,7 @@ Route RouteOf(std::string_view menuID) {
 
       // {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
 
-      // {MenuId::kDungeoning, nullptr, [&] { menus.dungeoningMenu->TurnOnMenu(); }},
+      {MenuId::kDungeoning, nullptr, [&] { menus.dungeoningMenu->TurnOnMenu(); }},
 
   };
   const auto route = std::ranges::find(routes, menuID, &Route::menuID);
@@ -175,7 +177,7 @@ void MenuTable::CloseAll() {
 
   // menus.dungeonResultsMenu->TurnOffMenu();
 
-  // menus.dungeoningMenu->TurnOffMenu();
+  menus.dungeoningMenu->TurnOffMenu();
 
   // menus.tavernMenu->TurnOffMenu();
 

@@ -7,6 +7,7 @@
 #include "pilot/fixture.h"
 #include "pilot/object_path.h"
 #include "pilot/pilot.h"
+#include "support/live_run.h"
 
 namespace qm {
 namespace {
@@ -158,6 +159,8 @@ constexpr Command kCommands[] = {
     {"clipboard", "FILE", "put a file's text on the clipboard", FillClipboard},
     {"include", "SCRIPT", "run another script", IncludeScript},
     {"fixture", "NAME", "run a set-up from tools/pilot/fixtures", [](Call& c) { Fixture::Apply(c.arguments.Word(), c.pilot); }},
+    {"dungeon", "ID", "take the open game's first parties straight in", [](Call& c) { StartLiveRun(c.arguments.Word()); }},
+    {"event", "ID", "start the floor again with that event just ahead", [](Call& c) { PlaceEventAhead(c.arguments.Word()); }},
     {"size", "WxH", "resize the window", ResizeWindow},
     {"shot", "FILE.png", "take a picture", [](Call& c) { c.pilot.Shot(c.arguments.Text()); }},
     {"dump", "", "print the visible widgets' paths and texts", [](Call&) { fmt::print("{}", DumpWidgets()); }},

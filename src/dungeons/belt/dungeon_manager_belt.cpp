@@ -200,7 +200,8 @@ void DungeonManager::RestoreRandomItemUse() {
 
 void DungeonManager::CheckGainUtilityUseOnKillPerk() {
   const int holders = DoesSomeoneInThePartyHavePerk(PerkId::kItemLore4);
-  if (holders > 0 && Helper::RollChance(kUseOnKillChancePerHolder * static_cast<float>(holders))) RestoreRandomItemUse();
+  if (holders > 0 && Helper::RollChance(kUseOnKillChancePerHolder * static_cast<float>(holders)))
+    RestoreRandomItemUse();
 }
 
 void DungeonManager::RollToGainUseOnUtilitiesWithStat(std::string_view statID) {

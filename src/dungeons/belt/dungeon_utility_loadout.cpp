@@ -80,7 +80,8 @@ EquipPtr DungeonUtilityLoadout::GetRandomItemForFree() const {
     if (!slot.item) continue;
     const SubItemType type = slot.item->GetSubItemType();
     if (type == SubItemType::ThievesTools) continue;
-    if (type != SubItemType::ResurrectionPotion || BattleManager::Instance->IsAnyAllyDead()) usable.push_back(slot.item);
+    if (type != SubItemType::ResurrectionPotion || BattleManager::Instance->IsAnyAllyDead())
+      usable.push_back(slot.item);
   }
   return usable.empty() ? nullptr : Extensions::GetRandomItem(usable);
 }

@@ -29,7 +29,8 @@ void DungeonPieceVariation::UpdateVariation() {
   Show();
   const DungeonStyle& style = *DungeonManager::Instance->GetCurrentDungeonStyle();
   for (const Ref<Mesh>& mesh : variationRenderer) {
-    for (int slot = 0; slot < mesh->MaterialCount(); ++slot) style.dungeonMaterials.at(slot).ApplyTo(mesh->MaterialAt(slot));
+    for (int slot = 0; slot < mesh->MaterialCount(); ++slot)
+      style.dungeonMaterials.at(slot).ApplyTo(mesh->MaterialAt(slot));
   }
 }
 
@@ -88,7 +89,7 @@ DungeonEventObject& DungeonPiece::PlaceMarker(const DungeonEvent& event, float d
 
 DungeonEventObject* DungeonPiece::NextUnusedMarker() const {
   for (const Ref<DungeonEventObject>& marker : markers_) {
-    if (marker && !marker->eventTriggered) return marker.Get();
+    if (marker && marker->IsActive() && !marker->eventTriggered) return marker.Get();
   }
   return nullptr;
 }

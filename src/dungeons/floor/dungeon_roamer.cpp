@@ -114,7 +114,8 @@ bool DungeonRoamer::GetNextWaypoint() {
 
 void DungeonRoamer::OnLateFrame() {
   if (!currentWaypointTarget || Time::Delta() <= 0) return;
-  const bool hasArrived = glm::distance(Owner().WorldPosition(), currentWaypointTarget->WorldPosition()) < kArrivalDistance;
+  const bool hasArrived =
+      glm::distance(Owner().WorldPosition(), currentWaypointTarget->WorldPosition()) < kArrivalDistance;
   // A party that is held up on the last waypoint must not take the stairs from under its own battle.
   if (hasArrived && canMove && !GetNextWaypoint()) return;
 

@@ -258,6 +258,8 @@ class DungeonManager : public Singleton<DungeonManager> {
   void ClearDungeonLog();
 
  private:
+  void OnFrame() override;
+
   void ChooseFloorStyle();
   void BeginVisit();
   void RollForTreasureFloor();

@@ -40,7 +40,7 @@ void DungeonManager::StartEvent(DungeonEventObject& marker, float eventEffectBon
   const float dropBonus =
       event.dropChanceBonus + GetDungeonUpgradeEffectStat(DungeonUpgradeId::kDropRate) + eventEffectBonus;
   const float magicFind = event.magicFindBonus + GetPartyMagicFind();
-  if (!Trim(event.soundID).empty()) AudioManager::Instance->PlaySound(event.soundID);
+  if (!Trimmed(event.soundID).empty()) AudioManager::Instance->PlaySound(event.soundID);
   RunReport().AddEvents(1);
   if (RollForMimic(event, dropBonus, magicFind)) {
     marker.FadeDungeonEvent(true);
@@ -93,7 +93,8 @@ void DungeonManager::StartEvent(DungeonEventObject& marker, float eventEffectBon
 
 bool DungeonManager::RollForMimic(const DungeonEvent& event, float dropBonus, float magicFind) {
   if (!event.canHaveMimic) return false;
-  if (!Helper::RollChance(kMimicChance + GetDungeonUpgradeEffectStat(DungeonUpgradeId::kMimicSpawnChance))) return false;
+  if (!Helper::RollChance(kMimicChance + GetDungeonUpgradeEffectStat(DungeonUpgradeId::kMimicSpawnChance)))
+    return false;
   RunReport().AddMimics(1);
   mimicChestDropChance = kMimicLootMultiplier * dropBonus;
   mimicChestMagicFind = kMimicLootMultiplier * magicFind;

@@ -63,8 +63,8 @@ int DungeonManager::DoesSomeoneInThePartyHavePerk(std::string_view perkID) {
 
 float DungeonManager::GetPartyMagicFind() {
   float best = 0;
-  ForEachLivingOn(true,
-                  [&](const Character& member) { best = std::max(best, member.GetTotalStatFloat(StatId::kMagicFind)); });
+  ForEachLivingOn(
+      true, [&](const Character& member) { best = std::max(best, member.GetTotalStatFloat(StatId::kMagicFind)); });
   return best;
 }
 

@@ -282,7 +282,8 @@ std::string DungeonManager::GetCurrentDungeonDiveText() const {
   };
   const bool isBottomless = currentDungeon && currentDungeon->IsAbyss();
   std::string text;
-  if (dungeonVisitsMax >= 2) text = line("DungeonManagerDungeonDiveNumber", currentDungeonVisitNumber, dungeonVisitsMax);
+  if (dungeonVisitsMax >= 2)
+    text = line("DungeonManagerDungeonDiveNumber", currentDungeonVisitNumber, dungeonVisitsMax);
   return text + "\n" +
          line(isBottomless ? "DungeonManagerDungeonFloorNumberEndless" : "DungeonManagerDungeonFloorNumber",
               currentDungeonFloor, currentDungeonFloorsMax);

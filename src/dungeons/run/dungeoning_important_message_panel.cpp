@@ -49,7 +49,8 @@ constexpr BannerMessage kBannerMessages[] = {
     {TrapDidNotSpring, 2, "DungeoningMessageTrapTriggered", "DungeoningMessageTrapStuck"},
     {MimicEncounter, 1, "DungeoningMessageMimic", {}, SoundId::kMimicSpawn},
     {AbyssCheckpoint, 3, "DungeoningMessageAbyssCheckpointReached", {}, SoundId::kGodVeinActivate},
-    {RevealAllHiddenEventsOnFloor, 2, "DungeoningMessageAttempsToRevealHidden", "DungeoningMessageEventsRevealedNumber"},
+    {RevealAllHiddenEventsOnFloor, 2, "DungeoningMessageAttempsToRevealHidden",
+     "DungeoningMessageEventsRevealedNumber"},
     {GodShrine, 2, "DungeoningMessagePartyGodBlessed"},
     {UtilitiesRestocked, 2, "DungeoningMessageBeltRestocked"},
 };

@@ -86,8 +86,8 @@ void DungeoningMenu::OnWake() {
 
 void DungeoningMenu::TurnOnMenu() {
   const DungeonManager& run = *DungeonManager::Instance;
-  for (Object* closed : {&lootAquiredPanel_->Owner(), &*quitPanel_, &*ambushTitle, &*advantageTitle,
-                         &importantMessagePanel->Owner()}) {
+  for (Object* closed :
+       {&lootAquiredPanel_->Owner(), &*quitPanel_, &*ambushTitle, &*advantageTitle, &importantMessagePanel->Owner()}) {
     closed->Hide();
   }
   screenEffectFlash->TurnOff();
@@ -152,7 +152,7 @@ void DungeoningMenu::UpdateMenu(bool firstTimeUpdate) {
 
 void DungeoningMenu::UpdateFloorProgress() {
   const DungeonManager& run = *DungeonManager::Instance;
-  currentDungeonDiveText_->SetText(Trim(run.GetCurrentDungeonDiveText()));
+  currentDungeonDiveText_->SetText(Trimmed(run.GetCurrentDungeonDiveText()));
   const int slots = run.currentDungeonMap ? Count(run.currentDungeonMap->dungeonPieceLocations) : 1;
   const float progress = static_cast<float>(run.currentWaypointNumber) / static_cast<float>(slots);
   dungeonProgressBar_->SetFill(progress);

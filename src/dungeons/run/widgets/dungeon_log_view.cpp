@@ -49,7 +49,7 @@ void DungeonLogView::UpdateDungeonLog() {
   dungeonLogButtonImage_->SetColor(ButtonColor::Selected(IsActive()));
   if (!IsActive()) return;
   dungeonLogPanel_->SetHeight(isSmall ? smallHeight_ : largeHeight_);
-  dungeonLogText_->SetText(Trim(run.GetDungeonLogString()));
+  dungeonLogText_->SetText(Trimmed(run.GetDungeonLogString()));
   if (dungeonLogLockedToBottom) dungeonLogScrollRect_->ScrollToBottom();
   dungeonLogToBottomButtonImage_->SetColor(dungeonLogLockedToBottom ? ButtonColor::Blue() : ButtonColor::Yellow());
   dungeonLogStatusEffectButtonImage_->SetColor(

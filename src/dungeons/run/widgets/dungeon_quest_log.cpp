@@ -4,12 +4,39 @@
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "engine/core/lists.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
-#include "guild/ui/quests/quest_log_objective_panel.h"
 
 namespace qm {
+
+void QuestLogObjectivePanel::Bind(Binder& bind) {
+  bind.Field("objectiveIcon", objectiveIcon_);
+  bind.Field("objectiveBar", objectiveBar_);
+  bind.Field("objectiveTitleText", objectiveTitleText_);
+  bind.Field("objectiveProgressText", objectiveProgressText_);
+  bind.Field("underWayColor", underWayColor_);
+  bind.Field("reachedColor", reachedColor_);
+}
+
+void QuestLogObjectivePanel::UpdateLog(const QuestInfo* quest) {
+  currentquest_ = quest;
+  SetActive(quest != nullptr);
+  if (!quest) return;
+  const int progress = QuestManager::Instance->GetProgressOfQuest(quest->questID);
+  const int target = quest->GetTargetAmount();
+  const Color color = progress < target ? underWayColor_ : reachedColor_;
+  objectiveIcon_->SetSprite(quest->monsterToDispatch->beastiaryIcon);
+  objectiveTitleText_->SetText(quest->monsterToDispatch->GetName());
+  objectiveProgressText_->SetText(
+      fmt::format("{} {}/{}", Localize("DescriptionMenuMonsterInfoDefeated"), progress, target));
+  objectiveProgressText_->SetColor(color);
+  objectiveBar_->SetFill(static_cast<float>(progress) / static_cast<float>(target));
+  objectiveBar_->SetColor(color);
+}
 
 void DungeonQuestLog::Bind(Binder& bind) {
   bind.Field("questLogObjectives", questLogObjectives_);

@@ -56,7 +56,8 @@ void ItemLootPanel::Bind(Binder& bind) {
 void ItemLootPanel::OnShown() {
   constexpr float kSecondsShown = 2;
   timer_ = kSecondsShown;
-  nothingFound_->SetActive(std::ranges::none_of(itemLootGainedIcons, [](const auto& icon) { return icon->IsActive(); }));
+  nothingFound_->SetActive(
+      std::ranges::none_of(itemLootGainedIcons, [](const auto& icon) { return icon->IsActive(); }));
 }
 
 void ItemLootPanel::OnFrame() {

@@ -24,7 +24,8 @@ class TreasureFloorTitle : public Component {
     timer_ += Time::Delta();
     if (timer_ < kSecondsBetweenGlints) return;
     timer_ = 0;
-    effect_->SetPosition({Random::Range(-glintRange_.x, glintRange_.x), Random::Range(-glintRange_.y, glintRange_.y), 0});
+    effect_->SetPosition(
+        {Random::Range(-glintRange_.x, glintRange_.x), Random::Range(-glintRange_.y, glintRange_.y), 0});
     effect_->Show();
   }
 
