@@ -12,9 +12,9 @@ namespace qm {
 namespace {
 
 EngineContent ReadManagersScene() {
-  const std::filesystem::path file = ContentFolder() / "scenes/managers.xml";
   auto scenes = std::make_shared<SceneLibrary>(Registry::OfGame().components);
-  scenes->AddFile("managers", ReadContentFile(file), file.string());
+  // The other files only lend their templates, for the tests that put cards into a battle.
+  scenes->AddFolder(ContentFolder() / "scenes");
   return {nullptr, scenes, {"managers"}, {}, GameControls()};
 }
 
