@@ -9,6 +9,7 @@
 #include "combat/abilities/ability_database.h"
 #include "combat/status/status_effect_database.h"
 #include "dungeons/run/dungeon_manager.h"
+#include "engine/core/lists.h"
 #include "engine/core/strings.h"
 #include "frame/menu_manager.h"
 #include "guild/achievements/achievement_manager.h"
@@ -120,8 +121,9 @@ std::string BattleWorld() {
   const auto addAll = [&](const auto& ids, std::string_view line) {
     for (const std::string_view id : ids) toml += fmt::format(fmt::runtime(line), id) + "\n";
   };
-  addAll(UniqueEffectId::kAll,
-         R"({0} = {{ equipSlot = "Accessory", subItemType = "GoldRing", isUniqueLegendary = true, uniqueLegendaryEffects = ["{0}"] }})");
+  addAll(
+      UniqueEffectId::kAll,
+      R"({0} = {{ equipSlot = "Accessory", subItemType = "GoldRing", isUniqueLegendary = true, uniqueLegendaryEffects = ["{0}"] }})");
   addAll(UniqueEffectId::kAll, "[unique_effect.{}]\namountPerTier = 50");
   addAll(StatId::kAll, "[stat.{}]");
   addAll(PerkId::kAll, "[perk.{}]");
@@ -149,7 +151,8 @@ void Equip(Character& character, std::string_view kit) {
 void Condition(Character& character, const std::string& kit) {
   const std::string plain =
       "maximumlife=1000 life=1000 maximumbarrier=0 barrier=0 agility=1 meleeaccuracy=1 physicaldefense=0 "
-      "magicaldefense=0 meleecritchance=0 magiccritchance=0 " + kit;
+      "magicaldefense=0 meleecritchance=0 magiccritchance=0 " +
+      kit;
   for (const std::string_view word : Split(plain)) {
     const size_t mark = word.find_first_of("=:");
     const std::string_view name = word.substr(0, mark);
@@ -197,7 +200,8 @@ void BattleFixture::Fight(const std::vector<Kit>& heroes, const std::vector<Kit>
   }
 
   std::vector<CharacterPtr> opponents;
-  for (const Kit& kit : monsters) Equip(*opponents.emplace_back(maker.CreateMonster(*maker.GetRace(monsterID), 0)), kit);
+  for (const Kit& kit : monsters)
+    Equip(*opponents.emplace_back(maker.CreateMonster(*maker.GetRace(monsterID), 0)), kit);
   Battle().NewBattle(opponents, type);
   for (size_t place = 0; place < monsters.size(); ++place) Condition(*opponents[place], monsters[place]);
 }
@@ -213,7 +217,7 @@ std::vector<int> BattleFixture::Lives(const CardList& cards) {
 }
 
 bool BattleFixture::Achieved(std::string_view achievementID) {
-  return AchievementManager::Instance->IsAchievementCompleted(achievementID);
+  return AchievementManager::Instance->HasCompletedAchievement(achievementID);
 }
 
 }  // namespace qm

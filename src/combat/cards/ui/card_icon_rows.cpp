@@ -89,9 +89,8 @@ void CharacterCardPerks::StartUp(const CharacterPtr& character) {
   Show();
   const std::vector<std::string>& ids = character->equippedPerkIDs;
   for (size_t slot = 0; slot < characterCardPerkIcons_.size(); ++slot) {
-    const PerkInfo* perk = slot < ids.size() ? SkillDatabase::Instance->GetPerk(ids[slot]) : nullptr;
-    if (perk) {
-      characterCardPerkIcons_[slot]->TurnOn(*perk, character);
+    if (slot < ids.size() && ids[slot] != kEmptySlot) {
+      characterCardPerkIcons_[slot]->TurnOn(*SkillDatabase::Instance->GetPerk(ids[slot]), character);
     } else {
       characterCardPerkIcons_[slot]->TurnOff();
     }
