@@ -1,0 +1,49 @@
+#include "guild/ui/achievements/achievement_notification.h"
+
+#include "engine/scene/animator.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/ids/menu_ids.h"
+#include "frame/ids/sound_ids.h"
+#include "frame/menu_manager.h"
+#include "guild/achievements/achievement_info.h"
+#include "guild/achievements/achievement_manager.h"
+
+namespace qm {
+
+void AchievementNotification::Bind(Binder& bind) {
+  bind.Own(animator_);
+  bind.Field("titleText", titleText_);
+  bind.Field("icon", icon_);
+  bind.Field("silverIcon", silverIcon_);
+  bind.Handler("EndAnimation", &AchievementNotification::EndAnimation);
+  bind.Handler("ButtonAchievementsToClaim", &AchievementNotification::ButtonAchievementsToClaim);
+}
+
+void AchievementNotification::AchievementGained(const AchievementInfo& achievement) {
+  titleText_->SetText(achievement.GetName());
+  icon_->SetSprite(achievement.icon);
+  silverIcon_->SetSprite(achievement.icon2);
+  Show();
+  AudioManager::Instance->PlaySound(SoundId::kAchievementGet);
+  animator_->Play("start");
+}
+
+void AchievementNotification::ButtonAchievementsToClaim() {
+  MenuManager& menus = *MenuManager::Instance;
+  if (!menus.inASaveFile || menus.currentMenuID == MenuId::kDungeoning || menus.currentMenuID == MenuId::kDungeonResultsMenu) return;
+  menus.GoToMenu(MenuId::kAchievements);
+}
+
+void AchievementNotifications::Bind(Binder& bind) { bind.Field("achievementNotifications", achievementNotifications_); }
+
+void AchievementNotifications::OnWake() {
+  AchievementManager::Instance->achievementGained.Connect(*this, [this](const AchievementInfo& achievement) {
+    achievementNotifications_[currentAchievementNotification_]->AchievementGained(achievement);
+    currentAchievementNotification_ = (currentAchievementNotification_ + 1) % achievementNotifications_.size();
+  });
+}
+
+}  // namespace qm
