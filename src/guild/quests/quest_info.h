@@ -62,6 +62,8 @@ struct QuestInfo {
   int GetTargetAmount() const;
   /// A repeat pays half, now and then tripled; `showNormalReward` gives the figure on the ticket instead.
   int GetCurrencyReward(bool showNormalReward) const;
+  /// What a repeat pays when it is not tripled.
+  int GetRepeatCurrencyReward() const;
   int GetExpReward() const { return expReward; }
   /// Null when the fitting scene was not written.
   const TextCutsceneInfo* GetCompletedCutscene() const;

@@ -18,6 +18,12 @@ bool IsOnItsRepeats(const QuestInfo& quest) {
   return quest.repeatable && QuestManager::Instance->HasQuestBeenCompleted(quest.questID);
 }
 
+int WithRewardBonuses(std::int64_t reward) {
+  const float bonus = GuildManager::Instance->GetBonusFromGuildUpgrade(GuildUpgradeId::kQuestGoldRewards);
+  reward = Extensions::ToRoundedCappedInt(static_cast<float>(reward) * (1 + bonus));
+  return Extensions::ToRoundedCappedInt(static_cast<float>(reward) * SaveFile::Instance->worldCurrencyRate);
+}
+
 }  // namespace
 
 std::string QuestInfo::GetName() const {
@@ -39,10 +45,10 @@ int QuestInfo::GetCurrencyReward(bool showNormalReward) const {
     reward /= 2;
     if (Helper::RollChance(guild.GetBonusFromGuildUpgrade(GuildUpgradeId::kTripleRewardChance))) reward *= 3;
   }
-  const float bonus = guild.GetBonusFromGuildUpgrade(GuildUpgradeId::kQuestGoldRewards);
-  reward = Extensions::ToRoundedCappedInt(static_cast<float>(reward) * (1 + bonus));
-  return Extensions::ToRoundedCappedInt(static_cast<float>(reward) * SaveFile::Instance->worldCurrencyRate);
+  return WithRewardBonuses(reward);
 }
+
+int QuestInfo::GetRepeatCurrencyReward() const { return WithRewardBonuses(currencyReward / 2); }
 
 const TextCutsceneInfo* QuestInfo::GetCompletedCutscene() const {
   const bool yourDoing =
