@@ -1,0 +1,57 @@
+#include "items/ui/materials/cost_row.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "frame/ui/text_color.h"
+#include "items/item_info.h"
+#include "save/save_file.h"
+
+namespace qm {
+
+void MaterialCostIconButton::Bind(Binder& bind) {
+  bind.Handler("ButtonPress", [this] { ButtonPress(); });
+  bind.Handler("OnButtonOver", [this] { OnButtonOver(); });
+  bind.Handler("OnButtonExit", [] { OnButtonExit(); });
+}
+
+void MaterialCostIconButton::ButtonPress() const {
+  //DESCRIBE
+}
+
+void MaterialCostIconButton::OnButtonOver() const {
+  //TOOLTIP
+}
+
+void MaterialCostIconButton::OnButtonExit() {
+  //TOOLTIPOFF
+}
+
+void CostRow::Bind(Binder& bind) {
+  bind.Field("material", materials_);
+  bind.Field("materialIcon", materialIcons_);
+  bind.Field("materialText", materialTexts_);
+  bind.Field("currencyText", currencyText_);
+  bind.Field("capsHeldCount", capsHeldCount_);
+}
+
+void CostRow::ShowMaterial(int slot, const ItemInfo* material, int64_t needed) {
+  constexpr int kMostShown = 999;
+  materials_.at(slot)->itemOnButton = material;
+  materials_[slot]->SetActive(material != nullptr);
+  if (!material) return;
+  const int held = SaveFile::Instance->inventory.GetTotalAmountOfMaterial(material->itemID);
+  materialIcons_[slot]->SetSprite(material->itemIcon);
+  materialTexts_[slot]->SetText(capsHeldCount_ && held > kMostShown ? fmt::format("{}+/{}", kMostShown, needed)
+                                                                    : fmt::format("{}/{}", held, needed));
+  materialTexts_[slot]->SetColor(TextColor::Covered(held >= needed));
+}
+
+void CostRow::ShowCurrency(int64_t price) {
+  currencyText_->SetText(std::to_string(price));
+  currencyText_->SetColor(TextColor::Covered(SaveFile::Instance->inventory.HasEnoughCurrency(price)));
+}
+
+}  // namespace qm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class Image;
+class Label;
+struct ItemInfo;
+
+/// The icon of a material that something costs. A press or a hover describes the material.
+class MaterialCostIconButton : public Component {
+ public:
+  const ItemInfo* itemOnButton = nullptr;
+
+  void Bind(Binder& bind) override;
+  void ButtonPress() const;
+  void OnButtonOver() const;
+  static void OnButtonExit();
+};
+
+/// A price: up to two materials, each as "held/needed", and an amount of currency, in red where the guild falls short.
+/// The scene template is `<costRow>`.
+class CostRow : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  /// A null material hides its slot.
+  void ShowMaterial(int slot, const ItemInfo* material, int64_t needed);
+  void ShowCurrency(int64_t price);
+
+ private:
+  std::vector<Ref<MaterialCostIconButton>> materials_;
+  std::vector<Ref<Image>> materialIcons_;
+  std::vector<Ref<Label>> materialTexts_;
+  Ref<Label> currencyText_;
+  /// Holdings of 1,000 and more read "999+".
+  bool capsHeldCount_ = true;
+};
+
+}  // namespace qm
