@@ -24,6 +24,14 @@
 #include "screens/creation/world_settings_menu.h"
 #include "screens/options/options_menu.h"
 #include "screens/story/text_cutscene_menu.h"
+#include "guild/ui/quests/quest_menu.h"
+#include "guild/ui/board/guild_chessboard_menu.h"
+#include "guild/ui/achievements/achievement_menu.h"
+#include "guild/gods/ui/shrines/gods_shrine_menu.h"
+#include "guild/town/ui/district_menus.h"
+#include "guild/town/ui/camera_controller.h"
+#include "guild/town/ui/overview_panel.h"
+#include "screens/story/tutorial_menu.h"
 
 namespace qm {
 namespace {
@@ -40,14 +48,41 @@ Route Plain(std::string_view menuID, const SceneRef<Screen>& screen) {
   return {menuID, screen.Get(), [&screen] { static_cast<MainMenu&>(*screen).TurnOnMenu(); }};
 }
 
+/// Both districts are in sight from either, and on the way between them.
+void ViewDistrict(MenuManager& menus, Object& place) {
+  const bool isFromTheShrines = menus.lastMenuID == MenuId::kGodsShrineMenu;
+  if (isFromTheShrines) menus.transitionBackground->Flash();
+  menus.homeMenu->UpdateBuildings();
+  menus.shoppingDistrictMenu->UpdateBuildings();
+  menus.cameraController->mapObject->Show();
+  menus.cameraController->ViewNewLocation(place, isFromTheShrines);
+}
+
+void OpenHome(MenuManager& menus) {
+  menus.homeMenu->StartMenu();
+  ViewDistrict(menus, *menus.cameraController->cameraPositionHome);
+}
+
+void OpenMarket(MenuManager& menus) {
+  menus.shoppingDistrictMenu->TurnOnMenu();
+  ViewDistrict(menus, *menus.cameraController->cameraPositionShoppingDistrict);
+}
+
+void OpenShrines(MenuManager& menus) {
+  CameraController& camera = *menus.cameraController;
+  camera.mapObject->Show();
+  menus.godsShrineMenu->TurnOnMenu();
+  camera.MoveToInstantly(*camera.cameraPositionGodShrinesStart);
+}
+
 Route RouteOf(std::string_view menuID) {
   [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
   const std::vector<Route> routes = {
       Plain(MenuId::kWorldSettingsMenu, menus.worldSettingsMenu),
 
-      // Plain(MenuId::kQuests, menus.questMenu),
+      Plain(MenuId::kQuests, menus.questMenu),
 
-      // Plain(MenuId::kGuildChessboardMenu, menus.guildChessboardMenu),
+      Plain(MenuId::kGuildChessboardMenu, menus.guildChessboardMenu),
 
       // Plain(MenuId::kBeastiary, menus.beastiaryMenu),
 
@@ -65,7 +100,7 @@ Route RouteOf(std::string_view menuID) {
 
       // Plain(MenuId::kExpeditionsMenu, menus.expeditionMenu),
 
-      // Plain(MenuId::kAchievements, menus.achievementMenu),
+      Plain(MenuId::kAchievements, menus.achievementMenu),
 
       // Plain(MenuId::kShopping, menus.barteringMenu),
 
@@ -85,11 +120,11 @@ Route RouteOf(std::string_view menuID) {
 
       // Plain(MenuId::kDungeonViewMenu, menus.dungeonViewMenu),
 
-      // {MenuId::kHomeMenu, menus.homeMenu.Get(), [&] { menus.homeMenu->StartMenu(); }},
+      {MenuId::kHomeMenu, menus.homeMenu.Get(), [&] { OpenHome(menus); }},
 
-      // {MenuId::kShoppingDistrictMenu, menus.shoppingDistrictMenu.Get(), [&] { menus.shoppingDistrictMenu->TurnOnMenu(); }},
+      {MenuId::kShoppingDistrictMenu, menus.shoppingDistrictMenu.Get(), [&] { OpenMarket(menus); }},
 
-      // {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { menus.godsShrineMenu->TurnOnMenu(); }},
+      {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { OpenShrines(menus); }},
 
       // {MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu.Get(), [&] { menus.dungeonSelectMenu->TurnOnMenu(); }},
 
@@ -131,7 +166,7 @@ void MenuTable::FlashTransition() { MenuManager::Instance->transitionBackground-
 
 void MenuTable::CloseAll() {
   [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
-  // (town: hide the town's 3D world here; the routes of the four outdoor menus show it and move the camera)
+  menus.cameraController->mapObject->Hide();
 
   menus.worldSettingsMenu->TurnOffMenu();
 
@@ -143,11 +178,11 @@ void MenuTable::CloseAll() {
 
   menus.titleMenu->TurnOffMenu();
 
-  // menus.homeMenu->TurnOffMenu();
+  menus.homeMenu->TurnOffMenu();
 
-  // menus.shoppingDistrictMenu->TurnOffMenu();
+  menus.shoppingDistrictMenu->TurnOffMenu();
 
-  // menus.godsShrineMenu->TurnOffMenu();
+  menus.godsShrineMenu->TurnOffMenu();
 
   // menus.inventoryViewMenu->TurnOffMenu();
 
@@ -161,7 +196,7 @@ void MenuTable::CloseAll() {
 
   // menus.expeditionMenu->TurnOffMenu();
 
-  // menus.guildChessboardMenu->TurnOffMenu();
+  menus.guildChessboardMenu->TurnOffMenu();
 
   // menus.equipmentMenu->TurnOffMenu();
 
@@ -183,9 +218,9 @@ void MenuTable::CloseAll() {
 
   // menus.skillTrainingMenu->TurnOffMenu();
 
-  // menus.questMenu->TurnOffMenu();
+  menus.questMenu->TurnOffMenu();
 
-  // menus.achievementMenu->TurnOffMenu();
+  menus.achievementMenu->TurnOffMenu();
 
   // menus.beastiaryMenu->TurnOffMenu();
 
@@ -195,7 +230,7 @@ void MenuTable::CloseAll() {
 
   // menus.changeUtilityPackMenu->TurnOffMenu();
 
-  // menus.tutorialMenu->CloseMenu();
+  menus.tutorialMenu->CloseMenu();
 
   menus.optionsMenu->TurnOffMenu();
 
@@ -222,7 +257,7 @@ void MenuTable::Open(const MenuInfo& menu) {
   RouteOf(menu.menuID).open();
   menus.currencyPanel->TurnOnMenu(menu.viewCurrencyAmount, false);
 
-  // (town: turn the overview panel on when menu.viewCurrencyAmount, else off)
+  menu.viewCurrencyAmount ? menus.overviewPanel->TurnOnMenu() : menus.overviewPanel->TurnOffMenu();
 
   background_->ShowFor(menu);
 }
@@ -231,11 +266,17 @@ MainMenu* MenuTable::ScreenOf(std::string_view menuID) { return RouteOf(menuID).
 
 bool MenuTable::CloseOverlay() {
   [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
-  // (town: if the tutorial is shown, close it and return true)
+  if (menus.tutorialMenu->IsShown()) {
+    menus.tutorialMenu->CloseMenu();
+    return true;
+  }
 
   // TooltipMenu::Instance->TurnOffTooltips();
 
-  // (town: if the overview panel is on, press its main button and return true)
+  if (menus.overviewPanel->IsPanelOn()) {
+    menus.overviewPanel->ButtonMainButton();
+    return true;
+  }
 
   // (describe: if the description panel is shown, ButtonCloseMenu and return true)
 
@@ -247,7 +288,7 @@ bool MenuTable::IsCutsceneShown() {
 }
 
 void MenuTable::OpenOverview() {
-  // (town: press the overview panel's main button)
+  MenuManager::Instance->overviewPanel->ButtonMainButton();
 }
 
 void MenuTable::ScaleCanvases(float referenceHeight) {

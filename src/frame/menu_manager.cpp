@@ -17,6 +17,7 @@
 #include "guild/gods/gods_manager.h"
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
+#include "engine/core/lists.h"
 
 namespace qm {
 
@@ -108,6 +109,12 @@ void MenuManager::ScaleMenuUIs(float newScale) {
 
 void MenuManager::UpdateGodShrineTownButtons() const {
   godShrinesUnlockedShown.Raise(GodsManager::Instance->AreGodShrinesUnlocked());
+}
+
+void MenuManager::StepCurrentCharacter(int step) {
+  const std::vector<CharacterPtr>& roster = SaveFile::Instance->characterRoster;
+  const int place = IndexOf(roster, currentCharacter);
+  currentCharacter = roster.at(place < 0 ? 0 : (place + step + Count(roster)) % Count(roster));
 }
 
 UtilityLoadout& MenuManager::GetCurrentUtilityLoadout() {

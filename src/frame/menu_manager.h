@@ -80,6 +80,9 @@ class MenuManager : public Singleton<MenuManager>, public ScreenDirectory {
   void UpdateGodShrineTownButtons() const;
   Signal<bool> godShrinesUnlockedShown;
 
+  /// Makes the next (1) or previous (-1) member of the roster current, going round; the first when none of them is.
+  void StepCurrentCharacter(int step);
+
   UtilityLoadout& GetCurrentUtilityLoadout();
   UtilityLoadout& GetSecondUtilityLoadout();
   void ClearCurrents() { currentUtilityLoadout = secondUtilityLoadout = -1; }

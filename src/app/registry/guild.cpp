@@ -16,6 +16,26 @@
 #include "guild/ui/identity/guild_creation_menu.h"
 #include "guild/ui/identity/guild_emblem_display.h"
 #include "guild/ui/identity/guild_emblem_pole.h"
+#include "guild/ui/board/guild_chessboard_menu.h"
+#include "guild/ui/board/guild_chessboard_upgrade_button.h"
+#include "guild/ui/achievements/achievement_menu.h"
+#include "guild/ui/achievements/achievement_button.h"
+#include "guild/ui/achievements/achievement_notification.h"
+#include "guild/ui/quests/quest_menu.h"
+#include "guild/ui/quests/quest_menu_board.h"
+#include "guild/ui/quests/quest_menu_quest_ticket_button.h"
+#include "guild/ui/quests/quest_menu_rank_letter_display.h"
+#include "guild/ui/quests/guild_rank_up_screen.h"
+#include "guild/gods/ui/shrines/gods_shrine_menu.h"
+#include "guild/gods/ui/shrines/god_shrine_widgets.h"
+#include "guild/gods/ui/shrines/god_shrine_world_object.h"
+#include "guild/gods/ui/shrines/god_shrines_favor_button.h"
+#include "guild/town/ui/camera_controller.h"
+#include "guild/town/ui/town_ambience.h"
+#include "guild/town/ui/district_menus.h"
+#include "guild/town/ui/map_location_button.h"
+#include "guild/town/ui/location_window_menu.h"
+#include "guild/town/ui/overview_panel.h"
 
 namespace qm {
 
@@ -31,6 +51,14 @@ void Registry::AddGuild() {
   kinds.Add<TrainingOffer>();
   components.Add<AchievementManager, GodsManager, GuildManager, QuestManager, TownManager>();
   components.Add<GuildEmblemDisplay, GuildCard, GuildEmblemPole, GuildCreationMenu>();
+  components.Add<GuildChessboardMenu, GuildChessboardUpgradeButton>();
+  components.Add<AchievementMenu, AchievementButton, AchievementNotification, AchievementNotifications>();
+  components.Add<QuestMenu, QuestMenuBoard, QuestMenuQuestTicketButton, QuestMenuRankLetterDisplay, GuildRankUpScreen>();
+  components.Add<GodsShrineMenu, GodShrineButton, GodShrineUpgradeBar, GodPlusUpgradeButton, GodAbilityPage>();
+  components.Add<GodShrineWorldObject, GodShrinesFavorButton>();
+  components.Add<CameraController, TownAmbience, TownSky, WorldMapWater, WorldTreeObject>();
+  components.Add<HomeMenu, ShoppingDistrictMenu, MapLocationButton, LocationWindowMenu, LocationTitleUnderline>();
+  components.Add<OverviewPanel, OverviewLocationButton>();
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "items/equip_type_info.h"
 #include "items/item_database.h"
 #include "items/item_info.h"
+#include "items/ui/materials/cost_row.h"
 
 namespace qm {
 
@@ -17,6 +18,7 @@ void Registry::AddItems() {
   kinds.Add<EquipRarity>();
   kinds.Add<EquipPlusModifier>();
   components.Add<ItemDatabase, EquipMaker>();
+  components.Add<CostRow, MaterialCostIconButton>();
 }
 
 }  // namespace qm

@@ -13,6 +13,8 @@
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/text_cutscene_menu.h"
 #include "screens/story/tutorial_info.h"
+#include "screens/story/tutorial_manager.h"
+#include "screens/story/tutorial_menu.h"
 
 namespace qm {
 
@@ -34,6 +36,7 @@ void Registry::AddScreens() {
   // Abilities
 
   // Help
+  components.Add<TutorialManager, TutorialMenu>();
 }
 
 }  // namespace qm

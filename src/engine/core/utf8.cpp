@@ -62,4 +62,13 @@ std::string_view Prefix(std::string_view text, std::size_t count) {
 
 std::string_view WithoutLast(std::string_view text) { return text.empty() ? text : Prefix(text, Length(text) - 1); }
 
+std::string Uppercased(std::string_view text) {
+  std::u32string characters = Decode(text);
+  for (char32_t& letter : characters) {
+    const bool isSmall = (letter >= U'a' && letter <= U'z') || (letter >= U'à' && letter <= U'þ' && letter != U'÷');
+    if (isSmall) letter -= U'a' - U'A';
+  }
+  return Encode(characters);
+}
+
 }  // namespace qm::Utf8

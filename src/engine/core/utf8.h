@@ -23,4 +23,7 @@ std::size_t Length(std::string_view text);
 std::string_view Prefix(std::string_view text, std::size_t count);
 std::string_view WithoutLast(std::string_view text);
 
+/// Capitals for Latin letters, accented ones included; other scripts stay as they are.
+std::string Uppercased(std::string_view text);
+
 }  // namespace qm::Utf8

@@ -16,6 +16,7 @@
 #include "save/save_file.h"
 #include "save/save_manager.h"
 #include "save/ui/title_load_file_button.h"
+#include "guild/town/ui/camera_controller.h"
 
 namespace qm {
 
@@ -50,6 +51,7 @@ void TitleMenu::OnWake() {
 
 void TitleMenu::TurnOnMenu() {
   MainMenu::TurnOnMenu();
+  CameraController::Instance->StartFromBelowTown();
   menuPanel_->Hide();
   deleteConfirmationPanel_->Hide();
   saveFileSettingsPanel_->Hide();

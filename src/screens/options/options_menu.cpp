@@ -24,6 +24,8 @@
 #include "screens/options/language_menu.h"
 #include "screens/options/option_choices.h"
 #include "screens/options/options_button.h"
+#include "dungeons/run/dungeon_manager.h"
+#include "dungeons/floor/dungeon_roamer.h"
 
 namespace qm {
 namespace {
@@ -154,6 +156,8 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
     screen.targetFrameRate = options.fpsLimitOption;
   } else if (optionID == "cursorTrailOption") {
     SelectionCursor::Instance->EnableCursorTrail(options.cursorTrailOption);
+  } else if (optionID == "cameraBobInDungeonOption") {
+    DungeonManager::Instance->dungeonRoamer->EnableCameraBob(options.cameraBobInDungeonOption);
   } else if (optionID == "flipScreenOption") {
     ApplyOrientation();
   }

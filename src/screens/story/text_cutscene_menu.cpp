@@ -12,6 +12,7 @@
 #include "save/save_file.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/typed_text.h"
+#include "guild/ui/quests/quest_menu.h"
 
 namespace qm {
 
@@ -82,6 +83,8 @@ void TextCutsceneMenu::TurnOffMenu() {
   MenuManager& menus = *MenuManager::Instance;
   if (currentTextCutscene_->afterCutsceneAction == AfterCutsceneAction::BackToMainMenu) {
     menus.GoToMenu(MenuId::kTitleMenu);
+  } else if (currentTextCutscene_->afterCutsceneAction == AfterCutsceneAction::FinishQuestCutscene) {
+    menus.questMenu->CompleteQuest(1);
   }
 }
 

@@ -20,6 +20,7 @@ namespace qm {
 
 void DistrictMenu::Bind(Binder& bind) {
   bind.Field("mapLocationButtons", mapLocationButtons_);
+  bind.Field("firstBuilding", firstBuilding_);
   bind.Field("backgroundHomes", backgroundHomes_);
   bind.Field("locationWindowMenu", locationWindowMenu_);
   bind.Field("godShrinesButton", godShrinesButton_);
@@ -27,7 +28,7 @@ void DistrictMenu::Bind(Binder& bind) {
 }
 
 void DistrictMenu::OnWake() {
-  currentLocationSelected_ = mapLocationButtons_.front()->locationInfo;
+  currentLocationSelected_ = firstBuilding_->locationInfo;
   MenuManager::Instance->godShrinesUnlockedShown.Connect(*this, [this](bool isUnlocked) { godShrinesButton_->SetActive(isUnlocked); });
 }
 

@@ -35,6 +35,7 @@ class DistrictMenu : public MainMenu {
   virtual int TotalLevel() const = 0;
 
   std::vector<Ref<MapLocationButton>> mapLocationButtons_;
+  Ref<MapLocationButton> firstBuilding_;
   std::vector<Ref<Object>> backgroundHomes_;
   Ref<LocationWindowMenu> locationWindowMenu_;
   Ref<Object> godShrinesButton_;

@@ -30,6 +30,7 @@
 #include "guild/ui/quests/quest_menu_board.h"
 #include "guild/ui/quests/quest_menu_rank_letter_display.h"
 #include "save/save_file.h"
+#include "guild/town/ui/overview_panel.h"
 
 namespace qm {
 namespace {
@@ -169,6 +170,7 @@ void QuestMenu::CompleteQuest(int questCompletions) {
   AudioManager::Instance->PlaySound(SoundId::kCompleteQuest);
   ShakeBook();
   MenuManager::Instance->currencyPanel->UpdatePanel();
+  MenuManager::Instance->overviewPanel->UpdatePanel();
   AchievementManager::Instance->CompleteAchievement(AchievementId::kFirstQuest);
   if (roseInRank) guildRankUpScreen_->StartScreen();
 }

@@ -18,6 +18,7 @@
 #include "guild/town/location_info.h"
 #include "guild/ui/quests/quest_menu.h"
 #include "screens/story/text_cutscene_menu.h"
+#include "guild/town/ui/overview_panel.h"
 
 namespace qm {
 
@@ -142,6 +143,7 @@ void QuestMenuQuestTicketButton::Accept() {
   animator_->Play("pull");
   QuestManager::Instance->AcceptQuest(*questOnButton_);
   AudioManager::Instance->PlaySound(SoundId::kTakeQuest);
+  menus.overviewPanel->UpdatePanel();
   menus.questMenu->UpdateNotifications();
   if (const TextCutsceneInfo* scene = questOnButton_->acceptQuestTextCutscene) menus.textCutsceneMenu->StartCutscene(*scene);
 }

@@ -16,6 +16,7 @@
 #include "guild/gods/ui/shrines/gods_shrine_menu.h"
 #include "items/item_info.h"
 #include "save/save_file.h"
+#include "items/ui/materials/cost_row.h"
 
 namespace qm {
 
@@ -93,9 +94,7 @@ void GodShrineUpgradeBar::ButtonUpgrade(int upgradeAmount) {
 void GodPlusUpgradeButton::Bind(Binder& bind) {
   bind.Field("plusUpgradeButtonImage", plusUpgradeButtonImage_);
   bind.Field("plusUpgradeButtonText", plusUpgradeButtonText_);
-  bind.Field("plusUpgradeCurrencyCostText", plusUpgradeCurrencyCostText_);
-  bind.Field("plusUpgradeMaterialCostText", plusUpgradeMaterialCostText_);
-  bind.Field("plusUpgradeMaterialIcon", plusUpgradeMaterialIcon_);
+  bind.Field("costs", costs_);
 }
 
 void GodPlusUpgradeButton::UpdateButton(const GodInfo& godInfo) {
@@ -105,7 +104,8 @@ void GodPlusUpgradeButton::UpdateButton(const GodInfo& godInfo) {
   const std::string nextPlus = fmt::format("+{}", GodsManager::Instance->GetGodPlusUpgrade(godInfo.godID) + 1);
   plusUpgradeButtonText_->SetText(Localize("GodShrinesMenuPlusOneThisGodShrine", {{"+1", nextPlus}}));
   plusUpgradeButtonImage_->SetColor(ButtonColor::Allowed(godInfo.CanAffordPlusUpgradeCosts()));
-  //COST
+  costs_->ShowMaterial(0, cost->material, cost->materialAmount);
+  costs_->ShowCurrency(cost->currencyCost);
 }
 
 void GodAbilityPage::Bind(Binder& bind) {
@@ -120,7 +120,7 @@ void GodAbilityPage::UpdatePage(const GodInfo& godInfo) {
   GodsManager& gods = *GodsManager::Instance;
   const GodAbilityInfo& ability = *godInfo.godAbility;
   godAbilityIconImage_->SetSprite(ability.abilityIcon);
-  godAbilityNameText_->SetText(Uppercased(ability.GetName()));
+  godAbilityNameText_->SetText(Utf8::Uppercased(ability.GetName()));
   godAbilityDescriptionText_->SetText(ability.GetDescription());
 
   const bool isUnlocked = gods.CanEquipGodAbility(ability.abilityID);

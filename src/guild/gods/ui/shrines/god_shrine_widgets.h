@@ -8,6 +8,7 @@
 
 namespace qm {
 
+class CostRow;
 class Image;
 class Label;
 struct GodInfo;
@@ -71,9 +72,7 @@ class GodPlusUpgradeButton : public Component {
  private:
   Ref<Image> plusUpgradeButtonImage_;
   Ref<Label> plusUpgradeButtonText_;
-  Ref<Label> plusUpgradeCurrencyCostText_;
-  Ref<Label> plusUpgradeMaterialCostText_;
-  Ref<Image> plusUpgradeMaterialIcon_;
+  Ref<CostRow> costs_;
 };
 
 /// What a god's ability does, and how it is charged or unlocked.

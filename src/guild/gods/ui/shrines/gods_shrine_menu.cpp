@@ -25,6 +25,8 @@
 #include "guild/ids/tutorial_ids.h"
 #include "items/item_info.h"
 #include "save/save_file.h"
+#include "screens/story/tutorial_manager.h"
+#include "guild/town/ui/camera_controller.h"
 
 namespace qm {
 
@@ -69,7 +71,7 @@ void GodsShrineMenu::TurnOnMenu() {
   SelectGodShrine(currentGodShrineNumber_);
   ButtonGoToUpgradeInfo();
   UpdateGodShrines();
-  //TUTORIAL
+  TutorialManager::Instance->StartTutorial(TutorialId::kTutGodShrines);
 }
 
 const GodInfo& GodsShrineMenu::SelectedGod() const {
@@ -123,7 +125,7 @@ void GodsShrineMenu::SelectGodShrine(int number) {
   currentGodShrineNumber_ = number;
   DeselectAllGodShrineButtons();
   godShrineButtons_.at(number)->SetAsSelected();
-  //CAMERA
+  CameraController::Instance->ViewGodShrine(number);
   EnableScreen(1);
   UpdateMenu();
 }
@@ -195,7 +197,7 @@ void GodsShrineMenu::ButtonGetAscendancyInfo() {
 void GodsShrineMenu::ButtonChangeCharacter() { MenuManager::Instance->changeCharacterMenu->TurnOnMenu(); }
 
 void GodsShrineMenu::StepCharacter(int step) {
-  //STEP
+  MenuManager::Instance->StepCurrentCharacter(step);
   UpdateMenu();
 }
 
