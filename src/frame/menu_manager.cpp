@@ -3,6 +3,7 @@
 #include "characters/character.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/data/definitions.h"
@@ -17,7 +18,6 @@
 #include "guild/gods/gods_manager.h"
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
-#include "engine/core/lists.h"
 
 namespace qm {
 

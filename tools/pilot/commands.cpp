@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/ui/ui_inspector.h"
+#include "frame/menu_manager.h"
 #include "pilot/fixture.h"
 #include "pilot/object_path.h"
 #include "pilot/pilot.h"
@@ -159,6 +160,7 @@ constexpr Command kCommands[] = {
     {"clipboard", "FILE", "put a file's text on the clipboard", FillClipboard},
     {"include", "SCRIPT", "run another script", IncludeScript},
     {"fixture", "NAME", "run a set-up from tools/pilot/fixtures", [](Call& c) { Fixture::Apply(c.arguments.Word(), c.pilot); }},
+    {"menu", "ID", "open a menu without pressing the way there", [](Call& c) { MenuManager::Instance->GoToMenu(c.arguments.Word()); }},
     {"dungeon", "ID", "take the open game's first parties straight in", [](Call& c) { StartLiveRun(c.arguments.Word()); }},
     {"event", "ID", "start the floor again with that event just ahead", [](Call& c) { PlaceEventAhead(c.arguments.Word()); }},
     {"size", "WxH", "resize the window", ResizeWindow},

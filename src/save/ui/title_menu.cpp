@@ -13,10 +13,10 @@
 #include "frame/menu_manager.h"
 #include "frame/ui/pager.h"
 #include "frame/widgets/flashes.h"
+#include "guild/town/ui/camera_controller.h"
 #include "save/save_file.h"
 #include "save/save_manager.h"
 #include "save/ui/title_load_file_button.h"
-#include "guild/town/ui/camera_controller.h"
 
 namespace qm {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dungeons/floor/dungeon_roamer.h"
+#include "dungeons/run/dungeon_manager.h"
 #include "engine/core/lists.h"
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
@@ -24,8 +26,6 @@
 #include "screens/options/language_menu.h"
 #include "screens/options/option_choices.h"
 #include "screens/options/options_button.h"
-#include "dungeons/run/dungeon_manager.h"
-#include "dungeons/floor/dungeon_roamer.h"
 
 namespace qm {
 namespace {

@@ -9,10 +9,10 @@
 #include "frame/ids/menu_ids.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "guild/ui/quests/quest_menu.h"
 #include "save/save_file.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/typed_text.h"
-#include "guild/ui/quests/quest_menu.h"
 
 namespace qm {
 

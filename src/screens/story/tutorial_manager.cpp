@@ -52,7 +52,8 @@ const TutorialInfo* TutorialManager::GetTutorial(std::string_view tutorialID) {
 
 std::vector<const TutorialInfo*> TutorialManager::GetAllSeenTutorials() {
   std::vector<const TutorialInfo*> tutorials = Definitions::Current().All<TutorialInfo>();
-  std::erase_if(tutorials, [](const TutorialInfo* tutorial) { return !HasTutorialBeenSeenAlready(tutorial->tutorialID); });
+  std::erase_if(tutorials,
+                [](const TutorialInfo* tutorial) { return !HasTutorialBeenSeenAlready(tutorial->tutorialID); });
   return tutorials;
 }
 

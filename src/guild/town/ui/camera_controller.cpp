@@ -67,12 +67,14 @@ void CameraController::OnLateFrame() {
 void CameraController::Glide() {
   const Vec3 from = Owner().WorldPosition();
   const Vec3 to = currentTarget_->WorldPosition() + currentOffset_;
-  if (glm::distance(from, to) > kArrived) Owner().SetWorldPosition(SmoothDamp(from, to, velocity_, smoothTime_, Time::Delta()));
+  if (glm::distance(from, to) > kArrived)
+    Owner().SetWorldPosition(SmoothDamp(from, to, velocity_, smoothTime_, Time::Delta()));
 }
 
 void CameraController::TurnToShrine(bool isInstant) {
   isInstant ? MoveToInstantly(*currentTarget_) : Glide();
-  const Quat wanted = LookRotation(currentLookAtTarget_->WorldPosition() - Owner().WorldPosition() + godShrinesLookAtOffset_);
+  const Quat wanted =
+      LookRotation(currentLookAtTarget_->WorldPosition() - Owner().WorldPosition() + godShrinesLookAtOffset_);
   if (glm::length(wanted - Owner().Rotation()) < kArrived) return;
   Owner().SetRotation(isInstant ? wanted : Slerp(Owner().Rotation(), wanted, 2 * Time::Delta()));
 }

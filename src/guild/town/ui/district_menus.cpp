@@ -29,7 +29,8 @@ void DistrictMenu::Bind(Binder& bind) {
 
 void DistrictMenu::OnWake() {
   currentLocationSelected_ = firstBuilding_->locationInfo;
-  MenuManager::Instance->godShrinesUnlockedShown.Connect(*this, [this](bool isUnlocked) { godShrinesButton_->SetActive(isUnlocked); });
+  MenuManager::Instance->godShrinesUnlockedShown.Connect(
+      *this, [this](bool isUnlocked) { godShrinesButton_->SetActive(isUnlocked); });
 }
 
 void DistrictMenu::TurnOnMenu() {

@@ -56,7 +56,8 @@ void LocationWindowMenu::Bind(Binder& bind) {
 void LocationWindowMenu::UpdateWindow(const LocationInfo& location) {
   currentLocationSelected_ = &location;
   const int level = TownManager::Instance->GetLevelOfLocation(location);
-  locationTitleText_->SetText(level > 0 ? fmt::format("{} Lv {}", location.GetName(), level) : Localize("HomeMenuEmptyPlotName"));
+  locationTitleText_->SetText(level > 0 ? fmt::format("{} Lv {}", location.GetName(), level)
+                                        : Localize("HomeMenuEmptyPlotName"));
   plotDescriptionText_->SetText(location.GetDescription());
   plotDescriptionText_->SetActive(level <= 0);
   ShowMenus(level);
@@ -103,14 +104,16 @@ void LocationWindowMenu::ButtonUpgradeLocation() {
   MenuManager::Instance->currencyPanel->UpdatePanel();
   MenuManager::Instance->overviewPanel->UpdatePanel();
   Owner().GetInParents<DistrictMenu>()->UpgradeLocationButton(location);
-  if (location.locationID == LocationId::kGuildhouse) TutorialManager::Instance->StartTutorial(TutorialId::kTut2BuildStorehouse);
-  if (location.locationID == LocationId::kStorehouse) TutorialManager::Instance->StartTutorial(TutorialId::kTut3HireAdventurers);
+  if (location.locationID == LocationId::kGuildhouse)
+    TutorialManager::Instance->StartTutorial(TutorialId::kTut2BuildStorehouse);
+  if (location.locationID == LocationId::kStorehouse)
+    TutorialManager::Instance->StartTutorial(TutorialId::kTut3HireAdventurers);
   AudioManager::Instance->PlayButtonPressSound();
 }
 
 void LocationWindowMenu::ButtonUpgradeInfo() {
   AudioManager::Instance->PlayButtonPressSound();
-  //DESCRIBE
+  // DESCRIBE
 }
 
 void LocationTitleUnderline::Bind(Binder& bind) {
@@ -131,7 +134,8 @@ void LocationTitleUnderline::OnFrame() {
   animationTimer_ += Time::Delta();
   if (animationTimer_ < kFrameSeconds || startAnimTimer_ < kRestSeconds) return;
   animationTimer_ = 0;
-  if (++animState_ < titleUnderlineSprites_.size()) return titleUnderlineImage_->SetSprite(titleUnderlineSprites_[animState_]);
+  if (++animState_ < titleUnderlineSprites_.size())
+    return titleUnderlineImage_->SetSprite(titleUnderlineSprites_[animState_]);
   startAnimTimer_ = 0;
   OnShown();
 }

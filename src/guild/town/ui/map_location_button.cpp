@@ -38,7 +38,8 @@ void MapLocationButton::UpdateLocation() {
   locationIcon_->SetSprite(locationInfo->locationSprites.at(level));
   locationIconGlow_->SetSprite(locationInfo->locationSprites.at(level));
   locationIconGlow_->Hide();
-  upgradeNotification_->SetActive(town.GetNextUpgradeCost(*locationInfo) && town.HasEnoughToUpgradeLocation(*locationInfo));
+  upgradeNotification_->SetActive(town.GetNextUpgradeCost(*locationInfo) &&
+                                  town.HasEnoughToUpgradeLocation(*locationInfo));
 }
 
 void MapLocationButton::ButtonPress() { Owner().GetInParents<DistrictMenu>()->ButtonSelectLocation(*locationInfo); }

@@ -106,7 +106,8 @@ void OverviewPanel::UpdateMenu() {
   const int expeditions = ExpeditionManager::Instance->GetAmountOfCompletedExpeditions();
   const int toTurnIn = QuestManager::Instance->GetAmountOfClaimableQuests();
   const int toTake = QuestManager::Instance->GetAmountOfAcceptableQuests();
-  const int counts[] = {expeditions, toTurnIn, toTake, AchievementManager::Instance->GetNumberOfClaimableAchievements()};
+  const int counts[] = {expeditions, toTurnIn, toTake,
+                        AchievementManager::Instance->GetNumberOfClaimableAchievements()};
   for (int index = 0; index < Count(counts); ++index) ShowCount(counters_.at(index), counts[index]);
   overviewButtonNotificationImage_->SetActive(expeditions + toTurnIn + toTake > 0);
   ShowLocations();
@@ -130,7 +131,8 @@ void OverviewPanel::ShowLocations() {
     size_t menu = 0;
     for (Object* shortcut : locationButtonOptionButtons_[index]->LiveChildren()) {
       auto& button = shortcut->Require<OverviewLocationButton>();
-      const bool isOffered = menu < location.locationMenus.size() && level >= location.locationMenus[menu].requiredLevel;
+      const bool isOffered =
+          menu < location.locationMenus.size() && level >= location.locationMenus[menu].requiredLevel;
       isOffered ? button.UpdateButton(location.locationMenus[menu], location) : button.LockButton();
       ++menu;
     }
@@ -151,7 +153,8 @@ void OverviewPanel::ButtonLocation(int locationNumber) {
   if (!HasIndex(locations, locationNumber)) return menus.GoToMenu(MenuId::kDungeonSelectMenu);
   const LocationInfo& location = *locations[locationNumber];
   menus.GoToMenu(location.townBuilding ? MenuId::kHomeMenu : MenuId::kShoppingDistrictMenu);
-  location.townBuilding ? menus.homeMenu->ButtonSelectLocation(location) : menus.shoppingDistrictMenu->ButtonSelectLocation(location);
+  location.townBuilding ? menus.homeMenu->ButtonSelectLocation(location)
+                        : menus.shoppingDistrictMenu->ButtonSelectLocation(location);
 }
 
 void OverviewPanel::ButtonQuestsToComplete() { OpenQuests(QuestMenuState::Book); }

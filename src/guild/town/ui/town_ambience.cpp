@@ -27,7 +27,8 @@ void TownAmbience::ShowWeather(const TownWeatherData* weather) {
 
 void TownAmbience::OnFrame() {
   const Input& input = Input::Current();
-  const bool isTouched = std::exchange(lastPointer_, input.pointer.position) != input.pointer.position || input.AnyHeld();
+  const bool isTouched =
+      std::exchange(lastPointer_, input.pointer.position) != input.pointer.position || input.AnyHeld();
   idleSeconds_ = isTouched ? 0 : idleSeconds_ + Time::UnscaledDelta();
   for (const Ref<Object>& object : restingObjects_) object->SetActive(idleSeconds_ < restAfterSeconds_);
 }

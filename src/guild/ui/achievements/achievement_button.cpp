@@ -35,9 +35,13 @@ void AchievementButton::UpdateButton(const AchievementInfo* achievement) {
   const bool isClaimable = IsClaimable();
   Owner().SetName(achievement->achievementID);
   achievementNameText_->SetText(achievement->GetName());
-  achievementNameText_->SetColor(isClaimable ? TextColor::Green() : isCompleted ? TextColor::Yellow() : TextColor::White());
+  achievementNameText_->SetColor(isClaimable   ? TextColor::Green()
+                                 : isCompleted ? TextColor::Yellow()
+                                               : TextColor::White());
   achievementDescText_->SetText(achievement->GetDescription());
-  buttonImage_->SetColor(isClaimable ? ButtonColor::Green() : isCompleted ? ButtonColor::Yellow() : ButtonColor::Blue());
+  buttonImage_->SetColor(isClaimable   ? ButtonColor::Green()
+                         : isCompleted ? ButtonColor::Yellow()
+                                       : ButtonColor::Blue());
   achievementIcon_->SetSprite(isCompleted ? achievement->icon : achievement->icon2);
   achievementIcon_->Owner().SetScale(Vec3(isClaimable ? kClaimableIconScale : 1));
   rewardText_->SetText(std::to_string(achievement->GetCurrencyReward()));

@@ -54,7 +54,8 @@ void AchievementMenu::UpdateMenu() {
 void AchievementMenu::ShowAchievements() {
   const AchievementManager& achievements = *AchievementManager::Instance;
   titleText_->SetText(fmt::format("{} {} / {}", Localize("AchievementMenuTitle"),
-                                  achievements.GetNumberOfCompletedAchievements(), achievements.achievementDatabase.size()));
+                                  achievements.GetNumberOfCompletedAchievements(),
+                                  achievements.achievementDatabase.size()));
   const auto page = achievements.GetAchievementsInCategory(static_cast<AchievementCategory>(currentCategory_));
   for (int row = 0; row < Count(achievementButtons_); ++row) {
     achievementButtons_[row]->UpdateButton(HasIndex(page, row) ? page[row] : nullptr);

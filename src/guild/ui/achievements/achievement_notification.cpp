@@ -33,7 +33,9 @@ void AchievementNotification::AchievementGained(const AchievementInfo& achieveme
 
 void AchievementNotification::ButtonAchievementsToClaim() {
   MenuManager& menus = *MenuManager::Instance;
-  if (!menus.inASaveFile || menus.currentMenuID == MenuId::kDungeoning || menus.currentMenuID == MenuId::kDungeonResultsMenu) return;
+  if (!menus.inASaveFile || menus.currentMenuID == MenuId::kDungeoning ||
+      menus.currentMenuID == MenuId::kDungeonResultsMenu)
+    return;
   menus.GoToMenu(MenuId::kAchievements);
 }
 

@@ -68,9 +68,10 @@ std::string GuildChessboardMenu::DescribeSelection() const {
   const GuildChessboardUpgradeButton& cell = *currentUpgradeButton_;
   const GuildUpgradeInfo& upgrade = cell.GetGuildUpgrade();
   const bool isOpen = CanUpgradeButton(cell);
-  std::string text = fmt::format("<color={}>{}</color>\n\n{}\n\n{}\n<color={}>{} / {}</color>", isOpen ? "green" : "red",
-                                 upgrade.GetName(), upgrade.GetDescription(), Localize("GuildBoardMenuPointsAllocated"),
-                                 cell.IsFull() ? "green" : "white", cell.Points(), upgrade.totalPoints);
+  std::string text =
+      fmt::format("<color={}>{}</color>\n\n{}\n\n{}\n<color={}>{} / {}</color>", isOpen ? "green" : "red",
+                  upgrade.GetName(), upgrade.GetDescription(), Localize("GuildBoardMenuPointsAllocated"),
+                  cell.IsFull() ? "green" : "white", cell.Points(), upgrade.totalPoints);
   if (!isOpen) text += "\n\n<color=red>" + Localize("GuildBoardMenuUnlockAdjacentFirst");
   if (!HasPointsToSpend() && !cell.IsFull()) text += "\n\n<color=red>" + Localize("GuildBoardMenuNoPointsLeft");
   return text;
@@ -106,7 +107,9 @@ int64_t GuildChessboardMenu::ResetPointsCost() {
   return kPricePerPoint * GuildManager::Instance->GetSpentGuildUpgradePoints();
 }
 
-bool GuildChessboardMenu::HasEnoughToReset() { return SaveFile::Instance->inventory.HasEnoughCurrency(ResetPointsCost()); }
+bool GuildChessboardMenu::HasEnoughToReset() {
+  return SaveFile::Instance->inventory.HasEnoughCurrency(ResetPointsCost());
+}
 
 void GuildChessboardMenu::ButtonUpgrade() {
   GuildChessboardUpgradeButton& cell = *currentUpgradeButton_;

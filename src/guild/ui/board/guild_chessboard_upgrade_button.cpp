@@ -28,8 +28,9 @@ void GuildChessboardUpgradeButton::Bind(Binder& bind) {
 void GuildChessboardUpgradeButton::UpdateButton(bool isOpen) {
   const int points = Points();
   const int most = GetGuildUpgrade().totalPoints;
-  upgradesAllocatedText_->SetText(IsFull() ? fmt::format("{}/{}", points, most)
-                                           : fmt::format("<color={}>{}</color>/{}", points > 0 ? "white" : "grey", points, most));
+  upgradesAllocatedText_->SetText(
+      IsFull() ? fmt::format("{}/{}", points, most)
+               : fmt::format("<color={}>{}</color>/{}", points > 0 ? "white" : "grey", points, most));
   upgradesAllocatedText_->SetColor(IsFull() ? TextColor::Green() : TextColor::White());
   starIcon_->SetActive(IsFull());
   buttonImage_->SetColor(points > 0 ? ButtonColor::Green() : ButtonColor::Allowed(isOpen));

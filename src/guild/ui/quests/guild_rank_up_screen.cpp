@@ -29,8 +29,8 @@ void GuildRankUpScreen::StartScreen() {
   AudioManager::Instance->PlaySound(SoundId::kGuildLevelUp);
   Show();
   guildEmblemDisplay_->UpdateGuildEmblemFromSaveFile();
-  rankText_->SetText(
-      Concat(Localize("QuestMenuNewGuildRank"), "\n<color=#", rank.rankColor.ToHex(), "><size=35> ", rank.rankDisplayString));
+  rankText_->SetText(Concat(Localize("QuestMenuNewGuildRank"), "\n<color=#", rank.rankColor.ToHex(), "><size=35> ",
+                            rank.rankDisplayString));
   std::string unlocks = Localize("QuestMenuGainedPoints");
   if (game.guildQuestLevel <= static_cast<int>(QuestRank::S)) unlocks += "\n" + Localize("QuestMenuNewRankAvailable");
   upgradeUnlocksText_->SetText(FillPlaceholders(

@@ -25,20 +25,20 @@
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
 #include "guild/town/town_manager.h"
+#include "guild/town/ui/overview_panel.h"
 #include "guild/ui/identity/guild_card.h"
 #include "guild/ui/quests/guild_rank_up_screen.h"
 #include "guild/ui/quests/quest_menu_board.h"
 #include "guild/ui/quests/quest_menu_rank_letter_display.h"
 #include "save/save_file.h"
-#include "guild/town/ui/overview_panel.h"
 
 namespace qm {
 namespace {
 
 bool IsBoardRevealed(int rank) {
   const auto& ranks = QuestManager::Instance->questRankDisplays;
-  return HasIndex(ranks, rank) &&
-         TownManager::Instance->GetLevelOfLocation(LocationId::kAdventurerGuild) >= ranks[rank]->revealedOnBuildingLevel;
+  return HasIndex(ranks, rank) && TownManager::Instance->GetLevelOfLocation(LocationId::kAdventurerGuild) >=
+                                      ranks[rank]->revealedOnBuildingLevel;
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ void QuestMenu::UpdateMenu() {
   currentQuestBoard_->UpdateBoard(rank.rank, questMenuState_);
   currentViewingRankText_->SetText(Localize("QuestMenuCurrentRankQuests", {{"r", rank.rankDisplayString}}));
   currentViewingRankText_->SetColor(rank.rankColor);
-  menuInstructionText_->SetText(Localize(isBoard ? "QuestMenuPressToAcceptTitle" : "QuestMenuPressToCompleteTitle") + " " +
-                                Localize("QuestMenuIfRequirementsAreMet"));
+  menuInstructionText_->SetText(Localize(isBoard ? "QuestMenuPressToAcceptTitle" : "QuestMenuPressToCompleteTitle") +
+                                " " + Localize("QuestMenuIfRequirementsAreMet"));
   questBoardBackground_->SetColor(rank.questBoardColor);
   questBoardBackground_->SetActive(isBoard);
   questBookBackground_->SetActive(!isBoard);
@@ -112,7 +112,8 @@ void QuestMenu::UpdateRankLetters() {
       continue;
     }
     const QuestRankDisplay& rank = *QuestManager::Instance->questRankDisplays[index];
-    rankLetterDisplays_[index]->UpdateDisplay(rank.rankDisplayString, rank.rankColor, index == currentViewingRank_, HasNews(index));
+    rankLetterDisplays_[index]->UpdateDisplay(rank.rankDisplayString, rank.rankColor, index == currentViewingRank_,
+                                              HasNews(index));
     maxViewingRank_ = index + 1;
   }
 }
@@ -127,12 +128,14 @@ bool QuestMenu::HasNews(int rank) const {
 void QuestMenu::UpdateNotifications() {
   const QuestManager& quests = *QuestManager::Instance;
   const int repeats = quests.GetAmountOfClaimableRepeatableQuests();
-  const bool marks[] = {quests.AreThereAcceptableQuests(), quests.AreThereClaimableQuestRewards(), repeats > 0, repeats > 0};
+  const bool marks[] = {quests.AreThereAcceptableQuests(), quests.AreThereClaimableQuestRewards(), repeats > 0,
+                        repeats > 0};
   for (int mark = 0; mark < Count(marks); ++mark) questMenuButtonNotifications_.at(mark)->SetActive(marks[mark]);
   repeatableQuestsButtonImage_->SetColor(repeats > 0 ? ButtonColor::Yellow() : ButtonColor::Grey());
   repeatableQuestsText_->SetColor(repeats > 0 ? TextColor::Yellow() : TextColor::Grey());
-  repeatableQuestsText_->SetText(repeats > 0 ? Localize("QuestMenuClaimRepeatableQuests", {{"x", std::to_string(repeats)}})
-                                             : Localize("QuestMenuNoRepeatQuestsToClaim"));
+  repeatableQuestsText_->SetText(repeats > 0
+                                     ? Localize("QuestMenuClaimRepeatableQuests", {{"x", std::to_string(repeats)}})
+                                     : Localize("QuestMenuNoRepeatQuestsToClaim"));
 }
 
 void QuestMenu::ButtonIncreaseRank() { ButtonGoToRank(Pager::Wrap(currentViewingRank_, 1, maxViewingRank_)); }
@@ -141,7 +144,8 @@ void QuestMenu::ButtonDecreaseRank() { ButtonGoToRank(Pager::Wrap(currentViewing
 
 void QuestMenu::ButtonGoToRank(int newRank) {
   currentViewingRank_ = newRank;
-  AudioManager::Instance->PlaySound(questMenuState_ == QuestMenuState::Board ? SoundId::kNextQuestBoard : SoundId::kTurnPage);
+  AudioManager::Instance->PlaySound(questMenuState_ == QuestMenuState::Board ? SoundId::kNextQuestBoard
+                                                                             : SoundId::kTurnPage);
   UpdateMenu();
 }
 

@@ -25,7 +25,8 @@ void QuestMenuBoard::UpdateBoard(QuestRank questRank, QuestMenuState state) {
     questTicketButtons_.at(posted++)->UpdateTicket(*quest, state);
     completed += QuestManager::Instance->HasQuestBeenCompleted(quest->questID);
   }
-  emptyNote_->SetActive(std::ranges::none_of(questTicketButtons_, [](const auto& ticket) { return ticket->IsActive(); }));
+  emptyNote_->SetActive(
+      std::ranges::none_of(questTicketButtons_, [](const auto& ticket) { return ticket->IsActive(); }));
   if (posted > 0 && completed == posted) AchievementManager::Instance->CompleteAchievement(AchievementId::kTownHelper);
 }
 

@@ -16,9 +16,9 @@
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
 #include "guild/town/location_info.h"
+#include "guild/town/ui/overview_panel.h"
 #include "guild/ui/quests/quest_menu.h"
 #include "screens/story/text_cutscene_menu.h"
-#include "guild/town/ui/overview_panel.h"
 
 namespace qm {
 
@@ -99,21 +99,26 @@ void QuestMenuQuestTicketButton::ShowProgress(QuestMenuState state) {
   const bool isReady = isRepeat ? quests.IsQuestRepeatClaimable(quest) : quests.IsQuestClaimable(quest);
   objectiveText_->SetText(ObjectiveText(state));
   objectiveText_->SetColor(isReady ? objectiveTextGreen_ : objectiveTextRed_);
-  paperOutline_->SetColor(!isReady ? paperOutlineCompleted_ : isRepeat ? paperOutlineAcceptable_ : paperOutlineClaimable_);
+  paperOutline_->SetColor(!isReady   ? paperOutlineCompleted_
+                          : isRepeat ? paperOutlineAcceptable_
+                                     : paperOutlineClaimable_);
 }
 
 std::string QuestMenuQuestTicketButton::ObjectiveText(QuestMenuState state) const {
   const QuestInfo& quest = *questOnButton_;
   const int target = quest.GetTargetAmount();
   if (const MonsterInfo* monster = quest.monsterToDispatch) {
-    const int amount = state == QuestMenuState::Repeats
-                           ? QuestManager::Instance->GetProgressOfQuest(quest.questID)
-                           : std::clamp(GuildManager::Instance->GetAmountOfMonsterDefeated(monster->GetID()), 0, target);
-    return Localize("QuestMenuKillObjective", {{"amount", std::to_string(amount)}, {"targetAmount", std::to_string(target)},
+    const int amount =
+        state == QuestMenuState::Repeats
+            ? QuestManager::Instance->GetProgressOfQuest(quest.questID)
+            : std::clamp(GuildManager::Instance->GetAmountOfMonsterDefeated(monster->GetID()), 0, target);
+    return Localize("QuestMenuKillObjective", {{"amount", std::to_string(amount)},
+                                               {"targetAmount", std::to_string(target)},
                                                {"monsterName", monster->GetName()}});
   }
   if (const SkillInfo* skill = quest.requiredSkillLevel) {
-    return Localize("QuestMenuSkillObjective", {{"skillLevel", std::to_string(target)}, {"skillName", skill->GetName()}});
+    return Localize("QuestMenuSkillObjective",
+                    {{"skillLevel", std::to_string(target)}, {"skillName", skill->GetName()}});
   }
   const std::string level = std::to_string(quest.targetAmount);
   if (const LocationInfo* building = quest.locationToLevel) {
@@ -145,7 +150,8 @@ void QuestMenuQuestTicketButton::Accept() {
   AudioManager::Instance->PlaySound(SoundId::kTakeQuest);
   menus.overviewPanel->UpdatePanel();
   menus.questMenu->UpdateNotifications();
-  if (const TextCutsceneInfo* scene = questOnButton_->acceptQuestTextCutscene) menus.textCutsceneMenu->StartCutscene(*scene);
+  if (const TextCutsceneInfo* scene = questOnButton_->acceptQuestTextCutscene)
+    menus.textCutsceneMenu->StartCutscene(*scene);
 }
 
 void QuestMenuQuestTicketButton::TurnIn() {

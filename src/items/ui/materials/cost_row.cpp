@@ -18,15 +18,15 @@ void MaterialCostIconButton::Bind(Binder& bind) {
 }
 
 void MaterialCostIconButton::ButtonPress() const {
-  //DESCRIBE
+  // DESCRIBE
 }
 
 void MaterialCostIconButton::OnButtonOver() const {
-  //TOOLTIP
+  // TOOLTIP
 }
 
 void MaterialCostIconButton::OnButtonExit() {
-  //TOOLTIPOFF
+  // TOOLTIPOFF
 }
 
 void CostRow::Bind(Binder& bind) {

@@ -15,8 +15,8 @@
 #include "guild/gods/gods_manager.h"
 #include "guild/gods/ui/shrines/gods_shrine_menu.h"
 #include "items/item_info.h"
-#include "save/save_file.h"
 #include "items/ui/materials/cost_row.h"
+#include "save/save_file.h"
 
 namespace qm {
 
@@ -33,7 +33,7 @@ void GodShrineButton::Bind(Binder& bind) {
   bind.Field("iconImage", iconImage_);
   bind.Field("expBar", expBar_);
   bind.Field("expBarColor", expBarColor_);
-  //GODTIP
+  // GODTIP
 }
 
 void GodShrineButton::UpdateButton(const GodInfo& godInfo) {
@@ -73,7 +73,8 @@ void GodShrineUpgradeBar::UpdateBar(const GodInfo& godInfo) {
   upgrade_ = &godInfo.statUpgrades.at(upgradeNumber);
   upgradeBarImage_->SetFill(static_cast<float>(Points()) / static_cast<float>(gods.GetMaxPointsForUpgrades()));
   upgradeAmountText_->SetText(fmt::format("Lv {}", Points()));
-  statUpgradeText_->SetText(DescribeBlessing(*upgrade_, FormatNumber(gods.GetTotalBaseUpgradedStat(godInfo.godID, upgrade_->stat->statID))));
+  statUpgradeText_->SetText(
+      DescribeBlessing(*upgrade_, FormatNumber(gods.GetTotalBaseUpgradedStat(godInfo.godID, upgrade_->stat->statID))));
   upgradeButtonImage1_->SetColor(ButtonColor::Allowed(CanUpgradeBy(1)));
   upgradeButtonImage2_->SetColor(ButtonColor::Allowed(CanUpgradeBy(10)));
 }
@@ -126,16 +127,17 @@ void GodAbilityPage::UpdatePage(const GodInfo& godInfo) {
   const bool isUnlocked = gods.CanEquipGodAbility(ability.abilityID);
   const std::string charge = std::to_string(gods.GetGodAbilityMaxPower(godInfo.godID));
   godAbilityDelayText_->SetColor(isUnlocked ? TextColor::LightBlue() : TextColor::Red());
-  godAbilityDelayText_->SetText(
-      isUnlocked ? fmt::format("{}\n{}\n{}\n{}", Localize("DescriptionMenuAbilityInfoDelay"),
-                               Localize("DescriptionMenuAbilityInfoDelaySeconds", {{"x", charge}}),
-                               Localize("GodSpeedUpAbilityDelay"), godInfo.GetHowToGainFavor())
-                 : fmt::format("{}\n{} Lv {}", Localize("DescriptionMenuAbilityInfoRequires"), godInfo.GetDisplayName(),
-                               gods.GodAbilityLevelRequirement));
+  godAbilityDelayText_->SetText(isUnlocked
+                                    ? fmt::format("{}\n{}\n{}\n{}", Localize("DescriptionMenuAbilityInfoDelay"),
+                                                  Localize("DescriptionMenuAbilityInfoDelaySeconds", {{"x", charge}}),
+                                                  Localize("GodSpeedUpAbilityDelay"), godInfo.GetHowToGainFavor())
+                                    : fmt::format("{}\n{} Lv {}", Localize("DescriptionMenuAbilityInfoRequires"),
+                                                  godInfo.GetDisplayName(), gods.GodAbilityLevelRequirement));
 
   const bool hasBonus = gods.GetGodAbilityBonus(godInfo.godID) > 1;
-  godAbilityBonusText_->SetText(
-      hasBonus ? Localize("GodShrinesMenuGodAbilityBonus") + "\n<size=30>" + gods.GetGodAbilityBonusString(godInfo.godID) : "");
+  godAbilityBonusText_->SetText(hasBonus ? Localize("GodShrinesMenuGodAbilityBonus") + "\n<size=30>" +
+                                               gods.GetGodAbilityBonusString(godInfo.godID)
+                                         : "");
 }
 
 }  // namespace qm

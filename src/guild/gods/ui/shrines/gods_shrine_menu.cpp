@@ -23,10 +23,10 @@
 #include "guild/gods/ui/shrines/god_shrine_world_object.h"
 #include "guild/gods/ui/shrines/god_shrines_favor_button.h"
 #include "guild/ids/tutorial_ids.h"
+#include "guild/town/ui/camera_controller.h"
 #include "items/item_info.h"
 #include "save/save_file.h"
 #include "screens/story/tutorial_manager.h"
-#include "guild/town/ui/camera_controller.h"
 
 namespace qm {
 
@@ -85,7 +85,8 @@ void GodsShrineMenu::UpdateMenu() {
   for (int shrine = 0; shrine < Count(godShrineButtons_); ++shrine) {
     godShrineButtons_[shrine]->UpdateButton(*GodsManager::Instance->godDatabaseList.at(shrine));
   }
-  for (const auto& bar : upgradeBars_) HasIndex(god.statUpgrades, bar->upgradeNumber) ? bar->UpdateBar(god) : bar->TurnOffBar();
+  for (const auto& bar : upgradeBars_)
+    HasIndex(god.statUpgrades, bar->upgradeNumber) ? bar->UpdateBar(god) : bar->TurnOffBar();
   ShowPoints(god);
   ShowBonuses(god);
   plusUpgradeButton_->UpdateButton(god);
@@ -99,7 +100,8 @@ void GodsShrineMenu::ShowPoints(const GodInfo& god) {
   const int64_t price = ResetShrinePointsCost();
   resetPointsCostText_->SetText(std::to_string(price));
   resetPointsButton_->SetColor(ButtonColor::Allowed(SaveFile::Instance->inventory.HasEnoughCurrency(price)));
-  const std::string points = fmt::format("<size=30>{}</size>", GodsManager::Instance->GetUnusedUpgradePointsOfGod(god.godID));
+  const std::string points =
+      fmt::format("<size=30>{}</size>", GodsManager::Instance->GetUnusedUpgradePointsOfGod(god.godID));
   pointsLeftText_->SetText(Localize("GodShrinesMenuShrinePointsLeft", {{"x", points}}));
 }
 
@@ -191,7 +193,7 @@ void GodsShrineMenu::ButtonPlusUpgrade() {
 }
 
 void GodsShrineMenu::ButtonGetAscendancyInfo() {
-  //ASCEND
+  // ASCEND
 }
 
 void GodsShrineMenu::ButtonChangeCharacter() { MenuManager::Instance->changeCharacterMenu->TurnOnMenu(); }
