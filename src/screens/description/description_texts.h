@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "items/item_prices.h"
+
+namespace qm {
+
+class Character;
+class EquipItemObject;
+struct AbilityInfo;
+struct GodAbilityInfo;
+struct GodInfo;
+struct LocationInfo;
+struct PerkInfo;
+struct SkillInfo;
+struct StatInfo;
+
+/// The rich texts that describe things. The description panel and the tooltips share them, so both always say the same.
+struct DescriptionTexts {
+  static std::string GetEquipDescription(const EquipItemObject& equip, InventoryMode mode);
+  /// The same layout, with question marks for all that a gamble hides.
+  static std::string GetGambleEquipDescription(const EquipItemObject& equip);
+  static std::string GetAbilityDescription(const AbilityInfo& ability, const Character& character);
+  /// With the skill level it needs, when `learner` is given.
+  static std::string GetPerkDescription(const PerkInfo& perk, const Character* learner);
+  static std::string GetSkillDescription(const SkillInfo& skill);
+  static std::string GetStatDescription(const StatInfo& stat);
+  static std::string GetGodDescription(const GodInfo& god);
+  static std::string GetGodAbilityDescription(const GodAbilityInfo& ability);
+  static std::string GetAscendancyDescription(const Character& character);
+  static std::string GetLocationUpgradeDescription(const LocationInfo& location);
+  /// Experience rate, monster strength, currency rate, drop rate and guild points.
+  static std::string GetWorldSettingsDescription(float worldsetting1, float worldsetting2, float worldsetting3,
+                                                 float worldsetting4, float worldsetting5);
+};
+
+}  // namespace qm
