@@ -16,7 +16,9 @@
 #include "frame/ui/currency_panel.h"
 #include "frame/ui/menu_backgrounds.h"
 #include "frame/widgets/flashes.h"
+#include "guild/town/ui/tavern_menu.h"
 #include "guild/ui/identity/guild_creation_menu.h"
+#include "guild/ui/roster/roster_menu.h"
 #include "save/ui/quit_menu.h"
 #include "save/ui/title_menu.h"
 #include "screens/creation/character_creation_menu.h"
@@ -88,7 +90,7 @@ Route RouteOf(std::string_view menuID) {
 
       // Plain(MenuId::kDungeonResultsMenu, menus.dungeonResultsMenu),
 
-      // Plain(MenuId::kTavern, menus.tavernMenu),
+      Plain(MenuId::kTavern, menus.tavernMenu),
 
       Plain(MenuId::kTitleMenu, menus.titleMenu),
 
@@ -128,7 +130,7 @@ Route RouteOf(std::string_view menuID) {
 
       // {MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu.Get(), [&] { menus.dungeonSelectMenu->TurnOnMenu(); }},
 
-      // {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
+      {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
 
       {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::CreateNew); }},
 
@@ -186,7 +188,7 @@ void MenuTable::CloseAll() {
 
   // menus.inventoryViewMenu->TurnOffMenu();
 
-  // menus.rosterMenu->TurnOffMenu();
+  menus.rosterMenu->TurnOffMenu();
 
   // menus.characterStatsMenu->TurnOffMenu();
 
@@ -214,7 +216,7 @@ void MenuTable::CloseAll() {
 
   menus.dungeoningMenu->TurnOffMenu();
 
-  // menus.tavernMenu->TurnOffMenu();
+  menus.tavernMenu->TurnOffMenu();
 
   // menus.skillTrainingMenu->TurnOffMenu();
 

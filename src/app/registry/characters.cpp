@@ -5,6 +5,7 @@
 #include "characters/ui/portraits/change_character_menu.h"
 #include "characters/ui/portraits/character_display_panel.h"
 #include "characters/ui/portraits/character_face_display.h"
+#include "characters/ui/sheet/character_menu_stat.h"
 
 namespace qm {
 
@@ -17,6 +18,7 @@ void Registry::AddCharacters() {
   kinds.Add<TitleInfo>();
   components.Add<StatDatabase, SkillDatabase, CharacterMaker>();
   components.Add<CharacterFaceDisplay, CharacterDisplayPanel, ChangeCharacterMenu>();
+  components.Add<CharacterMenuStat>();
 }
 
 }  // namespace qm

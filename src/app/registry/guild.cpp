@@ -20,6 +20,8 @@
 #include "guild/town/ui/location_window_menu.h"
 #include "guild/town/ui/map_location_button.h"
 #include "guild/town/ui/overview_panel.h"
+#include "guild/town/ui/tavern_menu.h"
+#include "guild/town/ui/tavern_menu_button.h"
 #include "guild/town/ui/town_ambience.h"
 #include "guild/training_offer.h"
 #include "guild/ui/achievements/achievement_button.h"
@@ -36,6 +38,7 @@
 #include "guild/ui/quests/quest_menu_board.h"
 #include "guild/ui/quests/quest_menu_quest_ticket_button.h"
 #include "guild/ui/quests/quest_menu_rank_letter_display.h"
+#include "guild/ui/roster/roster_menu.h"
 
 namespace qm {
 
@@ -60,6 +63,7 @@ void Registry::AddGuild() {
   components.Add<CameraController, TownAmbience, TownSky, WorldMapWater, WorldTreeObject>();
   components.Add<HomeMenu, ShoppingDistrictMenu, MapLocationButton, LocationWindowMenu, LocationTitleUnderline>();
   components.Add<OverviewPanel, OverviewLocationButton>();
+  components.Add<RosterMenu, RosterMenuButton, TavernMenu, TavernMenuButton>();
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "characters/definitions/race_info.h"
 #include "characters/definitions/skill_database.h"
 #include "characters/definitions/stat_database.h"
+#include "characters/ui/sheet/character_menu_stat.h"
 #include "combat/abilities/ability_info.h"
 #include "engine/core/lists.h"
 #include "engine/core/number_format.h"
@@ -34,6 +35,13 @@ std::string NameOverDescription(std::string_view name, std::string_view descript
   return Localize("CharacterCreationMenuFeature", {{"x1", InCapitals(name)}, {"x2", description}});
 }
 
+std::string TotalOfStat(const Character& character, const StatInfo& stat) {
+  const float total = character.GetTotalStatFloat(stat.statID);
+  if (stat.statDisplayType == StatDisplayType::Normal) return FormatNumber(character.GetTotalStatInt(stat.statID), "0");
+  if (stat.statDisplayType == StatDisplayType::Float) return FormatNumber(total, "0.#");
+  return FormatNumber(total * 100, stat.statGroup == StatGroup::MainStat ? "0.0" : "0.#") + "%";
+}
+
 }  // namespace
 
 void CharacterPreview::Bind(Binder& bind) {
@@ -49,6 +57,7 @@ void CharacterPreview::Bind(Binder& bind) {
   bind.Field("raceInfoAbilityDescriptions", raceInfoAbilityDescriptions_);
   bind.Field("raceInfoAbilitySkillIcon", raceInfoAbilitySkillIcon_);
   bind.Field("skills", skills_);
+  bind.Field("stats", stats_);
   bind.Handler("ShowTab", &CharacterPreview::ShowTab);
   bind.Handler("ButtonGetRaceInfo", &CharacterPreview::ButtonGetRaceInfo);
 }
@@ -109,7 +118,14 @@ void CharacterPreview::ShowBattleSkills() {
   }
 }
 
-void CharacterPreview::ShowStats(StatGroup) {}
+void CharacterPreview::ShowStats(StatGroup group) {
+  size_t row = 0;
+  for (const StatInfo* stat : StatDatabase::Instance->statDatabaseList) {
+    if (stat->statGroup != group) continue;
+    stats_.at(row++)->UpdateStat(*stat, character_->GetTotalStatFloat(stat->statID), TotalOfStat(*character_, *stat));
+  }
+  while (row < stats_.size()) stats_[row++]->SetAsEmpty();
+}
 
 void CharacterPreview::ButtonGetRaceInfo() {}
 

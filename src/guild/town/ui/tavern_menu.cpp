@@ -14,9 +14,11 @@
 #include "guild/achievements/achievement_manager.h"
 #include "guild/ids/achievement_ids.h"
 #include "guild/ids/location_ids.h"
+#include "guild/ids/tutorial_ids.h"
 #include "guild/town/town_manager.h"
 #include "guild/town/ui/tavern_menu_button.h"
 #include "save/save_file.h"
+#include "screens/story/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -58,6 +60,7 @@ void TavernMenu::TurnOnMenu() {
                                     kShareOfMusicVolume);
     tavernBackgroundLoop_.Play();
   }
+  TutorialManager::Instance->StartTutorial(TutorialId::kTut4Tavern);
 }
 
 void TavernMenu::UpdateMenu() {

@@ -17,7 +17,9 @@
 #include "frame/ui/pager.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/ids/achievement_ids.h"
+#include "guild/ids/tutorial_ids.h"
 #include "save/save_file.h"
+#include "screens/story/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -25,9 +27,10 @@ namespace {
 int PartyPageCount() { return Count(SaveFile::Instance->partyLoadouts) - 1; }
 
 bool IsCanonParty(const std::vector<CharacterPtr>& members) {
-  return std::ranges::all_of(std::array{RaceId::kWaykin, RaceId::kPurrkin, RaceId::kKitkin}, [&](std::string_view race) {
-    return std::ranges::find(members, race, &Character::characterRaceID) != members.end();
-  });
+  return std::ranges::all_of(std::array{RaceId::kWaykin, RaceId::kPurrkin, RaceId::kKitkin},
+                             [&](std::string_view race) {
+                               return std::ranges::find(members, race, &Character::characterRaceID) != members.end();
+                             });
 }
 
 }  // namespace
@@ -58,6 +61,7 @@ void RosterMenu::StartMenu() {
   currentParty_ = std::clamp(currentParty_, 1, PartyPageCount());
   Show();
   ChangeMenuState(RosterMenuState::ViewingRoster);
+  TutorialManager::Instance->StartTutorial(TutorialId::kTut5Roster);
 }
 
 void RosterMenu::ChangeMenuState(RosterMenuState newMenuState) {

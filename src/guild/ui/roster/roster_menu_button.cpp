@@ -80,7 +80,8 @@ void RosterMenuButton::ClearButton() {
   for (const Ref<Image>& icon : bestSkillIcons_) icon->Hide();
 
   const bool isPartySlot = rosterButtonType_ == RosterMenuButtonType::PartyButton;
-  partyAssignSymbol_->SetActive(isPartySlot && MenuManager::Instance->rosterMenu->IsFillingSlot(Owner().SiblingIndex()));
+  partyAssignSymbol_->SetActive(isPartySlot &&
+                                MenuManager::Instance->rosterMenu->IsFillingSlot(Owner().SiblingIndex()));
   freeSlotText_->SetActive(!characterOnButton_);
   freeSlotText_->SetText(isPartySlot ? Concat(Localize("RosterMenuFreeSlot"), "\n", Localize("RosterMenuPressToAdd"))
                                      : Localize("RosterMenuFreeBed"));
