@@ -19,12 +19,15 @@
 #include "guild/town/ui/tavern_menu.h"
 #include "guild/ui/identity/guild_creation_menu.h"
 #include "guild/ui/roster/roster_menu.h"
+#include "guild/ui/training/skill_training_menu.h"
 #include "save/ui/quit_menu.h"
 #include "save/ui/title_menu.h"
 #include "screens/creation/character_creation_menu.h"
 #include "screens/creation/name_input_menu.h"
 #include "screens/creation/world_settings_menu.h"
+#include "screens/help/extra_info_menu.h"
 #include "screens/options/options_menu.h"
+#include "screens/story/credits_menu.h"
 #include "screens/story/text_cutscene_menu.h"
 #include "guild/ui/quests/quest_menu.h"
 #include "guild/ui/board/guild_chessboard_menu.h"
@@ -108,9 +111,9 @@ Route RouteOf(std::string_view menuID) {
 
       // Plain(MenuId::kAbilityMenu, menus.abilityMenu),
 
-      // Plain(MenuId::kSkillTraining, menus.skillTrainingMenu),
+      Plain(MenuId::kSkillTraining, menus.skillTrainingMenu),
 
-      // Plain(MenuId::kExtraInfo, menus.extraInfoMenu),
+      Plain(MenuId::kExtraInfo, menus.extraInfoMenu),
 
       // Plain(MenuId::kInventoryMenu, menus.inventoryViewMenu),
 
@@ -140,9 +143,9 @@ Route RouteOf(std::string_view menuID) {
 
       {MenuId::kGuildEditMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(false); }},
 
-      // {MenuId::kCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(true); }},
+      {MenuId::kCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(true); }},
 
-      // {MenuId::kTitleCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(false); }},
+      {MenuId::kTitleCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(false); }},
 
       {MenuId::kWorldSettingsMenuEdit, nullptr, [&] { menus.worldSettingsMenu->TurnOnEditMenu(); }},
 
@@ -218,7 +221,7 @@ void MenuTable::CloseAll() {
 
   menus.tavernMenu->TurnOffMenu();
 
-  // menus.skillTrainingMenu->TurnOffMenu();
+  menus.skillTrainingMenu->TurnOffMenu();
 
   menus.questMenu->TurnOffMenu();
 
@@ -236,7 +239,7 @@ void MenuTable::CloseAll() {
 
   menus.optionsMenu->TurnOffMenu();
 
-  // menus.extraInfoMenu->TurnOffMenu();
+  menus.extraInfoMenu->TurnOffMenu();
 
   menus.quitMenu->TurnOffMenu();
 
@@ -248,7 +251,7 @@ void MenuTable::CloseAll() {
 
   // menus.epChangePanel->Hide();
 
-  // menus.creditsMenu->TurnOffMenu();
+  menus.creditsMenu->TurnOffMenu();
 
 }
 

@@ -73,6 +73,7 @@ void HireMembers(SaveFile& save, const MidGame& size) {
   save.characterRoster.clear();
   for (int place = 0; place < size.members; ++place) {
     const CharacterPtr member = maker.CreateRandomCharacter(size.memberLevel);
+    member->CreateRandomFace();
     member->characterType = place == 0 ? CharacterType::MainCharacter : CharacterType::Ally;
     member->characterID = maker.AssignCharacterID();
     member->ApplyStartingStuff();

@@ -39,6 +39,8 @@
 #include "guild/ui/quests/quest_menu_quest_ticket_button.h"
 #include "guild/ui/quests/quest_menu_rank_letter_display.h"
 #include "guild/ui/roster/roster_menu.h"
+#include "guild/ui/training/skill_training_buttons.h"
+#include "guild/ui/training/skill_training_menu.h"
 
 namespace qm {
 
@@ -64,6 +66,7 @@ void Registry::AddGuild() {
   components.Add<HomeMenu, ShoppingDistrictMenu, MapLocationButton, LocationWindowMenu, LocationTitleUnderline>();
   components.Add<OverviewPanel, OverviewLocationButton>();
   components.Add<RosterMenu, RosterMenuButton, TavernMenu, TavernMenuButton>();
+  components.Add<SkillTrainingMenu, SkillTrainingSkillButton, SkillTrainingUpgradeButton>();
 }
 
 }  // namespace qm

@@ -5,11 +5,13 @@
 #include "screens/creation/creation_widgets.h"
 #include "screens/creation/name_input_menu.h"
 #include "screens/creation/world_settings_menu.h"
+#include "screens/help/extra_info_menu.h"
 #include "screens/options/chooser_panels.h"
 #include "screens/options/control_mapper.h"
 #include "screens/options/language_menu.h"
 #include "screens/options/options_button.h"
 #include "screens/options/options_menu.h"
+#include "screens/story/credits_menu.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/text_cutscene_menu.h"
 #include "screens/story/tutorial_info.h"
@@ -36,6 +38,7 @@ void Registry::AddScreens() {
   // Abilities
 
   // Help
+  components.Add<CreditsMenu, ExtraInfoMenu, ExtraInfoButton>();
   components.Add<TutorialManager, TutorialMenu>();
 }
 

@@ -35,7 +35,8 @@ void ExtraInfoButton::UpdateButton(const TutorialInfo* tutorial, const StatusEff
 
 void ExtraInfoButton::ButtonPress() {
   if (tutorialOnButton_) TutorialManager::Instance->ForceStartTutorial(tutorialOnButton_->tutorialID);
-  if (statusEffectOnButton_) MenuManager::Instance->descriptionMenu->ShowStatusEffectDescription(*statusEffectOnButton_);
+  if (statusEffectOnButton_)
+    MenuManager::Instance->descriptionMenu->ShowStatusEffectDescription(*statusEffectOnButton_);
 }
 
 void ExtraInfoMenu::Bind(Binder& bind) {

@@ -51,8 +51,13 @@ void CreditsMenu::SetUpCredits(bool showStory) {
     text = Localize("CreditsMenuStory", {{"guildName", guild}}) + "\n\n\n\n\n\n";
   }
   const auto& names = creditsSections_;
-  text += Localize("CreditsMenuCredits", {{"c1", names[0]}, {"c2", names[1]}, {"c3", names[2]}, {"c4", names[3]},
-                                          {"c5", names[4]}, {"c6", names[5]}, {"c7", names[6]}});
+  text += Localize("CreditsMenuCredits", {{"c1", names[0]},
+                                          {"c2", names[1]},
+                                          {"c3", names[2]},
+                                          {"c4", names[3]},
+                                          {"c5", names[4]},
+                                          {"c6", names[5]},
+                                          {"c7", names[6]}});
   creditsText_->SetText(Concat(text, "\n", specialThanksList_, "\n\n", Localize("CreditsMenuAndYou")));
   creditsTextAnimator_->Play(showStory ? "credits" : "creditsnostory");
 }

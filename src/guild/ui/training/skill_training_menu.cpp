@@ -28,6 +28,7 @@ void SkillTrainingMenu::Bind(Binder& bind) {
   bind.Field("characterSkillButtons", characterSkillButtons_);
   bind.Field("upgradeButtons", upgradeButtons_);
   bind.Field("hintText", hintText_);
+  bind.Field("yard", yard_);
   bind.Handler("ButtonChangeCharacter", [] { MenuManager::Instance->changeCharacterMenu->TurnOnMenu(); });
   bind.Handler("ButtonNextCharacter", [this] { StepCharacter(1); });
   bind.Handler("ButtonBackCharacter", [this] { StepCharacter(-1); });
@@ -77,7 +78,8 @@ void SkillTrainingMenu::ShowSkills() {
 
     const SkillInfo& skill = *skills[place];
     button.UpdateSkillInfo(skill, *currentCharacter_);
-    if (skillLevelsBefore_) button.ShowLevelUps(currentCharacter_->skillLevels.Get(skill) - skillLevelsBefore_->Get(skill));
+    if (skillLevelsBefore_)
+      button.ShowLevelUps(currentCharacter_->skillLevels.Get(skill) - skillLevelsBefore_->Get(skill));
     if (skillSelected_ == &skill) button.SetColor(ButtonColor::Yellow());
     if (skillSelected_ && skillSelected_->IsARelatedTrainingSkill(skill)) button.SetColor(ButtonColor::Green());
   }
@@ -85,16 +87,19 @@ void SkillTrainingMenu::ShowSkills() {
 
 void SkillTrainingMenu::ShowOffers() {
   for (const Ref<SkillTrainingUpgradeButton>& button : upgradeButtons_) button->Hide();
+  yard_->SetActive(!skillSelected_);
   if (!skillSelected_) return hintText_->SetKey("SkillTrainingMenuPickASkill");
 
   const int level = currentCharacter_->GetSkillLevel(skillSelected_->skillID);
   const std::vector<const TrainingOffer*> offers = Definitions::Current().All<TrainingOffer>();
   for (int place = 0; place < Count(offers); ++place) {
     const TrainingOffer& offer = *offers[place];
-    upgradeButtons_.at(place)->UpdateButton(offer, GetTrainingCostsInRange(level, offer.upgrades, skillSelected_->maxLevel));
+    upgradeButtons_.at(place)->UpdateButton(offer,
+                                            GetTrainingCostsInRange(level, offer.upgrades, skillSelected_->maxLevel));
   }
-  hintText_->SetText(Localize(upgradeButtons_.at(0)->IsActive() ? "SkillTrainingMenuLessons" : "SkillTrainingMenuMastered",
-                              {{"x1", skillSelected_->GetName()}}));
+  hintText_->SetText(
+      Localize(upgradeButtons_.at(0)->IsActive() ? "SkillTrainingMenuLessons" : "SkillTrainingMenuMastered",
+               {{"x1", skillSelected_->GetName()}}));
 }
 
 void SkillTrainingMenu::ButtonUpgrade(int upgrades, float bonusChance) {

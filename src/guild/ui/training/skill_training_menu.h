@@ -38,6 +38,8 @@ class SkillTrainingMenu : public MainMenu {
   std::vector<Ref<SkillTrainingSkillButton>> characterSkillButtons_;
   std::vector<Ref<SkillTrainingUpgradeButton>> upgradeButtons_;
   Ref<Label> hintText_;
+  /// A picture that stands where the offers will.
+  Ref<Object> yard_;
 
   CharacterPtr currentCharacter_;
   const SkillInfo* skillSelected_ = nullptr;

@@ -34,18 +34,18 @@ void CostRow::Bind(Binder& bind) {
   bind.Field("materialIcon", materialIcons_);
   bind.Field("materialText", materialTexts_);
   bind.Field("currencyText", currencyText_);
-  bind.Field("capsHeldCount", capsHeldCount_);
+  bind.Field("mostHeldShown", mostHeldShown_);
 }
 
 void CostRow::ShowMaterial(int slot, const ItemInfo* material, int64_t needed) {
-  constexpr int kMostShown = 999;
   materials_.at(slot)->itemOnButton = material;
   materials_[slot]->SetActive(material != nullptr);
   if (!material) return;
   const int held = SaveFile::Instance->inventory.GetTotalAmountOfMaterial(material->itemID);
   materialIcons_[slot]->SetSprite(material->itemIcon);
-  materialTexts_[slot]->SetText(capsHeldCount_ && held > kMostShown ? fmt::format("{}+/{}", kMostShown, needed)
-                                                                    : fmt::format("{}/{}", held, needed));
+  materialTexts_[slot]->SetText(mostHeldShown_ > 0 && held > mostHeldShown_
+                                    ? fmt::format("{}+/{}", mostHeldShown_, needed)
+                                    : fmt::format("{}/{}", held, needed));
   materialTexts_[slot]->SetColor(TextColor::Covered(held >= needed));
 }
 

@@ -37,8 +37,8 @@ class CostRow : public Component {
   std::vector<Ref<Image>> materialIcons_;
   std::vector<Ref<Label>> materialTexts_;
   Ref<Label> currencyText_;
-  /// Holdings of 1,000 and more read "999+".
-  bool capsHeldCount_ = true;
+  /// A greater holding reads as this number and "+". 0 is no limit.
+  int mostHeldShown_ = 999;
 };
 
 }  // namespace qm

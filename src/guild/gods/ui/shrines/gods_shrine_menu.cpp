@@ -63,6 +63,12 @@ void GodsShrineMenu::Bind(Binder& bind) {
   bind.Handler("ButtonBackCharacter", &GodsShrineMenu::ButtonBackCharacter);
 }
 
+void GodsShrineMenu::OnWake() {
+  MenuManager::Instance->changeCharacterMenu->memberPicked.Connect(*this, [this] {
+    if (IsShown()) UpdateMenu();
+  });
+}
+
 void GodsShrineMenu::TurnOnMenu() {
   MainMenu::TurnOnMenu();
   Show();

@@ -48,6 +48,8 @@ class GodsShrineMenu : public MainMenu {
   void ButtonBackCharacter() { StepCharacter(-1); }
 
  private:
+  void OnWake() override;
+
   const GodInfo& SelectedGod() const;
   int64_t ResetShrinePointsCost() const;
   void ShowPoints(const GodInfo& god);
