@@ -1,0 +1,152 @@
+#include "characters/character.h"
+#include "characters/definitions/race_info.h"
+#include "engine/platform/content_folders.h"
+#include "frame/custom_images/modding_manager.h"
+#include "frame/menu_manager.h"
+#include "save/save_file.h"
+#include "screens/story/typed_text.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kOnePixelPng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06"
+    "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x00\x05\x00"
+    "\x01\xff\x89\x99\x3d\x1d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"sv;
+
+class CreationTest : public GameTest {
+ protected:
+  static Character& Hero() { return *SaveFile::Instance->characterRoster.at(0); }
+
+  void GoToHero() {
+    Play(R"(
+      include steps/start.pilot
+      press title/slot[0]/open
+      press worldSettings/confirm
+      press worldSettings/yes
+      include steps/opening.pilot)");
+  }
+};
+
+TEST_F(CreationTest, GoingBackFromTheGuildLeavesOnlyTheLastRacesKit) {
+  GoToHero();
+  const size_t itemsWithoutKit = SaveFile::Instance->inventory.itemInventory.size();
+  Play("press hero/raceChoices[2]\npress hero/confirm\npress hero/yes\npress guild/back\nexpect hidden cutscene");
+  EXPECT_EQ(SaveFile::Instance->inventory.itemInventory.size(), itemsWithoutKit);
+
+  Play("press hero/raceChoices[7]\npress hero/confirm\npress hero/yes");
+  const auto worn = std::ranges::count_if(Hero().equippedEquipment, [](const EquipPtr& piece) { return !!piece; });
+  EXPECT_EQ(worn, std::ssize(Hero().Race().startingEquipment));
+  EXPECT_EQ(std::ssize(Hero().equippedAbilityIDs) - std::ranges::count(Hero().equippedAbilityIDs, kEmptySlot),
+            std::ssize(Hero().Race().startingAbilities));
+}
+
+TEST_F(CreationTest, TheKeyboardEditsOnlyTheNameItWasOpenedFor) {
+  GoToHero();
+  const std::string heroName = Hero().characterName;
+  const std::string guildName = SaveFile::Instance->guildName;
+  Play("press hero/keyboard\npress nameKeyboard/done");
+  EXPECT_EQ(Hero().characterName, heroName);
+
+  Play(R"(
+    press hero/keyboard
+    press nameKeyboard/clear
+    press nameKeyboard/done
+    expect text A name is needed
+    press nameKeyboard/nameInputField
+    type {raceName}é
+    press nameKeyboard/keyB
+    press nameKeyboard/keyC
+    expect text 12/12
+    press nameKeyboard/backspace
+    press nameKeyboard/backspace
+    press nameKeyboard/done
+    press hero/confirm
+    expect text {raceName} the
+    press hero/yes)");
+  EXPECT_EQ(Hero().characterName, "{raceName}");
+  EXPECT_EQ(SaveFile::Instance->guildName, guildName);
+}
+
+TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {
+  const std::filesystem::path folder = ContentFolder() / "faces";
+  platform.files.files[folder / "a/deeper.png"] = kOnePixelPng;
+  platform.files.files[folder / "broken.png"] = kOnePixelPng.substr(0, 20);
+  platform.files.files[folder / "knight.png"] = kOnePixelPng;
+  Allow("broken.png");
+  Restart();
+  GoToHero();
+
+  Play("press hero/customFaceButton\npress hero/customImage[0]\npress hero/customFacePanel/close");
+  const std::string key = (folder / "knight").string();
+  EXPECT_EQ(Hero().customFaceID, key);
+  const ModdingManager& images = *ModdingManager::Instance;
+  EXPECT_EQ(images.customSpritesDictionary.size(), 2u);
+  EXPECT_EQ(images.GetCustomFace(key + ".png"), images.GetCustomFace(key));
+  EXPECT_NE(images.GetCustomFace("gone"), images.GetCustomFace(key));
+
+  Press("hero/randomColors");
+  EXPECT_EQ(Hero().customFaceID, "");
+}
+
+TEST_F(CreationTest, AChangeOfRaceKeepsTheMembersSkills) {
+  Play("fixture mid-game");
+  const CharacterPtr member = MenuManager::Instance->currentCharacter = SaveFile::Instance->characterRoster[1];
+  const int level = member->GetOverallLevel();
+  Play(R"(
+    menu CharacterChangeRaceMenu
+    expect hidden hero/backButton
+    press hero/raceChoices[8]
+    press hero/nextRace
+    press hero/confirm
+    press hero/yes
+    expect menu GodsShrineMenu)");
+  EXPECT_EQ(member->characterRaceID, "waykin");
+  EXPECT_EQ(member->GetOverallLevel(), level);
+}
+
+TEST_F(CreationTest, EditingTheWorldChangesOnlyTheRowThatIsPressed) {
+  Play("fixture mid-game");
+  SaveFile& game = *SaveFile::Instance;
+  game.worldDropRate = 1.1f;
+  Play(R"(
+    menu WorldSettingsMenuEdit
+    press worldSettings/experienceRateButtons[9]
+    press worldSettings/back
+    expect menu HomeMenu)");
+  EXPECT_EQ(game.worldDropRate, 1.1f);
+  EXPECT_GT(game.worldExperienceRate, 1);
+
+  Play("menu WorldSettingsMenuEdit\npress worldSettings/hardest");
+  EXPECT_LT(game.worldDropRate, 1);
+  EXPECT_GT(game.worldMonsterStrength, 1);
+}
+
+TEST_F(CreationTest, OnlyTheTopSymbolCanBeChosenWithoutLosingAnEmblemOfOnesOwn) {
+  Play("fixture mid-game");
+  SaveFile& game = *SaveFile::Instance;
+  game.guildEmblemCustomID = "banner";
+  Play(R"(
+    menu GuildEditMenu
+    press guild/symbol[2]
+    press guild/iconPager/next
+    press guild/choice[1]
+    press guild/iconPanel/close)");
+  EXPECT_EQ(game.guildEmblemSymbolC, 13);
+  EXPECT_EQ(game.guildEmblemCustomID, "banner");
+  Play("press guild/symbol[1]\npress guild/choice[0]");
+  EXPECT_EQ(game.guildEmblemCustomID, "");
+}
+
+TEST(TypedTextTest, FadesWholeLettersAndNeverCutsATag) {
+  EXPECT_EQ(TypedText("abcde", 1, 50, 7), "a<alpha=#50>b<alpha=#07>c<alpha=#00>de");
+  EXPECT_EQ(TypedText("é<color=red>墨<lt>b", 0, 250, 120), "<alpha=#99>é<color=red><alpha=#99>墨<alpha=#00><lt>b");
+  EXPECT_EQ(TypedText("a < b > c", 2, 10, 1), "a <alpha=#10><<alpha=#01> <alpha=#00>b > c");
+  EXPECT_EQ(TypedText("ab", 1, 10, 1), "a<alpha=#10>b");
+}
+
+}  // namespace
+}  // namespace qm
