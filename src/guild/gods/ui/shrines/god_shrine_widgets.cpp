@@ -20,8 +20,10 @@
 
 namespace qm {
 
-std::string DescribeBlessing(const GodStatUpgrade& upgrade, std::string_view amount) {
-  return fmt::format("<size=24>{}{}</size> {}", upgrade.negativeStat ? "-" : "+", amount, upgrade.stat->GetName());
+std::string DescribeBlessing(const GodStatUpgrade& upgrade, float amount) {
+  const bool isShare = upgrade.stat->statDisplayType == StatDisplayType::Percent;
+  return fmt::format("<size=24>{}{}{}</size> {}", upgrade.negativeStat ? "-" : "+",
+                     FormatNumber(isShare ? amount * 100 : amount, "0.###"), isShare ? "%" : "", upgrade.stat->GetName());
 }
 
 void GodShrineButton::Bind(Binder& bind) {
@@ -74,7 +76,7 @@ void GodShrineUpgradeBar::UpdateBar(const GodInfo& godInfo) {
   upgradeBarImage_->SetFill(static_cast<float>(Points()) / static_cast<float>(gods.GetMaxPointsForUpgrades()));
   upgradeAmountText_->SetText(fmt::format("Lv {}", Points()));
   statUpgradeText_->SetText(
-      DescribeBlessing(*upgrade_, FormatNumber(gods.GetTotalBaseUpgradedStat(godInfo.godID, upgrade_->stat->statID))));
+      DescribeBlessing(*upgrade_, gods.GetTotalBaseUpgradedStat(godInfo.godID, upgrade_->stat->statID)));
   upgradeButtonImage1_->SetColor(ButtonColor::Allowed(CanUpgradeBy(1)));
   upgradeButtonImage2_->SetColor(ButtonColor::Allowed(CanUpgradeBy(10)));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
@@ -17,7 +16,7 @@ struct GodStatUpgrade;
 // The parts of the shrine screen that each show one side of a god.
 
 /// The amount with its sign, in large figures, then the stat's name.
-std::string DescribeBlessing(const GodStatUpgrade& upgrade, std::string_view amount);
+std::string DescribeBlessing(const GodStatUpgrade& upgrade, float amount);
 
 /// Selects a god, and shows the level, the plus upgrade and the points waiting to be spent.
 class GodShrineButton : public Component {

@@ -116,7 +116,7 @@ void GodsShrineMenu::ShowBonuses(const GodInfo& god) {
   std::string lines;
   for (const GodStatUpgrade& upgrade : god.statUpgrades) {
     const float amount = gods.GetTotalPerAscendancyStatBonus(god.godID, upgrade.stat->statID);
-    if (amount != 0) lines += DescribeBlessing(upgrade, FormatNumber(amount, "0.###")) + "\n";
+    if (amount != 0) lines += DescribeBlessing(upgrade, amount) + "\n";
   }
   ascendancyStatBonusesText_->SetText(lines);
   bonusesMultiplierText_->SetText(Localize("GodShrinesMenuBonusesMultiplier") + "\nx" +
