@@ -1,0 +1,146 @@
+#include "items/ui/grid/inventory_button.h"
+
+#include "characters/character.h"
+#include "engine/core/lists.h"
+#include "engine/input/input.h"
+#include "engine/scene/binder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "frame/ids/menu_ids.h"
+#include "frame/menu_manager.h"
+#include "guild/quests/quest_manager.h"
+#include "items/equip_item_object.h"
+#include "items/item_database.h"
+#include "items/ui/grid/inventory_menu.h"
+#include "items/ui/grid/inventory_menu_manager.h"
+#include "items/ui/grid/item_display.h"
+#include "save/save_file.h"
+//D #include "screens/description/description_menu.h"
+//D #include "screens/tooltips/tooltip_menu.h"
+
+namespace qm {
+
+void InventoryButton::Bind(Binder& bind) {
+  bind.Own(itemIconBackground_);
+  bind.Field("itemIcon", itemIcon_);
+  bind.Field("epDifferenceArrow", epDifferenceArrow_);
+  bind.Field("lockedIcon", lockedIcon_);
+  bind.Field("newItemIcon", newItemIcon_);
+  bind.Field("cannotUseIcon", cannotUseIcon_);
+  bind.Field("quantityText", quantityText_);
+  bind.Field("valueText", valueText_);
+  bind.Field("plainColor", plainColor_);
+  bind.Handler("ButtonPress", &InventoryButton::ButtonPress);
+  bind.Handler("OnButtonOver", &InventoryButton::OnButtonOver);
+}
+
+void InventoryButton::ClearButton() {
+  itemIcon_->SetSprite({});
+  quantityText_->SetText("");
+  valueText_->SetText("");
+  itemIconBackground_->SetColor(plainColor_);
+  epDifferenceArrow_->Hide();
+  cannotUseIcon_->Hide();
+  lockedIcon_->SetActive(itemOnButton && itemOnButton->isLocked);
+  newItemIcon_->SetActive(itemOnButton && itemOnButton->isNew);
+}
+
+void InventoryButton::UpdateButton(InventoryMenu& grid, ItemPtr item, int amount) {
+  inventoryMenu = &grid;
+  itemOnButton = std::move(item);
+  itemQuantity = amount;
+  ClearButton();
+  if (!itemOnButton) return;
+
+  const bool isGamble = grid.inventoryMode == InventoryMode::Gamble;
+  itemIcon_->SetSprite(isGamble ? ItemDatabase::Instance->GetGambleItemIcon(itemOnButton->GetSubItemType()) : itemOnButton->GetIcon());
+  ShowPrice();
+  const EquipPtr equip = AsEquip(itemOnButton);
+  if (equip && isGamble) return;
+  quantityText_->SetText(ItemDisplay::CornerText(*itemOnButton, amount));
+  itemIconBackground_->SetColor(ItemDisplay::RarityColor(*itemOnButton).value_or(plainColor_));
+  if (equip && grid.showEPChange && equip->GetEquipSlot() != EquipSlot::Utility) ShowPointChange(equip);
+}
+
+void InventoryButton::ShowPrice() {
+  const InventoryMode mode = inventoryMenu->inventoryMode;
+  const int price = GetValueOfItem(*itemOnButton, mode);
+  const bool isForSale = mode == InventoryMode::Buy || mode == InventoryMode::Gamble;
+  const bool isTooDear = isForSale && !SaveFile::Instance->inventory.HasEnoughCurrency(price);
+  valueText_->SetColor(MenuManager::Instance->currencyColor);
+  if (!itemOnButton->MeetsGuildRankRequirements()) {
+    valueText_->SetText("<color=red>" + QuestManager::Instance->GetQuestRankString(itemOnButton->rankRequired));
+  } else if (price > 0) {
+    valueText_->SetText((isTooDear ? "<color=red>" : "") + MenuManager::ShortenPriceDisplay(price));
+  }
+}
+
+void InventoryButton::ShowPointChange(const EquipPtr& equip) {
+  MenuManager& menus = *MenuManager::Instance;
+  const Character& member = *menus.currentCharacter;
+  cannotUseIcon_->SetActive(!equip->MeetsRequirementsToEquip(member));
+  menus.uiCharacter->ApplyClone(member);
+  menus.uiCharacter->EquipEquipment(equip);
+  const EPDifferenceTypeInfo change = menus.GetEPDifference(member.totalExpeditionPoints, menus.uiCharacter->totalExpeditionPoints);
+  epDifferenceArrow_->Show();
+  epDifferenceArrow_->SetSprite(change.sprite);
+  if (inventoryMenu->bottomNumberDisplayMode != InventoryBottomNumberDisplayMode::EP) return;
+  valueText_->SetText((change.difference > 0 ? "+" : "") + MenuManager::ShortenEPDisplay(change.difference));
+  valueText_->SetColor(change.color);
+}
+
+void InventoryButton::ButtonPress() {
+  if (!itemOnButton) return;
+  //D TooltipMenu::Instance->TurnOffTooltips();
+  const InventoryClickModeType clickMode = InventoryMenuManager::Instance->inventoryClickMode;
+  const bool actsAtOnce = inventoryMenu->inventoryMode == InventoryMode::UpgradeEquip || Input::Current().ShiftHeld();
+  if (actsAtOnce || clickMode == InventoryClickModeType::BuySellEquip) return DoItem(0);
+  if (clickMode == InventoryClickModeType::Lock) return LockItem();
+
+  MenuManager& menus = *MenuManager::Instance;
+  //D menus.descriptionMenu->GetDescriptionOfItem(itemOnButton, inventoryMenu->inventoryMode, this);
+  itemOnButton->isNew = false;
+  newItemIcon_->Hide();
+  (void)menus;
+}
+
+void InventoryButton::OnButtonOver() {
+  if (!itemOnButton) return;
+  //HOVER
+}
+
+void InventoryButton::DoItem(int quantity) { inventoryMenu->DoItem(itemOnButton, quantity > 0 ? quantity : itemQuantity); }
+
+void InventoryButton::BuyAndEquipItem() { inventoryMenu->BuyAndEquipItem(itemOnButton); }
+
+void InventoryButton::LockItem() { InventoryMenu::LockItem(*itemOnButton); }
+
+void InventoryClickModeButton::Bind(Binder& bind) {
+  bind.Field("buttonText", buttonText_);
+  bind.Field("buttonIcons", buttonIcons_);
+  bind.Field("middleIcons", middleIcons_);
+  bind.Field("restingColor", restingColor_);
+  bind.Handler("ButtonPress", &InventoryClickModeButton::ButtonPress);
+}
+
+int InventoryClickModeButton::MenuType() {
+  const std::string& menuID = MenuManager::Instance->currentMenuID;
+  if (menuID == MenuId::kDismantlingMenu) return 2;
+  return menuID == MenuId::kEquipmentMenu || menuID == MenuId::kItemUtilityEquipMenu ? 1 : 0;
+}
+
+void InventoryClickModeButton::UpdateButton() {
+  const InventoryMenuManager& grids = *InventoryMenuManager::Instance;
+  buttonIcons_.at(1)->SetSprite(middleIcons_.at(MenuType()));
+  for (int mode = 0; mode < Count(buttonIcons_); ++mode) {
+    buttonIcons_[mode]->SetColor(mode == static_cast<int>(grids.inventoryClickMode) ? Color::White() : restingColor_);
+  }
+  buttonText_->SetText(grids.GetInventoryClickModeString(MenuType()));
+}
+
+void InventoryClickModeButton::ButtonPress() {
+  InventoryMenuManager::Instance->ToggleInventoryClickMode();
+  UpdateButton();
+}
+
+}  // namespace qm
