@@ -37,6 +37,9 @@
 #include "guild/town/ui/camera_controller.h"
 #include "guild/town/ui/overview_panel.h"
 #include "screens/story/tutorial_menu.h"
+#include "items/ui/grid/inventory_view_menu.h"
+#include "items/ui/shop/bartering_menu.h"
+#include "items/ui/dismantling/dismantling_menu.h"
 
 namespace qm {
 namespace {
@@ -97,7 +100,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kTitleMenu, menus.titleMenu),
 
-      // Plain(MenuId::kDismantlingMenu, menus.dismantlingMenu),
+      Plain(MenuId::kDismantlingMenu, menus.dismantlingMenu),
 
       // Plain(MenuId::kPerksMenu, menus.perksMenu),
 
@@ -107,7 +110,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kAchievements, menus.achievementMenu),
 
-      // Plain(MenuId::kShopping, menus.barteringMenu),
+      Plain(MenuId::kShopping, menus.barteringMenu),
 
       // Plain(MenuId::kAbilityMenu, menus.abilityMenu),
 
@@ -115,7 +118,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kExtraInfo, menus.extraInfoMenu),
 
-      // Plain(MenuId::kInventoryMenu, menus.inventoryViewMenu),
+      Plain(MenuId::kInventoryMenu, menus.inventoryViewMenu),
 
       // Plain(MenuId::kCharacterMenu, menus.characterStatsMenu),
 
@@ -151,7 +154,7 @@ Route RouteOf(std::string_view menuID) {
 
       {MenuId::kCharacterChangeRaceMenu, nullptr, [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::ChangeRace); }},
 
-      // {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
+      {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
 
       {MenuId::kDungeoning, nullptr, [&] { menus.dungeoningMenu->TurnOnMenu(); }},
 
@@ -189,7 +192,7 @@ void MenuTable::CloseAll() {
 
   menus.godsShrineMenu->TurnOffMenu();
 
-  // menus.inventoryViewMenu->TurnOffMenu();
+  menus.inventoryViewMenu->TurnOffMenu();
 
   menus.rosterMenu->TurnOffMenu();
 
@@ -209,7 +212,7 @@ void MenuTable::CloseAll() {
 
   // menus.upgradingEquipmentMenu->TurnOffMenu();
 
-  // menus.dismantlingMenu->TurnOffMenu();
+  menus.dismantlingMenu->TurnOffMenu();
 
   // menus.dungeonSelectMenu->TurnOffMenu();
 
@@ -229,7 +232,7 @@ void MenuTable::CloseAll() {
 
   // menus.beastiaryMenu->TurnOffMenu();
 
-  // menus.barteringMenu->TurnOffMenu();
+  menus.barteringMenu->TurnOffMenu();
 
   menus.changeCharacterMenu->TurnOffMenu();
 
@@ -242,8 +245,6 @@ void MenuTable::CloseAll() {
   menus.extraInfoMenu->TurnOffMenu();
 
   menus.quitMenu->TurnOffMenu();
-
-  // InventoryMenuManager::Instance->TurnOffInventories();
 
   // menus.descriptionMenu->ActivateMenu(false);
 

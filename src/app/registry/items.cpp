@@ -6,6 +6,17 @@
 #include "items/item_database.h"
 #include "items/item_info.h"
 #include "items/ui/materials/cost_row.h"
+#include "items/ui/grid/inventory_menu.h"
+#include "items/ui/grid/inventory_menu_manager.h"
+#include "items/ui/grid/inventory_button.h"
+#include "items/ui/grid/item_display.h"
+#include "items/ui/grid/inventory_view_menu.h"
+#include "items/ui/filters/change_loot_filter_menu.h"
+#include "items/ui/filters/inventory_filter_button.h"
+#include "items/ui/materials/materials_inventory_panel.h"
+#include "items/ui/shop/bartering_menu.h"
+#include "items/ui/shop/sell_items_panel.h"
+#include "items/ui/dismantling/dismantling_menu.h"
 
 namespace qm {
 
@@ -19,6 +30,9 @@ void Registry::AddItems() {
   kinds.Add<EquipPlusModifier>();
   components.Add<ItemDatabase, EquipMaker>();
   components.Add<CostRow, MaterialCostIconButton>();
+  components.Add<InventoryMenu, InventoryMenuManager, InventoryButton, InventoryClickModeButton, ItemDisplay>();
+  components.Add<ChangeLootFilterMenu, InventoryFilterButton, MaterialsInventoryPanel, MaterialsInventoryButton>();
+  components.Add<InventoryViewMenu, BarteringMenu, SellItemsPanel, DismantlingMenu, DismantlingMenuItemGained>();
 }
 
 }  // namespace qm

@@ -15,6 +15,8 @@
 #include "items/ui/grid/inventory_menu_manager.h"
 #include "items/ui/grid/item_display.h"
 #include "save/save_file.h"
+#include "items/dismantling.h"
+#include "screens/description/item_offer.h"
 //D #include "screens/description/description_menu.h"
 //D #include "screens/tooltips/tooltip_menu.h"
 
@@ -91,27 +93,41 @@ void InventoryButton::ShowPointChange(const EquipPtr& equip) {
 
 void InventoryButton::ButtonPress() {
   if (!itemOnButton) return;
-  //D TooltipMenu::Instance->TurnOffTooltips();
+  //D TooltipMenu::TurnOffTooltips();
   const InventoryClickModeType clickMode = InventoryMenuManager::Instance->inventoryClickMode;
   const bool actsAtOnce = inventoryMenu->inventoryMode == InventoryMode::UpgradeEquip || Input::Current().ShiftHeld();
   if (actsAtOnce || clickMode == InventoryClickModeType::BuySellEquip) return DoItem(0);
   if (clickMode == InventoryClickModeType::Lock) return LockItem();
 
-  MenuManager& menus = *MenuManager::Instance;
-  //D menus.descriptionMenu->GetDescriptionOfItem(itemOnButton, inventoryMenu->inventoryMode, this);
+  //D MenuManager::Instance->descriptionMenu->GetDescriptionOfItem(itemOnButton, inventoryMenu->inventoryMode, MakeOffer());
   itemOnButton->isNew = false;
   newItemIcon_->Hide();
-  (void)menus;
 }
 
 void InventoryButton::OnButtonOver() {
   if (!itemOnButton) return;
-  //HOVER
+  const InventoryMode mode = inventoryMenu->inventoryMode;
+  const EquipPtr equip = AsEquip(itemOnButton);
+  [[maybe_unused]] const bool isLeaving = mode == InventoryMode::Sell || mode == InventoryMode::Dismantle;
+  //D if (equip && mode == InventoryMode::Gamble) return TooltipMenu::Instance->DisplayGambleEquipTooltip(*equip);
+  //D if (equip) return TooltipMenu::Instance->DisplayEquipTooltip(equip, !isLeaving, mode, MakeOffer().dismantling);
+  //D if (itemOnButton->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton);
+}
+
+ItemOffer InventoryButton::MakeOffer() const {
+  ItemOffer offer{.quantity = itemQuantity, .showEPChange = inventoryMenu->showEPChange};
+  if (const EquipItemObject* equip = itemOnButton->AsEquip(); equip && inventoryMenu->inventoryMode == InventoryMode::Dismantle) {
+    offer.dismantling.cost = Dismantling::GetCostOfItemDismantle(*equip);
+    for (const auto& [material, chance] : Dismantling::GetPossibleItemGainsFromItem(*equip)) offer.dismantling.gains.emplace_back(material, chance);
+  }
+  offer.act = [grid = inventoryMenu, item = itemOnButton, stack = itemQuantity](int amount) { grid->DoItem(item, amount > 0 ? amount : stack); };
+  offer.buyAndEquip = [grid = inventoryMenu, item = itemOnButton] { grid->BuyAndEquipItem(item); };
+  offer.toggleLock = [item = itemOnButton] { InventoryMenu::LockItem(*item); };
+  offer.isStillThere = [grid = inventoryMenu, item = itemOnButton] { return grid->inventory->GetIndexOf(*item) >= 0; };
+  return offer;
 }
 
 void InventoryButton::DoItem(int quantity) { inventoryMenu->DoItem(itemOnButton, quantity > 0 ? quantity : itemQuantity); }
-
-void InventoryButton::BuyAndEquipItem() { inventoryMenu->BuyAndEquipItem(itemOnButton); }
 
 void InventoryButton::LockItem() { InventoryMenu::LockItem(*itemOnButton); }
 

@@ -12,6 +12,7 @@ namespace qm {
 class Image;
 class InventoryMenu;
 class Label;
+struct ItemOffer;
 
 /// One cell of an item grid.
 class InventoryButton : public Component {
@@ -28,10 +29,10 @@ class InventoryButton : public Component {
   void OnButtonOver();
   /// The grid's action; 0 or less is the whole cell.
   void DoItem(int quantity);
-  void BuyAndEquipItem();
   void LockItem();
 
  private:
+  ItemOffer MakeOffer() const;
   void ClearButton();
   void ShowPrice();
   void ShowPointChange(const EquipPtr& equip);

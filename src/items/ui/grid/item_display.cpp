@@ -44,7 +44,8 @@ void ItemDisplay::DisplayItem(ItemPtr itemToDisplay, int amount, bool showLock) 
 
 void ItemDisplay::OnButtonOver() {
   if (!itemOnButton_) return;
-  //HOVER
+  //D if (const EquipPtr equip = AsEquip(itemOnButton_)) return TooltipMenu::Instance->DisplayEquipTooltip(equip, true);
+  //D if (itemOnButton_->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton_);
 }
 
 }  // namespace qm
