@@ -10,7 +10,8 @@ namespace qm::Dismantling {
 int GetCostOfItemDismantle(const EquipItemObject& equip) {
   constexpr int kCostPerTier = 200;
   constexpr int kCostPerRarity = 100;
-  const int cost = equip.GetTier() * kCostPerTier + EquipMaker::Instance->GetRarityNumber(equip.rarityID) * kCostPerRarity;
+  const int cost =
+      equip.GetTier() * kCostPerTier + EquipMaker::Instance->GetRarityNumber(equip.rarityID) * kCostPerRarity;
   return equip.IsUniqueLegendary() ? 2 * cost : cost;
 }
 

@@ -26,6 +26,7 @@
 #include "screens/options/language_menu.h"
 #include "screens/options/option_choices.h"
 #include "screens/options/options_button.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -158,6 +159,8 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
     SelectionCursor::Instance->EnableCursorTrail(options.cursorTrailOption);
   } else if (optionID == "cameraBobInDungeonOption") {
     DungeonManager::Instance->dungeonRoamer->EnableCameraBob(options.cameraBobInDungeonOption);
+  } else if (optionID == "showTooltipsOption") {
+    //D TooltipMenu::TurnOffTooltips();
   } else if (optionID == "flipScreenOption") {
     ApplyOrientation();
   }

@@ -24,6 +24,7 @@
 #include "guild/town/ui/overview_panel.h"
 #include "items/ui/materials/cost_row.h"
 #include "screens/story/tutorial_manager.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 namespace {
@@ -113,7 +114,7 @@ void LocationWindowMenu::ButtonUpgradeLocation() {
 
 void LocationWindowMenu::ButtonUpgradeInfo() {
   AudioManager::Instance->PlayButtonPressSound();
-  // DESCRIBE
+  //D MenuManager::Instance->descriptionMenu->DisplayLocationUpgradeDescription(*currentLocationSelected_);
 }
 
 void LocationTitleUnderline::Bind(Binder& bind) {

@@ -55,9 +55,9 @@ ItemScreen::ViewFilter DismantlingMenu::GetViewFilter() const {
 }
 
 InventoryMenu& DismantlingMenu::SetUpGrids() {
-  inventoryMenu_->SetUpSoloInventoryMenuWithFilter(Localize("DismantlingMenuChooseItemToDismantle"), InventoryMode::Dismantle,
-                                                   InventoryBottomNumberDisplayMode::Value, false, GetViewFilter().options,
-                                                   SaveFile::Instance->inventory);
+  inventoryMenu_->SetUpSoloInventoryMenuWithFilter(Localize("DismantlingMenuChooseItemToDismantle"),
+                                                   InventoryMode::Dismantle, InventoryBottomNumberDisplayMode::Value,
+                                                   false, GetViewFilter().options, SaveFile::Instance->inventory);
   return *inventoryMenu_;
 }
 

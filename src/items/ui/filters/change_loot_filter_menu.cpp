@@ -66,8 +66,12 @@ void ChangeLootFilterMenu::TurnOffMenu() {
 void ChangeLootFilterMenu::ChangeTitle(ChangeLootFilterMode mode) {
   const bool isLoot = mode == ChangeLootFilterMode::LootFilter;
   const bool isBulk = mode == ChangeLootFilterMode::SellItems;
-  titleText_->SetKey(isLoot ? "OptionsMenuLootFilterLootTitle" : isBulk ? "SellItemsPanelOptionsTitle" : "OptionsMenuLootFilterItemTitle");
-  descriptionText_->SetKey(isLoot ? "OptionsMenuLootFilterInstructions" : isBulk ? "SellItemsPanelOptionsInstructions" : "OptionsMenuItemFilterInstructions");
+  titleText_->SetKey(isLoot   ? "OptionsMenuLootFilterLootTitle"
+                     : isBulk ? "SellItemsPanelOptionsTitle"
+                              : "OptionsMenuLootFilterItemTitle");
+  descriptionText_->SetKey(isLoot   ? "OptionsMenuLootFilterInstructions"
+                           : isBulk ? "SellItemsPanelOptionsInstructions"
+                                    : "OptionsMenuItemFilterInstructions");
 }
 
 void ChangeLootFilterMenu::UpdateMenu() {
@@ -134,9 +138,11 @@ void ChangeLootFilterMenu::ButtonReset() {
 }
 
 void ChangeLootFilterMenu::ButtonFilterAll() {
-  for (const EquipRarity* rarity : EquipMaker::Instance->equipRarities) currentFilter_->SetRarityFilter(rarity->rarityID, true);
+  for (const EquipRarity* rarity : EquipMaker::Instance->equipRarities)
+    currentFilter_->SetRarityFilter(rarity->rarityID, true);
   for (int tier = 0; tier <= EquipMaker::Instance->maxTier; ++tier) currentFilter_->SetTierFilter(tier, true);
-  for (const auto& [group, members] : ItemDatabase::Instance->SubItemTypeGroups) currentFilter_->SetItemTypeGroupFilter(group, true);
+  for (const auto& [group, members] : ItemDatabase::Instance->SubItemTypeGroups)
+    currentFilter_->SetItemTypeGroupFilter(group, true);
   UpdateMenu();
 }
 

@@ -25,9 +25,11 @@ void InventoryFilterButton::ShowRule(const LootFilterOptions& filter) {
   if (group) {
     const GroupFilterStatus status = filter.CheckIfItemTypeGroupIsFiltered(*group);
     isLetThrough = status == GroupFilterStatus::Unfiltered;
-    buttonBackground_->SetColor(status == GroupFilterStatus::PartiallyFiltered ? ButtonColor::Yellow() : ButtonColor::Allowed(isLetThrough));
+    buttonBackground_->SetColor(status == GroupFilterStatus::PartiallyFiltered ? ButtonColor::Yellow()
+                                                                               : ButtonColor::Allowed(isLetThrough));
   } else {
-    isLetThrough = !std::ranges::all_of(subItemTypes, [&](SubItemType type) { return filter.CheckIfItemTypeIsFiltered(type); });
+    isLetThrough =
+        !std::ranges::all_of(subItemTypes, [&](SubItemType type) { return filter.CheckIfItemTypeIsFiltered(type); });
     buttonBackground_->SetColor(ButtonColor::On(isLetThrough));
   }
   iconImage_->SetColor(isLetThrough ? Color::White() : filteredTint_);

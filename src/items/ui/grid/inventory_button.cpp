@@ -17,8 +17,8 @@
 #include "save/save_file.h"
 #include "items/dismantling.h"
 #include "screens/description/item_offer.h"
-//D #include "screens/description/description_menu.h"
-//D #include "screens/tooltips/tooltip_menu.h"
+#include "screens/description/description_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -34,6 +34,9 @@ void InventoryButton::Bind(Binder& bind) {
   bind.Field("plainColor", plainColor_);
   bind.Handler("ButtonPress", &InventoryButton::ButtonPress);
   bind.Handler("OnButtonOver", &InventoryButton::OnButtonOver);
+  bind.Handler("OnButtonExit", [] {
+    //D TooltipMenu::TurnOffTooltips();
+  });
 }
 
 void InventoryButton::ClearButton() {

@@ -38,8 +38,9 @@ void InventoryMenu::OnFrame() {
 }
 
 void InventoryMenu::SetUpSoloInventoryMenu(std::string_view inventoryName, InventoryMode mode,
-                                           InventoryBottomNumberDisplayMode bottomNumber, bool showEP, bool equippableOnly,
-                                           std::vector<SubItemType> itemTypesToDisplay, Inventory& items) {
+                                           InventoryBottomNumberDisplayMode bottomNumber, bool showEP,
+                                           bool equippableOnly, std::vector<SubItemType> itemTypesToDisplay,
+                                           Inventory& items) {
   currentFilter_ = nullptr;
   currentItemTypeDisplayList_ = std::move(itemTypesToDisplay);
   seeEquippableOnly = equippableOnly;
@@ -56,13 +57,14 @@ void InventoryMenu::SetUpSoloInventoryMenuWithFilter(std::string_view inventoryN
 
 void InventoryMenu::SetUpInventoryMenuWithFilter(std::string_view inventoryName, InventoryMode mode,
                                                  InventoryBottomNumberDisplayMode bottomNumber, bool showEP,
-                                                 const LootFilterOptions& filter, Inventory& items, Inventory& opposite) {
+                                                 const LootFilterOptions& filter, Inventory& items,
+                                                 Inventory& opposite) {
   oppositeInventory = &opposite;
   SetUpSoloInventoryMenuWithFilter(inventoryName, mode, bottomNumber, showEP, filter, items);
 }
 
-void InventoryMenu::SetUp(std::string_view inventoryName, InventoryMode mode, InventoryBottomNumberDisplayMode bottomNumber,
-                          bool showEP, Inventory& items) {
+void InventoryMenu::SetUp(std::string_view inventoryName, InventoryMode mode,
+                          InventoryBottomNumberDisplayMode bottomNumber, bool showEP, Inventory& items) {
   inventoryTitleText_->SetText(inventoryName);
   inventoryMode = mode;
   bottomNumberDisplayMode = bottomNumber;
@@ -82,7 +84,8 @@ void InventoryMenu::Rebuild() {
     const ItemPtr& item = inventory->itemInventory[index];
     if (!Shows(*item)) continue;
     if (item->CanStack() && (currentFilter_ || !item->AsEquip())) {
-      const auto [stack, isNew] = openStacks.emplace(currentFilter_ ? item->GetName() : item->itemID, inventoryItemsList_.size());
+      const auto [stack, isNew] =
+          openStacks.emplace(currentFilter_ ? item->GetName() : item->itemID, inventoryItemsList_.size());
       if (!isNew && inventoryItemsList_[stack->second].amountInStack < kLargestStack) {
         ++inventoryItemsList_[stack->second].amountInStack;
         continue;
@@ -108,7 +111,8 @@ bool InventoryMenu::Shows(const ItemObject& item) const {
 void InventoryMenu::UpdateInventory() {
   for (int button = 0; button < Count(inventoryButtons_); ++button) {
     const int place = page_ * Count(inventoryButtons_) + button;
-    const InventoryItem cell = HasIndex(inventoryItemsList_, place) ? inventoryItemsList_[place] : InventoryItem{nullptr, 0};
+    const InventoryItem cell =
+        HasIndex(inventoryItemsList_, place) ? inventoryItemsList_[place] : InventoryItem{nullptr, 0};
     inventoryButtons_[button]->UpdateButton(*this, cell.itemObject, cell.amountInStack);
   }
   currentPageText_->SetText(fmt::format("{}/{}", page_ + 1, PageCount()));

@@ -50,8 +50,9 @@ class InventoryMenu : public Component {
   void Bind(Binder& bind) override;
 
   /// Shows the items of these sub types; an empty list means all.
-  void SetUpSoloInventoryMenu(std::string_view inventoryName, InventoryMode mode, InventoryBottomNumberDisplayMode bottomNumber,
-                              bool showEP, bool equippableOnly, std::vector<SubItemType> itemTypesToDisplay, Inventory& items);
+  void SetUpSoloInventoryMenu(std::string_view inventoryName, InventoryMode mode,
+                              InventoryBottomNumberDisplayMode bottomNumber, bool showEP, bool equippableOnly,
+                              std::vector<SubItemType> itemTypesToDisplay, Inventory& items);
   /// Hides the equipment that the filter matches.
   void SetUpSoloInventoryMenuWithFilter(std::string_view inventoryName, InventoryMode mode,
                                         InventoryBottomNumberDisplayMode bottomNumber, bool showEP,
@@ -94,8 +95,8 @@ class InventoryMenu : public Component {
   void OnWake() override;
   void OnFrame() override;
 
-  void SetUp(std::string_view inventoryName, InventoryMode mode, InventoryBottomNumberDisplayMode bottomNumber, bool showEP,
-             Inventory& items);
+  void SetUp(std::string_view inventoryName, InventoryMode mode, InventoryBottomNumberDisplayMode bottomNumber,
+             bool showEP, Inventory& items);
   bool Shows(const ItemObject& item) const;
   int PageCount() const;
   void TurnPage(int step);

@@ -26,9 +26,11 @@ void InventoryMenuManager::ToggleInventoryClickMode() {
 }
 
 std::string InventoryMenuManager::GetInventoryClickModeString(int mainMenuType) const {
-  constexpr std::string_view kActions[] = {"InventoryMenuClickModeBuySell", "InventoryMenuClickModeEquip", "MenuNameDismantle"};
+  constexpr std::string_view kActions[] = {"InventoryMenuClickModeBuySell", "InventoryMenuClickModeEquip",
+                                           "MenuNameDismantle"};
   if (!HasIndex(kActions, mainMenuType)) return "";
-  const std::string_view modes[] = {"InventoryMenuClickModeInspect", kActions[mainMenuType], "InventoryMenuClickModeLock"};
+  const std::string_view modes[] = {"InventoryMenuClickModeInspect", kActions[mainMenuType],
+                                    "InventoryMenuClickModeLock"};
   return Localize("InventoryMenuClickMode") + " " + Localize(modes[static_cast<int>(inventoryClickMode)]);
 }
 

@@ -33,8 +33,8 @@ ItemScreen::ViewFilter InventoryViewMenu::GetViewFilter() const {
 }
 
 InventoryMenu& InventoryViewMenu::SetUpGrids() {
-  inventoryMenu_->SetUpSoloInventoryMenuWithFilter("", InventoryMode::Sell, InventoryBottomNumberDisplayMode::Value, false,
-                                                   GetViewFilter().options, SaveFile::Instance->inventory);
+  inventoryMenu_->SetUpSoloInventoryMenuWithFilter("", InventoryMode::Sell, InventoryBottomNumberDisplayMode::Value,
+                                                   false, GetViewFilter().options, SaveFile::Instance->inventory);
   return *inventoryMenu_;
 }
 

@@ -7,7 +7,7 @@
 #include "items/equip_maker.h"
 #include "items/equip_rarity.h"
 #include "items/ids/rarity_ids.h"
-//D #include "screens/tooltips/tooltip_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -31,6 +31,9 @@ void ItemDisplay::Bind(Binder& bind) {
   bind.Field("quantityText", quantityText_);
   bind.Field("plainColor", plainColor_);
   bind.Handler("OnButtonOver", &ItemDisplay::OnButtonOver);
+  bind.Handler("OnButtonExit", [] {
+    //D TooltipMenu::TurnOffTooltips();
+  });
 }
 
 void ItemDisplay::DisplayItem(ItemPtr itemToDisplay, int amount, bool showLock) {

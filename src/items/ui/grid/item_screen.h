@@ -30,6 +30,7 @@ class ItemScreen : public MainMenu {
     bool offersEquippableOnly;
   };
 
+  void OnWake() override;
   virtual ViewFilter GetViewFilter() const = 0;
   /// Sets the screen's grids up, and gives the one that the bulk panel works on.
   virtual InventoryMenu& SetUpGrids() = 0;
@@ -37,7 +38,6 @@ class ItemScreen : public MainMenu {
   Ref<MaterialsInventoryPanel> materialInventoryPanel_;
 
  private:
-  void OnWake() override;
   void OnHidden() override;
 
   Ref<SellItemsPanel> sellItemsPanel_;

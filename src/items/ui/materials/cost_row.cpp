@@ -8,6 +8,10 @@
 #include "frame/ui/text_color.h"
 #include "items/item_info.h"
 #include "save/save_file.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/menu_manager.h"
+#include "screens/description/description_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -18,15 +22,17 @@ void MaterialCostIconButton::Bind(Binder& bind) {
 }
 
 void MaterialCostIconButton::ButtonPress() const {
-  // DESCRIBE
+  if (!itemOnButton) return;
+  AudioManager::Instance->PlayButtonPressSound();
+  //D MenuManager::Instance->descriptionMenu->DisplayItemDescription(*itemOnButton);
 }
 
 void MaterialCostIconButton::OnButtonOver() const {
-  // TOOLTIP
+  //D if (itemOnButton) TooltipMenu::Instance->DisplayMaterialItemTooltip(*itemOnButton);
 }
 
 void MaterialCostIconButton::OnButtonExit() {
-  // TOOLTIPOFF
+  //D TooltipMenu::TurnOffTooltips();
 }
 
 void CostRow::Bind(Binder& bind) {

@@ -45,7 +45,8 @@ void MaterialsInventoryPanel::UpdateMenu() {
   for (int button = 0; button < Count(inventoryButtons_); ++button) {
     const int place = page_ * Count(inventoryButtons_) + button;
     const ItemInfo* material = HasIndex(held, place) ? held[place] : nullptr;
-    inventoryButtons_[button]->UpdateButton(material, material ? inventory.GetTotalAmountOfMaterial(material->itemID) : 0);
+    inventoryButtons_[button]->UpdateButton(material,
+                                            material ? inventory.GetTotalAmountOfMaterial(material->itemID) : 0);
   }
   pageText_->SetText(fmt::format("{}/{}", page_ + 1, totalPages_));
 }

@@ -34,6 +34,13 @@ void BarteringMenu::Bind(Binder& bind) {
   bind.Handler("ButtonBuyAll", &BarteringMenu::ButtonBuyAll);
 }
 
+void BarteringMenu::OnWake() {
+  ItemScreen::OnWake();
+  MenuManager::Instance->changeCharacterMenu->memberPicked.Connect(*this, [this] {
+    if (IsShown()) UpdateDisplayedCharacter();
+  });
+}
+
 void BarteringMenu::TurnOnMenu() {
   const LocationInfo* shop = MenuManager::Instance->currentLocation;
   stock_ = shop ? TownManager::Instance->GetInventoryOfLocation(shop->locationID) : nullptr;
@@ -55,8 +62,9 @@ InventoryMenu& BarteringMenu::SetUpGrids() {
   characterDisplayPanel_->UpdatePanel(MenuManager::Instance->currentCharacter);
   leftInventoryMenu_->SetUpInventoryMenuWithFilter(Localize("InventoryMenuTitle"), InventoryMode::Sell,
                                                    bottomNumberDisplayMode_, true, filter, owned, *stock_);
-  rightInventoryMenu_->SetUpInventoryMenuWithFilter(shop.GetShopName(), shop.gambleShop ? InventoryMode::Gamble : InventoryMode::Buy,
-                                                    bottomNumberDisplayMode_, true, shop.gambleShop ? kEmptyFilter : filter, *stock_, owned);
+  rightInventoryMenu_->SetUpInventoryMenuWithFilter(
+      shop.GetShopName(), shop.gambleShop ? InventoryMode::Gamble : InventoryMode::Buy, bottomNumberDisplayMode_, true,
+      shop.gambleShop ? kEmptyFilter : filter, *stock_, owned);
   const bool showsPrices = bottomNumberDisplayMode_ == InventoryBottomNumberDisplayMode::Value;
   displayModeText_->SetKey(showsPrices ? "BarteringMenuShowsPrices" : "BarteringMenuShowsPoints");
   ShowBuyAll();

@@ -21,6 +21,7 @@ class BarteringMenu : public ItemScreen {
   void ButtonBuyAll();
 
  private:
+  void OnWake() override;
   ViewFilter GetViewFilter() const override;
   InventoryMenu& SetUpGrids() override;
   void ShowBuyAll();

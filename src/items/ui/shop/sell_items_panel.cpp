@@ -41,14 +41,17 @@ void SellItemsPanel::UpdateMenu(InventoryMenu& inventoryMenu) {
 void SellItemsPanel::UpdateMenuNow() {
   const InventoryMenu::BulkValue sale = inventoryMenu_->GetValueOfAllSellableItemsUnsorted(Filter());
   if (dismantleVersion) {
-    const int64_t cost = Dismantling::TotalCostOfSelectedItems(inventoryMenu_->GetEquipItemsWithFiltersUnsorted(Filter()));
+    const int64_t cost =
+        Dismantling::TotalCostOfSelectedItems(inventoryMenu_->GetEquipItemsWithFiltersUnsorted(Filter()));
     sellAllValueText_->SetText(std::to_string(cost));
     sellAllValueText_->SetColor(TextColor::Price(SaveFile::Instance->inventory.HasEnoughCurrency(cost)));
   } else {
     sellAllValueText_->SetText("+" + std::to_string(sale.value));
   }
-  const std::string_view offer = dismantleVersion ? "SellItemsPanelDismantleFilteredItems" : "SellItemsPanelFilteredItems";
-  sellAllButtonText_->SetText(Localize(sellButtonPressed_ ? "SellItemsPanelYouSure" : offer, {{"x", std::to_string(sale.count)}}));
+  const std::string_view offer =
+      dismantleVersion ? "SellItemsPanelDismantleFilteredItems" : "SellItemsPanelFilteredItems";
+  sellAllButtonText_->SetText(
+      Localize(sellButtonPressed_ ? "SellItemsPanelYouSure" : offer, {{"x", std::to_string(sale.count)}}));
   optionsButton_->SetColor(ChangeLootFilterMenu::ButtonColorOf(Filter()));
   MenuManager::Instance->currencyPanel->UpdatePanel();
 }
@@ -61,7 +64,8 @@ void SellItemsPanel::ButtonSellAll() {
 
 void SellItemsPanel::Act() {
   if (dismantleVersion) {
-    const int64_t cost = Dismantling::TotalCostOfSelectedItems(inventoryMenu_->GetEquipItemsWithFiltersUnsorted(Filter()));
+    const int64_t cost =
+        Dismantling::TotalCostOfSelectedItems(inventoryMenu_->GetEquipItemsWithFiltersUnsorted(Filter()));
     if (SaveFile::Instance->inventory.HasEnoughCurrency(cost)) inventoryMenu_->DismantleAllUnsorted(Filter());
   } else if (inventoryMenu_->SellAllUnsorted(Filter())) {
     AchievementManager::Instance->CompleteAchievement(AchievementId::kJunk);

@@ -17,6 +17,7 @@
 #include "items/item_info.h"
 #include "items/ui/materials/cost_row.h"
 #include "save/save_file.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -35,7 +36,12 @@ void GodShrineButton::Bind(Binder& bind) {
   bind.Field("iconImage", iconImage_);
   bind.Field("expBar", expBar_);
   bind.Field("expBarColor", expBarColor_);
-  // GODTIP
+  bind.Handler("OnButtonOver", [this] {
+    //D TooltipMenu::Instance->DisplayGodTooltip(*godInfoOnButton_);
+  });
+  bind.Handler("OnButtonExit", [] {
+    //D TooltipMenu::TurnOffTooltips();
+  });
 }
 
 void GodShrineButton::UpdateButton(const GodInfo& godInfo) {

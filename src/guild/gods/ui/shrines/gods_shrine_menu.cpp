@@ -27,6 +27,7 @@
 #include "items/item_info.h"
 #include "save/save_file.h"
 #include "screens/story/tutorial_manager.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -199,7 +200,7 @@ void GodsShrineMenu::ButtonPlusUpgrade() {
 }
 
 void GodsShrineMenu::ButtonGetAscendancyInfo() {
-  // ASCEND
+  //D MenuManager::Instance->descriptionMenu->ShowAscendancyDescription(*MenuManager::Instance->currentCharacter);
 }
 
 void GodsShrineMenu::ButtonChangeCharacter() { MenuManager::Instance->changeCharacterMenu->TurnOnMenu(); }
