@@ -40,6 +40,7 @@
 #include "items/ui/grid/inventory_view_menu.h"
 #include "items/ui/shop/bartering_menu.h"
 #include "items/ui/dismantling/dismantling_menu.h"
+#include "screens/compendium/beastiary_menu.h"
 
 namespace qm {
 namespace {
@@ -92,7 +93,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kGuildChessboardMenu, menus.guildChessboardMenu),
 
-      // Plain(MenuId::kBeastiary, menus.beastiaryMenu),
+      Plain(MenuId::kBeastiary, menus.beastiaryMenu),
 
       // Plain(MenuId::kDungeonResultsMenu, menus.dungeonResultsMenu),
 
@@ -230,7 +231,7 @@ void MenuTable::CloseAll() {
 
   menus.achievementMenu->TurnOffMenu();
 
-  // menus.beastiaryMenu->TurnOffMenu();
+  menus.beastiaryMenu->TurnOffMenu();
 
   menus.barteringMenu->TurnOffMenu();
 

@@ -105,6 +105,14 @@ CharacterPtr CharacterMaker::CreateMonster(const RaceInfo& race, int levelOverri
   return monster;
 }
 
+CharacterPtr CharacterMaker::CreateSampleMonster(const RaceInfo& race) const {
+  CharacterPtr sample = MakeOfRace(race.GetName(), race);
+  sample->characterType = CharacterType::Monster;
+  sample->isEPClone = true;
+  sample->SetUpCharacter();
+  return sample;
+}
+
 int CharacterMaker::FindUnusedCharacterID() const {
   const std::vector<CharacterPtr>& roster = SaveFile::Instance->characterRoster;
   int id = 1;

@@ -35,6 +35,8 @@ class CharacterMaker : public Singleton<CharacterMaker> {
   CharacterPtr CreateRandomCharacter(int level) const;
   /// With a `levelOverride` of 0 the monster keeps the level of its kind.
   CharacterPtr CreateMonster(const RaceInfo& race, int levelOverride = 0) const;
+  /// An ordinary monster of the kind, to be read about. It is never an elite, even during a run.
+  CharacterPtr CreateSampleMonster(const RaceInfo& race) const;
 
   int FindUnusedCharacterID() const;
   int AssignCharacterID() const;

@@ -36,7 +36,7 @@ void StockInventory(const std::vector<StartingItem>& items) {
 
 void Character::SetUpCharacter(int overrideLevel) {
   ResetSkills();
-  if (IsMonster() && DungeonManager::Instance->IsInADungeon()) RollForElite();
+  if (IsMonster() && !isEPClone && DungeonManager::Instance->IsInADungeon()) RollForElite();
   if (overrideLevel > 0) SetSkillLevel(SkillId::kLevel, overrideLevel);
   UpdateRacePerks(false);
   AddMarkerStatus(StatusId::kOkay);

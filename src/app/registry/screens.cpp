@@ -1,4 +1,10 @@
 #include "app/registry/registry.h"
+#include "screens/compendium/ability_view_button.h"
+#include "screens/compendium/beastiary_menu.h"
+#include "screens/compendium/monster_page.h"
+#include "screens/compendium/monster_summary.h"
+#include "screens/compendium/monster_view_button.h"
+#include "screens/compendium/natural_history.h"
 #include "screens/creation/character_creation_menu.h"
 #include "screens/creation/character_creation_skill_info.h"
 #include "screens/creation/character_preview.h"
@@ -27,6 +33,9 @@ void Registry::AddScreens() {
   components.Add<ControlMapper, ControlMapperRow>();
 
   // Description and tooltips
+
+  // The compendium
+  components.Add<BeastiaryMenu, MonsterViewButton, MonsterPage, MonsterSummary, NaturalHistory, AbilityViewButton>();
 
   // Creation and story
   kinds.Add<TutorialInfo>();

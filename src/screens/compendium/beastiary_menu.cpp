@@ -99,7 +99,9 @@ void BeastiaryMenu::ShowMonster() {
   monsterPage_->ViewMonsterInfo(*MonsterKinds().at(currentMonsterPage_));
 }
 
-int BeastiaryMenu::TotalIndexPages() const { return Pager::PageCount(Count(MonsterKinds()), Count(monsterViewButtons_)); }
+int BeastiaryMenu::TotalIndexPages() const {
+  return Pager::PageCount(Count(MonsterKinds()), Count(monsterViewButtons_));
+}
 
 void BeastiaryMenu::SetMenuState(BeastiaryMenuState state) {
   menuState_ = state;

@@ -68,7 +68,8 @@ void MonsterPage::ShowLocation(const MonsterInfo& monster, int knowledgeLevel) {
   const DungeonInfo* home = knowledgeLevel >= kDungeonKnownFrom
                                 ? DungeonManager::Instance->GetDungeonMonsterCanBeFoundAt(monster.GetID())
                                 : nullptr;
-  const std::string floors = home && knowledgeLevel >= kFloorsKnownFrom ? FloorsOf(monster, *home) : FloorRange("??", "??");
+  const std::string floors =
+      home && knowledgeLevel >= kFloorsKnownFrom ? FloorsOf(monster, *home) : FloorRange("??", "??");
   monsterLocationIconImage_->SetSprite(home ? home->dungeonIcon : questionMarkSprite_);
   monsterLocationInfoText_->SetText(Concat(home ? home->GetName() : "????????????????", "\n",
                                            Localize("DescriptionMenuMonsterInfoDungeonFloors"), " ", floors));

@@ -15,10 +15,14 @@ namespace {
 
 /// Each level of knowledge opens the next.
 constexpr std::array kMonsterFacts = {
-    &MonsterInfo::GetMonsterType,       &MonsterInfo::GetMonsterDiet,
-    &MonsterInfo::GetMonsterFavoredClimate, &MonsterInfo::GetMonsterWeight,
-    &MonsterInfo::GetMonsterHeight,     &MonsterInfo::GetMonsterLifeSpan,
-    &MonsterInfo::GetMonsterPopulation, &MonsterInfo::GetMonsterPopulationTrend,
+    &MonsterInfo::GetMonsterType,
+    &MonsterInfo::GetMonsterDiet,
+    &MonsterInfo::GetMonsterFavoredClimate,
+    &MonsterInfo::GetMonsterWeight,
+    &MonsterInfo::GetMonsterHeight,
+    &MonsterInfo::GetMonsterLifeSpan,
+    &MonsterInfo::GetMonsterPopulation,
+    &MonsterInfo::GetMonsterPopulationTrend,
     &MonsterInfo::GetMonsterPopulationStatus,
 };
 
@@ -36,7 +40,8 @@ void NaturalHistory::Bind(Binder& bind) {
 
 void NaturalHistory::ShowMonster(const MonsterInfo& monster, int knowledgeLevel) {
   for (int fact = 0; fact < Count(kMonsterFacts); ++fact) {
-    monsterExtraInfoStatsTexts_.at(fact)->SetText(knowledgeLevel > fact ? (monster.*kMonsterFacts[fact])() : "????????");
+    monsterExtraInfoStatsTexts_.at(fact)->SetText(knowledgeLevel > fact ? (monster.*kMonsterFacts[fact])()
+                                                                        : "????????");
   }
   ShowSize(monster, knowledgeLevel > Count(kMonsterFacts));
 }
