@@ -85,6 +85,8 @@ void Pilot::Shot(const std::filesystem::path& file) {
   if (options_.auditShots) Audit();
 }
 
+ScreenPainter& Pilot::Painter() { return game_->Painter(); }
+
 void Pilot::Resize(Resolution size) {
   platform.display.windowSize = platform.display.screenSize = size;
   std::erase_if(platform.display.resolutions,

@@ -15,6 +15,7 @@ namespace qm {
 
 class Game;
 class GlWindow;
+class ScreenPainter;
 struct EngineContent;
 
 struct PilotOptions {
@@ -59,6 +60,7 @@ class Pilot {
   bool ShowsText(std::string_view text) const;
   void Audit() const;
   void Shot(const std::filesystem::path& file);
+  ScreenPainter& Painter();
   void Resize(Resolution size);
 
   SimulatedPlatform platform;

@@ -22,6 +22,7 @@
 #include "guild/town/town_manager.h"
 #include "guild/town/ui/district_menus.h"
 #include "guild/town/ui/overview_panel.h"
+#include "guild/town/ui/town_ambience.h"
 #include "items/ui/materials/cost_row.h"
 #include "screens/story/tutorial_manager.h"
 #include "screens/description/description_menu.h"
@@ -119,6 +120,7 @@ void LocationWindowMenu::ButtonUpgradeInfo() {
 
 void LocationTitleUnderline::Bind(Binder& bind) {
   bind.Own(titleUnderlineImage_);
+  bind.Field("ambience", ambience_);
   bind.Field("baseSprite", baseSprite_);
   bind.Field("titleUnderlineSprites", titleUnderlineSprites_);
 }
@@ -131,6 +133,7 @@ void LocationTitleUnderline::OnShown() {
 void LocationTitleUnderline::OnFrame() {
   constexpr float kRestSeconds = 4;
   constexpr float kFrameSeconds = 0.1f;
+  if (animState_ == 0 && ambience_->IsResting()) return;
   startAnimTimer_ += Time::Delta();
   animationTimer_ += Time::Delta();
   if (animationTimer_ < kFrameSeconds || startAnimTimer_ < kRestSeconds) return;

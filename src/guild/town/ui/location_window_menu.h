@@ -11,6 +11,7 @@ class CostRow;
 class HomeButton;
 class Image;
 class Label;
+class TownAmbience;
 struct LocationInfo;
 
 /// The window of the selected building: the screens it offers, and the price of its next level.
@@ -51,6 +52,7 @@ class LocationTitleUnderline : public Component {
   void OnFrame() override;
 
   Ref<Image> titleUnderlineImage_;
+  Ref<TownAmbience> ambience_;
   Sprite baseSprite_;
   std::vector<Sprite> titleUnderlineSprites_;
   float startAnimTimer_ = 0;

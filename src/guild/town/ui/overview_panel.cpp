@@ -3,6 +3,7 @@
 #include "dungeons/expeditions/expedition_manager.h"
 #include "engine/core/lists.h"
 #include "engine/input/input.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -32,7 +33,8 @@ void OverviewLocationButton::UpdateButton(const LocationMenu& menu, const Locati
   location_ = &location;
   Owner().SetName(menu.menuID);
   icon_->SetSprite(menu.menuIcon);
-  label_->SetKey(menu.menuName);
+  // Four buttons that all said "Shop" would tell the player nothing.
+  label_->SetText(location.locationMenus.size() == 1 ? location.GetName() : Localize(menu.menuName));
 }
 
 void OverviewLocationButton::LockButton() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/platform/platform.h"
 #include "engine/render/world/billboard.h"
 #include "engine/render/world/mesh.h"
 #include "engine/scene/binder.h"
@@ -30,7 +32,11 @@ void TownAmbience::OnFrame() {
   const bool isTouched =
       std::exchange(lastPointer_, input.pointer.position) != input.pointer.position || input.AnyHeld();
   idleSeconds_ = isTouched ? 0 : idleSeconds_ + Time::UnscaledDelta();
-  for (const Ref<Object>& object : restingObjects_) object->SetActive(idleSeconds_ < restAfterSeconds_);
+  for (const Ref<Object>& object : restingObjects_) object->SetActive(!IsResting());
+}
+
+bool TownAmbience::IsResting() const {
+  return idleSeconds_ >= restAfterSeconds_ || !Platform::Current().Screen().HasFocus();
 }
 
 void TownSky::Bind(Binder& bind) {

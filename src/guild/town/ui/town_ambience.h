@@ -19,6 +19,8 @@ struct TownWeatherData;
 class TownAmbience : public Component {
  public:
   void Bind(Binder& bind) override;
+  /// The window is in the background, or nothing has been touched for a while.
+  bool IsResting() const;
 
  private:
   void OnWake() override;

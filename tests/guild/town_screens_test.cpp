@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/screen_painter.h"
+#include "frame/menu_manager.h"
+#include "guild/town/location_info.h"
+#include "guild/town/town_manager.h"
+#include "guild/town/ui/camera_controller.h"
+#include "guild/town/ui/overview_panel.h"
+#include "save/save_file.h"
+#include "screens/story/tutorial_manager.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+class TownScreensTest : public GameTest {
+ protected:
+  void FoundAGuild() { Play("include steps/start.pilot\ninclude steps/new-guild.pilot"); }
+  void FoundAGuildWithoutTutorials() {
+    FoundAGuild();
+    Play("until visible tutorial\npress tutorial/skip");
+  }
+
+  static int LevelOf(std::string_view location) { return TownManager::Instance->GetLevelOfLocation(location); }
+  static std::string CurrentLocation() { return MenuManager::Instance->GetCurrentLocation()->locationID; }
+  static Vec3 CameraPosition() { return CameraController::Instance->Owner().WorldPosition(); }
+
+  int PicturesDrawnIn(int seconds) {
+    Painter().Prepare();
+    int pictures = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      Step();
+      pictures += Painter().NeedsRedraw();
+      Painter().Prepare();
+    }
+    return pictures;
+  }
+};
+
+TEST_F(TownScreensTest, APlotIsBuiltOnlyWhenItCanBePaidForAndThenOffersItsScreens) {
+  FoundAGuildWithoutTutorials();
+  const size_t houses = FindObjects("homeDistrict/house").size();
+  Play("expect text Empty plot\nexpect hidden home/RosterMenu\nexpect hidden guildEmblemDisplay");
+
+  Press("home/upgradeButton");
+  EXPECT_EQ(LevelOf("guildhouse"), 1);
+  EXPECT_EQ(FindObjects("homeDistrict/house").size(), houses + 1);
+  Play("expect visible home/RosterMenu\nexpect hidden home/ExpeditionsMenu\nexpect visible home/guildEmblemDisplay");
+
+  // The second level takes materials, which a new guild lacks however rich it is.
+  Play("fixture rich\npress home/upgradeButton");
+  EXPECT_EQ(LevelOf("guildhouse"), 1);
+}
+
+TEST_F(TownScreensTest, AFinishedBuildingOffersNoUpgrade) {
+  Play("fixture late-game\nexpect text Guildhouse Lv 5\nexpect hidden home/upgradeButton");
+  EXPECT_TRUE(FindObjects("home/upgradeNotification").empty());
+}
+
+TEST_F(TownScreensTest, EachDistrictKeepsItsOwnSelectionThroughAnUpgradeInTheOther) {
+  Play("fixture mid-game\npress home/otherDistrict\nwait 2\npress market/shopmagic\npress market/otherDistrict");
+  Play("wait 2\npress home/tavern\npress home/upgradeButton");
+  ASSERT_EQ(LevelOf("tavern"), 4);
+
+  Press("home/otherDistrict");
+  EXPECT_EQ(CurrentLocation(), "shopmagic");
+  Press("market/otherDistrict");
+  EXPECT_EQ(CurrentLocation(), "tavern");
+}
+
+TEST_F(TownScreensTest, TheOverviewLeadsToBuildingsAndToTheScreensTheyHaveOpened) {
+  FoundAGuildWithoutTutorials();
+  Press("home/upgradeButton");
+  OverviewPanel::Instance->GoToMenu("RosterMenu");
+  EXPECT_EQ(CurrentMenu(), "HomeMenu") << "a shortcut worked with the panel closed";
+
+  Play("press overview/mainButton\nexpect hidden overview/ExpeditionsMenu");
+  OverviewPanel::Instance->GoToMenu("ExpeditionsMenu");
+  EXPECT_EQ(CurrentMenu(), "HomeMenu") << "a locked shortcut worked";
+
+  Play("press overview/shopmagic/building\nexpect menu ShoppingDistrictMenu\nexpect hidden overview/menuPanel");
+  EXPECT_EQ(CurrentLocation(), "shopmagic");
+  Play("press overview/mainButton\npress overview/TAVERN\nexpect menu TAVERN");
+  EXPECT_EQ(CurrentLocation(), "tavern");
+}
+
+TEST_F(TownScreensTest, TheOverviewsCountersLeadOnlyWhereSomethingWaits) {
+  FoundAGuildWithoutTutorials();
+  Play(R"(expect visible overview/overviewButtonNotificationImage
+          press overview/mainButton
+          expect hidden overview/expeditions/open
+          press overview/take/open
+          expect menu QUESTS)");
+}
+
+TEST_F(TownScreensTest, TheCameraGlidesUnlessThePlayerPrefersItToJump) {
+  Play("fixture mid-game");
+  const Vec3 home = CameraPosition();
+  MenuManager::Instance->GoToMenu("ShoppingDistrictMenu");
+  Wait(0.2);
+  const Vec3 onTheWay = CameraPosition();
+  Wait(3);
+  EXPECT_GT(onTheWay.x, home.x + 1);
+  EXPECT_LT(onTheWay.x, CameraPosition().x - 1);
+
+  SaveFile::Instance->instantWorldCameraOption = true;
+  MenuManager::Instance->GoToMenu("HomeMenu");
+  EXPECT_LT(glm::distance(CameraPosition(), home), 0.01f);
+}
+
+TEST_F(TownScreensTest, LeavingTheShrinesPutsTheCameraStraightBackHome) {
+  Play("fixture mid-game");
+  const Vec3 home = CameraPosition();
+  Play("press home/godShrinesButton\nwait 1");
+  CameraController::Instance->ViewGodShrine(0);
+  Wait(1);
+  ASSERT_NE(CameraController::Instance->Owner().Rotation(), kNoRotation);
+
+  MenuManager::Instance->GoToMenu("HomeMenu");
+  Step();
+  EXPECT_LT(glm::distance(CameraPosition(), home), 0.01f);
+  EXPECT_EQ(CameraController::Instance->Owner().Rotation(), kNoRotation);
+}
+
+TEST_F(TownScreensTest, AnUnwatchedTownIsNotRedrawn) {
+  Play("fixture mid-game\nfixture devout\nmenu GodsShrineMenu\nmenu HomeMenu\nwait 30");
+  EXPECT_EQ(PicturesDrawnIn(6), 0) << "with nobody at the controls";
+
+  Play("hover home/tavern\nwait 1");
+  EXPECT_GT(PicturesDrawnIn(1), 30);
+
+  platform.display.focused = false;
+  Wait(1);
+  EXPECT_EQ(PicturesDrawnIn(1), 0) << "behind another window";
+}
+
+TEST_F(TownScreensTest, ATutorialHoldsThePlayerUntilItIsClosedAndIsShownOnce) {
+  FoundAGuild();
+  MenuManager::Instance->GoToMenu("ShoppingDistrictMenu");
+  Play("expect hidden tutorial\nuntil visible tutorial\nexpect menu HomeMenu\npress tutorial/close");
+  Play("press home/otherDistrict\npress market/otherDistrict\nwait 2\nexpect hidden tutorial");
+
+  Play("press home/upgradeButton\nuntil visible tutorial");
+  MenuManager::Instance->GoBack();
+  Play("expect hidden tutorial\npress home/otherDistrict\nexpect menu ShoppingDistrictMenu");
+  EXPECT_THAT(SaveFile::Instance->tutorialsSeen, ElementsAre("tut1buildguildhouse", "tut2buildstorehouse"));
+}
+
+TEST_F(TownScreensTest, ASkippedTutorialCountsAsSeenAndCanStillBeAskedFor) {
+  FoundAGuildWithoutTutorials();
+  Play("press home/upgradeButton\nwait 2\nexpect hidden tutorial");
+  TutorialManager::Instance->ForceStartTutorial("tut2buildstorehouse");
+  Play("expect visible tutorial");
+  EXPECT_THAT(SaveFile::Instance->tutorialsSeen, ElementsAre("tut1buildguildhouse", "tut2buildstorehouse"));
+}
+
+}  // namespace
+}  // namespace qm
