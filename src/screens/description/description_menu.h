@@ -18,11 +18,11 @@ namespace qm {
 class CharacterDisplayPanel;
 class DescriptionButton;
 class DescriptionPage;
-class Image;
 class InflictedEffectsPage;
 class MonsterPage;
 class QuantityRow;
 class RecruitPage;
+class ScrollView;
 class UtilityPackStrip;
 struct MonsterInfo;
 struct RaceInfo;
@@ -90,7 +90,6 @@ class DescriptionMenu : public Component, public DescriptionTexts {
 
   void DrawItem();
   void DisplayPlainItem();
-  void DisplayEquipDescription(const EquipPtr& equip);
   void DisplayComparison(const EquipItemObject& equip);
   void DisplayEquippedSide(const EquipPtr& worn, std::string_view emptyKey);
 
@@ -98,11 +97,13 @@ class DescriptionMenu : public Component, public DescriptionTexts {
   void SetupBuyButtons(int64_t price);
   void SetupBottomButtonsForSkill(std::string_view skillID);
   void SetLockButtonState(bool locked);
+  void SetupHireButton();
   bool CanHire() const;
-  void FinishAction();
+  void CloseAnd(std::function<void()> action);
 
   Ref<DescriptionPage> descriptionPanel_;
   Ref<DescriptionPage> equippedDescriptionPanel_;
+  Ref<ScrollView> mainPage_;
   Ref<Object> comparison_;
   Ref<CharacterDisplayPanel> characterDisplayPanel_;
   Ref<UtilityPackStrip> utilityLoadoutButtons_;
