@@ -132,7 +132,7 @@ void AddHitChances(TextLines& lines, const AbilityInfo& ability, const Character
 
 std::string DescriptionTexts::GetAbilityDescription(const AbilityInfo& ability, const Character& character) {
   TextLines lines;
-  lines.Add("<b><color=yellow>{}</color></b>", utf8::Uppercased(ability.GetName()));
+  lines.Add("<b><color=yellow>{}</color></b>", Utf8::Uppercased(ability.GetName()));
   lines.Add("{}", ability.GetAbilityTypeName());
   lines.Add("{}\n", Replaced(ability.GetDescription(), "{power}", std::to_string(ability.GetPower(character))));
   if (ability.abilityScalingStat) {

@@ -21,7 +21,6 @@
 #include "screens/description/description_page.h"
 #include "screens/description/description_widgets.h"
 #include "screens/description/recruit_page.h"
-#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -79,7 +78,6 @@ void DescriptionMenu::Forget() {
 void DescriptionMenu::StartPage() {
   Forget();
   ResetDescriptions();
-  TooltipMenu::TurnOffTooltips();
   Show();
 }
 
@@ -110,7 +108,7 @@ void DescriptionMenu::DisplayAbilityDescription(const AbilityInfo& ability, cons
 }
 
 void DescriptionMenu::ShowStatusEffectDescription(const StatusEffectInfo& effect) {
-  ShowText(effect.icon, fmt::format("<b><color=yellow>{}</color></b>\n\n{}", utf8::Uppercased(effect.GetName()),
+  ShowText(effect.icon, fmt::format("<b><color=yellow>{}</color></b>\n\n{}", Utf8::Uppercased(effect.GetName()),
                                     effect.GetDescription(0)));
 }
 

@@ -58,7 +58,7 @@ void DescriptionMenu::SetupBottomButtons() {
           Localize(itemIsWorn_ ? "DescriptionMenuBottomButtonsUnequip" : "DescriptionMenuBottomButtonsEquip"));
       break;
     case InventoryMode::Dismantle:
-      bottomButton_->Offer(dismantleSpriteIcon_, WithPrice("MenuNameDismantle", offer_.dismantling.cost),
+      bottomButton_->Offer(dismantleSpriteIcon_, WithPrice("DescriptionMenuBottomButtonsDismantle", offer_.dismantling.cost),
                            CanPay(offer_.dismantling.cost) && !item.isLocked);
       break;
   }

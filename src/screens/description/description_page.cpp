@@ -38,7 +38,7 @@ void DescriptionPage::Bind(Binder& bind) {
 void DescriptionPage::Display(Sprite icon, std::string_view text) {
   Show();
   itemIcon_->SetSprite(icon);
-  rarityBackground_->SetActive(icon != Sprite());
+  rarityBackground_->SetActive(static_cast<bool>(icon));
   rarityBackground_->SetEnabled(false);
   SetIconScale(1);
   lockedIcon_->Hide();

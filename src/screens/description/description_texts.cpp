@@ -21,7 +21,7 @@ namespace qm {
 namespace {
 
 void AddHeading(TextLines& lines, std::string_view name) {
-  lines.Add("<b><color=yellow>{}</color></b>", utf8::Uppercased(name));
+  lines.Add("<b><color=yellow>{}</color></b>", Utf8::Uppercased(name));
 }
 
 void AddShrineBonus(TextLines& lines, const GodStatUpgrade& upgrade, float amount) {

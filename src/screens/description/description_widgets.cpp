@@ -118,7 +118,7 @@ void InflictedEffectsPage::ShowStatusEffectPanel(int index) {
   const std::string title = Localize("DescriptionMenuAbilityInfoStatusEffectTitle");
   pageText_->SetText(count > 1 ? fmt::format("{}\n{}/{}", title, currentDisplayingStatusEffect_ + 1, count) : title);
   icon_->SetSprite(inflicted.statusEffect->icon);
-  titleText_->SetText(utf8::Uppercased(inflicted.statusEffect->GetName()));
+  titleText_->SetText(Utf8::Uppercased(inflicted.statusEffect->GetName()));
   const float bonus = inflicted.statBonus ? user_->statAmountsWithEquipBonuses.Get(*inflicted.statBonus) : 0;
   descriptionText_->SetText(inflicted.statusEffect->GetDescription(bonus));
 }

@@ -76,7 +76,7 @@ void RecruitPage::ShowGifts(const RaceInfo& race) {
   const auto show = [this](size_t place, Sprite icon, const auto& gift) {
     giftIcons_.at(place)->SetSprite(icon);
     giftTexts_.at(place)->SetText(
-        fmt::format("<b><color=yellow>{}</color></b>\n{}", utf8::Uppercased(gift.GetName()), gift.GetDescription()));
+        fmt::format("<b><color=yellow>{}</color></b>\n{}", Utf8::Uppercased(gift.GetName()), gift.GetDescription()));
   };
   // Every people's first ability is the plain attack.
   const AbilityInfo& ability = *race.startingAbilities.at(1).abilityInfo;
