@@ -26,6 +26,7 @@
 #include "screens/creation/name_input_menu.h"
 #include "screens/creation/world_settings_menu.h"
 #include "screens/help/extra_info_menu.h"
+#include "screens/description/description_menu.h"
 #include "screens/options/options_menu.h"
 #include "screens/story/credits_menu.h"
 #include "screens/story/text_cutscene_menu.h"
@@ -248,6 +249,9 @@ void MenuTable::CloseAll() {
   menus.quitMenu->TurnOffMenu();
 
   // menus.descriptionMenu->ActivateMenu(false);
+  // InventoryMenuManager::Instance->TurnOffInventories();
+
+  menus.descriptionMenu->ActivateMenu(false);
 
   menus.textCutsceneMenu->Hide();
 
@@ -285,7 +289,10 @@ bool MenuTable::CloseOverlay() {
     return true;
   }
 
-  // (describe: if the description panel is shown, ButtonCloseMenu and return true)
+  if (menus.descriptionMenu->IsShown()) {
+    menus.descriptionMenu->ButtonCloseMenu();
+    return true;
+  }
 
   return false;
 }

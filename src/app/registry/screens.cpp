@@ -12,6 +12,10 @@
 #include "screens/creation/name_input_menu.h"
 #include "screens/creation/world_settings_menu.h"
 #include "screens/help/extra_info_menu.h"
+#include "screens/description/description_menu.h"
+#include "screens/description/description_page.h"
+#include "screens/description/description_widgets.h"
+#include "screens/description/recruit_page.h"
 #include "screens/options/chooser_panels.h"
 #include "screens/options/control_mapper.h"
 #include "screens/options/language_menu.h"
@@ -33,6 +37,8 @@ void Registry::AddScreens() {
   components.Add<ControlMapper, ControlMapperRow>();
 
   // Description and tooltips
+  components.Add<DescriptionMenu, DescriptionPage, DescriptionButton, QuantityRow, UtilityPackStrip>();
+  components.Add<InflictedEffectsPage, RecruitPage, CharacterDescriptionSkillDisplay>();
 
   // The compendium
   components.Add<BeastiaryMenu, MonsterViewButton, MonsterPage, MonsterSummary, NaturalHistory, AbilityViewButton>();

@@ -61,9 +61,8 @@ void Character::CalculateTotalExpeditionPoints() {
     points += ExpeditionPointsOf(*stat, statAmountsWithEquipBonuses.Get(*stat));
   }
   for (const std::string& id : equippedAbilityIDs) {
-    if (id == kEmptySlot) continue;
-    const AbilityInfo* ability = &AbilityDatabase::Instance->GetAbility(id);
-    if (ability->basicWeaponAttack) ability = GetWeaponAbility();
+    const AbilityInfo* ability = AbilityDatabase::Instance->FindAbility(id);
+    if (ability && ability->basicWeaponAttack) ability = GetWeaponAbility();
     if (ability) points += ability->GetEP(*this);
   }
   totalExpeditionPoints = Extensions::ToCappedInt(points);

@@ -142,8 +142,9 @@ void DescriptionMenu::DisplayCharacterDescription(const Character& recruit, int 
 void DescriptionMenu::DisplayMonsterDescription(const MonsterInfo& monster) {
   StartPage();
   mainPage_->Hide();
-  monsterDescriptionPanel_->SetActive(true);
-  monsterDescriptionPanel_->Show(monster);
+  monsterDescriptionPanel_->Show();
+  monsterDescriptionPanel_->monsterState = BeastiaryMonsterState::DefaultInfo;
+  monsterDescriptionPanel_->ViewMonsterInfo(monster);
 }
 
 void DescriptionMenu::ShowAscendancyDescription(const Character& character) {
