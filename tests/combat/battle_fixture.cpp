@@ -27,7 +27,6 @@ faces = "faces/waykin"
 
 [monster]
 rat = { level = 10 }
-mimic = { level = 10 }
 
 [ability]
 base = { template = true, basePower = 100, powerScaleStat = "NONE", baseDelay = 4, baseAccuracy = 100 }
@@ -37,7 +36,6 @@ shieldblock = { like = "base" }
 fistexplosion = { like = "base" }
 execute = { like = "base" }
 mug = { like = "base" }
-steal = { like = "base" }
 flurry = { like = "base", attemptsPerTarget = 3 }
 leech = { like = "base", lifeStealScale = 0.5 }
 sting = { like = "base", statusEffectsInflicted = [{ statusEffect = "vulnerable", statBonus = "swordmastery" }], attemptsPerTarget = 2 }
@@ -56,13 +54,6 @@ imbue = { like = "base", abilityType = "Imbue", targetType = "Self" }
 mend = { like = "base", abilityType = "Heal", targetType = "SingleAlly", usableOutsideCombat = true }
 bloodbath = { like = "mend" }
 revive = { like = "mend", targetDeadCharacters = true, whenReadyAction = "WaitUntilAllyIsDead", uniqueAbilityEffects = ["ReviveTarget"] }
-
-[godability.smite]
-god = "godwarfare"
-animationPrefab = "god_ability_warfare"
-basePower = 100
-powerScaleStat = "NONE"
-cannotBeDodged = true
 
 [status]
 okay = {}
@@ -178,8 +169,7 @@ void Condition(Character& character, const std::string& kit) {
 
 BattleFixture::BattleFixture() : RulesTest(BattleWorld()) {}
 
-void BattleFixture::Fight(const std::vector<Kit>& heroes, const std::vector<Kit>& monsters, BattleType type,
-                          std::string_view monsterID) {
+void BattleFixture::Fight(const std::vector<Kit>& heroes, const std::vector<Kit>& monsters, BattleType type) {
   Restart();
   MenuManager::Instance->inASaveFile = true;
   SaveFile::Instance->totalEffectsOption = 1;
@@ -201,7 +191,7 @@ void BattleFixture::Fight(const std::vector<Kit>& heroes, const std::vector<Kit>
 
   std::vector<CharacterPtr> opponents;
   for (const Kit& kit : monsters)
-    Equip(*opponents.emplace_back(maker.CreateMonster(*maker.GetRace(monsterID), 0)), kit);
+    Equip(*opponents.emplace_back(maker.CreateMonster(*maker.GetRace("rat"), 0)), kit);
   Battle().NewBattle(opponents, type);
   for (size_t place = 0; place < monsters.size(); ++place) Condition(*opponents[place], monsters[place]);
 }

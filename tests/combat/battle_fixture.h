@@ -25,8 +25,7 @@ class BattleFixture : public RulesTest {
   BattleFixture();
 
   /// Starts afresh with a battle between these.
-  void Fight(const std::vector<Kit>& heroes, const std::vector<Kit>& monsters, BattleType type = BattleType::Normal,
-             std::string_view monsterID = "rat");
+  void Fight(const std::vector<Kit>& heroes, const std::vector<Kit>& monsters, BattleType type = BattleType::Normal);
 
   static BattleManager& Battle() { return *BattleManager::Instance; }
   static CharacterCard& HeroCard(int place = 0) { return *Battle().partyCards.at(place); }

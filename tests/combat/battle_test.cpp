@@ -72,6 +72,13 @@ TEST_F(Battles, SlotsFireWhenTheirDelayRunsOut) {
   }
 }
 
+TEST_F(Battles, AFaekinsReturningBarrierHastensAnAbility) {
+  Fight({"/sure faekin2 barrier=100"}, {""});
+  Hero().SetBarrierToZero();
+  Hero().RestoreBarrier(10, false);
+  EXPECT_FLOAT_EQ(HeroCard().abilityCards[0]->delayCurrent, 3.8f);
+}
+
 TEST_F(Battles, AReadyRevivalWaitsForADeath) {
   Fight({"/revive", ""}, {""});
   Advance(6);

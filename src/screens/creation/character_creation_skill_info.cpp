@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/ui/text_color.h"
+#include "frame/menu_manager.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -32,6 +34,8 @@ void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int
   }
 }
 
-void CharacterCreationSkillInfo::ShowDescription() {}
+void CharacterCreationSkillInfo::ShowDescription() {
+  if (skillInfo_) MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_);
+}
 
 }  // namespace qm

@@ -81,7 +81,9 @@ void DescriptionMenu::SetupBuyButtons(int64_t price) {
 
 void DescriptionMenu::SetupBottomButtonsForSkill(std::string_view skillID) {
   const CharacterPtr& character = MenuManager::Instance->currentCharacter;
-  if (skillID == SkillId::kLevel || !character || !MenuManager::Instance->inASaveFile) return;
+  if (skillID == SkillId::kLevel || !character) return;
+  // On the creation screen a skill is only read about.
+  if (MenuManager::Instance->currentMenuID != MenuId::kCharacterMenu) return;
   skillToAscend_ = skillID;
   const bool locked = character->IsSkillLocked(skillID);
   descriptionPanel_->SetLocked(locked);
