@@ -7,8 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/ui/text_color.h"
-#include "frame/menu_manager.h"
-#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -34,8 +32,6 @@ void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int
   }
 }
 
-void CharacterCreationSkillInfo::ShowDescription() {
-  if (skillInfo_) MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_);
-}
+void CharacterCreationSkillInfo::ShowDescription() {}
 
 }  // namespace qm

@@ -17,8 +17,6 @@
 #include "frame/ui/tab_row.h"
 #include "screens/creation/character_creation_skill_info.h"
 #include "screens/creation/creation_widgets.h"
-#include "frame/menu_manager.h"
-#include "screens/description/description_menu.h"
 
 namespace qm {
 namespace {
@@ -129,8 +127,6 @@ void CharacterPreview::ShowStats(StatGroup group) {
   while (row < stats_.size()) stats_[row++]->SetAsEmpty();
 }
 
-void CharacterPreview::ButtonGetRaceInfo() {
-  if (character_) MenuManager::Instance->descriptionMenu->DisplayRaceDescription(character_->Race());
-}
+void CharacterPreview::ButtonGetRaceInfo() {}
 
 }  // namespace qm

@@ -19,7 +19,6 @@
 #include "guild/town/ui/tavern_menu.h"
 #include "guild/ui/roster/roster_menu_button.h"
 #include "save/save_file.h"
-#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -60,11 +59,7 @@ int TavernMenuButton::GetCost() const {
   return Extensions::ToRoundedCappedInt(share * (static_cast<float>(candidate_->GetOverallLevel()) * kPricePerLevel));
 }
 
-void TavernMenuButton::ButtonPress() {
-  if (!candidate_) return;
-  MenuManager::Instance->descriptionMenu->DisplayCharacterDescription(*candidate_, GetCost(),
-                                                                      [this] { HireCharacter(); });
-}
+void TavernMenuButton::ButtonPress() {}
 
 void TavernMenuButton::HireCharacter() {
   if (!candidate_) return;
