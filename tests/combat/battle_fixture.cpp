@@ -190,8 +190,7 @@ void BattleFixture::Fight(const std::vector<Kit>& heroes, const std::vector<Kit>
   }
 
   std::vector<CharacterPtr> opponents;
-  for (const Kit& kit : monsters)
-    Equip(*opponents.emplace_back(maker.CreateMonster(*maker.GetRace("rat"), 0)), kit);
+  for (const Kit& kit : monsters) Equip(*opponents.emplace_back(maker.CreateMonster(*maker.GetRace("rat"), 0)), kit);
   Battle().NewBattle(opponents, type);
   for (size_t place = 0; place < monsters.size(); ++place) Condition(*opponents[place], monsters[place]);
 }

@@ -69,8 +69,8 @@ void AddExperience(TextLines& lines, const AbilityInfo& ability, const Character
   if (!ability.skillIncreases.empty()) lines.AddBlank();
   for (const auto& [skill, half] : ability.skillIncreases) {
     const std::string amount = std::to_string(ability.GetExp(character, skill->skillID, half));
-    lines.Add("<color=purple>{}</color>",
-              Localize("DescriptionMenuAbilityInfoGrantsExpUse", {{"skillExp", amount}, {"skillName", skill->GetName()}}));
+    lines.Add("<color=purple>{}</color>", Localize("DescriptionMenuAbilityInfoGrantsExpUse",
+                                                   {{"skillExp", amount}, {"skillName", skill->GetName()}}));
   }
 }
 
@@ -123,8 +123,10 @@ void AddHitChances(TextLines& lines, const AbilityInfo& ability, const Character
   if (!enemies.empty()) lines.AddBlank();
   for (const CharacterCard* card : enemies) {
     const Character& enemy = *card->characterOnCard;
-    const std::string chance = FormatNumber(AbilityDatabase::CalculateHitChance(ability, character, enemy) * 100, "0.#");
-    lines.Add("{}", Localize("DescriptionMenuHitChanceInfo", {{"x", chance + "%"}, {"c", enemy.GetNameAndPartyPosition()}}));
+    const std::string chance =
+        FormatNumber(AbilityDatabase::CalculateHitChance(ability, character, enemy) * 100, "0.#");
+    lines.Add("{}",
+              Localize("DescriptionMenuHitChanceInfo", {{"x", chance + "%"}, {"c", enemy.GetNameAndPartyPosition()}}));
   }
 }
 

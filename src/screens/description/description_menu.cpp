@@ -120,14 +120,14 @@ void DescriptionMenu::DisplaySkillDescription(const SkillInfo& skill) {
 void DescriptionMenu::DisplayStatDescription(const StatInfo& stat) { ShowText({}, GetStatDescription(stat)); }
 
 void DescriptionMenu::DisplayRaceDescription(const RaceInfo& race) {
-  ShowText(race.raceIcon,
-           fmt::format("<b><color=yellow>{}</color></b>\n{}\n\n{} <color=green>{}</color>", race.GetName(),
-                       race.GetDescription(), Localize("DescriptionMenuRaceInfoLifePerLevel"), race.maximumLifePerLevel));
+  ShowText(race.raceIcon, fmt::format("<b><color=yellow>{}</color></b>\n{}\n\n{} <color=green>{}</color>",
+                                      race.GetName(), race.GetDescription(),
+                                      Localize("DescriptionMenuRaceInfoLifePerLevel"), race.maximumLifePerLevel));
 }
 
 void DescriptionMenu::DisplayTitleDescription(const TitleInfo& title) {
-  ShowText(title.icon,
-           fmt::format("<b><color=yellow>{}</color></b>\n\n{}", Localize(title.displayName), Localize(title.description)));
+  ShowText(title.icon, fmt::format("<b><color=yellow>{}</color></b>\n\n{}", Localize(title.displayName),
+                                   Localize(title.description)));
 }
 
 void DescriptionMenu::DisplayCharacterDescription(const Character& recruit, int cost, std::function<void()> hire) {

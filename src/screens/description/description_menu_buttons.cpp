@@ -58,7 +58,8 @@ void DescriptionMenu::SetupBottomButtons() {
           Localize(itemIsWorn_ ? "DescriptionMenuBottomButtonsUnequip" : "DescriptionMenuBottomButtonsEquip"));
       break;
     case InventoryMode::Dismantle:
-      bottomButton_->Offer(dismantleSpriteIcon_, WithPrice("DescriptionMenuBottomButtonsDismantle", offer_.dismantling.cost),
+      bottomButton_->Offer(dismantleSpriteIcon_,
+                           WithPrice("DescriptionMenuBottomButtonsDismantle", offer_.dismantling.cost),
                            CanPay(offer_.dismantling.cost) && !item.isLocked);
       break;
   }
@@ -66,7 +67,8 @@ void DescriptionMenu::SetupBottomButtons() {
 }
 
 void DescriptionMenu::SetupBuyButtons(int64_t price) {
-  const bool noRoom = !SaveFile::Instance->inventory.CheckIfCanAddToInventory() && !TownManager::Instance->IsItemShopOpen();
+  const bool noRoom =
+      !SaveFile::Instance->inventory.CheckIfCanAddToInventory() && !TownManager::Instance->IsItemShopOpen();
   const bool canBuy = !noRoom && CanPay(price) && currentItemObject_->MeetsGuildRankRequirements();
   const auto label = [&](std::string_view key) {
     return noRoom ? Localize("DescriptionMenuInventoryFull") : WithPrice(key, price);
@@ -99,8 +101,9 @@ void DescriptionMenu::SetLockButtonState(bool locked) {
 
 void DescriptionMenu::SetupHireButton() {
   bottomButton_->Offer(purchaseSpriteIcon_,
-                       IsRosterFull() ? Localize("DescriptionMenuCharacterInfoGuildFull")
-                                      : fmt::format("{} ({} Vt)", Localize("DescriptionMenuCharacterInfoHire"), hireCost_),
+                       IsRosterFull()
+                           ? Localize("DescriptionMenuCharacterInfoGuildFull")
+                           : fmt::format("{} ({} Vt)", Localize("DescriptionMenuCharacterInfoHire"), hireCost_),
                        CanHire());
 }
 

@@ -70,7 +70,8 @@ std::string DescriptionTexts::GetStatDescription(const StatInfo& stat) {
   TextLines lines;
   lines.Add("<b><color=yellow>{}</color></b>\n\n{}", stat.GetName(), stat.GetDescription());
   if (StatDatabase::ShouldShowCap(stat) && stat.maxAmount != 0) {
-    lines.Add("\n{}", Localize("DescriptionMenuMaxStatMessage", {{"x", FormatNumber(stat.maxAmount * 100, "0") + "%"}}));
+    lines.Add("\n{}",
+              Localize("DescriptionMenuMaxStatMessage", {{"x", FormatNumber(stat.maxAmount * 100, "0") + "%"}}));
   }
   return lines.Take();
 }

@@ -28,7 +28,8 @@ void CharacterDescriptionSkillDisplay::Bind(Binder& bind) {
   bind.Field("topColor", topColor_);
 }
 
-void CharacterDescriptionSkillDisplay::UpdateDisplay(Sprite skillSprite, bool topSkill, int skillLevel, float expBonus) {
+void CharacterDescriptionSkillDisplay::UpdateDisplay(Sprite skillSprite, bool topSkill, int skillLevel,
+                                                     float expBonus) {
   frame_->SetColor(topSkill ? topColor_ : plainColor_);
   skillIcon_->SetSprite(skillSprite);
   skillLevelText_->SetText(std::to_string(skillLevel));
@@ -54,11 +55,11 @@ void RecruitPage::Display(const Character& recruit) {
   Show();
   face_->GetCharactersFace(recruit);
   raceIcon_->SetSprite(race.raceIcon);
-  nameText_->SetText(
-      fmt::format("{}\n<size=75%><color=white>{}</color></size>", EscapeRichText(recruit.characterName), race.GetName()));
-  bonusStatsText_->SetText(fmt::format("{} <color=green>{}</color>\n{} <color=#00FFDE>{}</color>",
-                                       Localize("CharacterCreationMenuMaxLifePerLevel"), race.maximumLifePerLevel,
-                                       Localize("CharacterCreationMenuMaxBarrierPerLevel"), race.maximumBarrierPerLevel));
+  nameText_->SetText(fmt::format("{}\n<size=75%><color=white>{}</color></size>", EscapeRichText(recruit.characterName),
+                                 race.GetName()));
+  bonusStatsText_->SetText(fmt::format(
+      "{} <color=green>{}</color>\n{} <color=#00FFDE>{}</color>", Localize("CharacterCreationMenuMaxLifePerLevel"),
+      race.maximumLifePerLevel, Localize("CharacterCreationMenuMaxBarrierPerLevel"), race.maximumBarrierPerLevel));
 
   const std::vector<const SkillInfo*> best = recruit.GetBestSkills();
   const std::vector<const SkillInfo*>& all = SkillDatabase::Instance->skillDatabaseList;
@@ -82,7 +83,8 @@ void RecruitPage::ShowGifts(const RaceInfo& race) {
   const AbilityInfo& ability = *race.startingAbilities.at(1).abilityInfo;
   show(0, ability.abilityIcon, ability);
   abilitySkillIcon_->SetSprite(ability.skillCategory ? ability.skillCategory->skillIcon : Sprite());
-  for (size_t perk = 0; perk < 2; ++perk) show(perk + 1, race.startingPerks.at(perk)->perkIcon, *race.startingPerks[perk]);
+  for (size_t perk = 0; perk < 2; ++perk)
+    show(perk + 1, race.startingPerks.at(perk)->perkIcon, *race.startingPerks[perk]);
 }
 
 }  // namespace qm

@@ -24,8 +24,8 @@
 #include "guild/town/ui/overview_panel.h"
 #include "guild/town/ui/town_ambience.h"
 #include "items/ui/materials/cost_row.h"
-#include "screens/story/tutorial_manager.h"
 #include "screens/description/description_menu.h"
+#include "screens/story/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -115,7 +115,7 @@ void LocationWindowMenu::ButtonUpgradeLocation() {
 
 void LocationWindowMenu::ButtonUpgradeInfo() {
   AudioManager::Instance->PlayButtonPressSound();
-  //D MenuManager::Instance->descriptionMenu->DisplayLocationUpgradeDescription(*currentLocationSelected_);
+  MenuManager::Instance->descriptionMenu->DisplayLocationUpgradeDescription(*currentLocationSelected_);
 }
 
 void LocationTitleUnderline::Bind(Binder& bind) {

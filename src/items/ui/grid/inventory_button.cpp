@@ -102,7 +102,7 @@ void InventoryButton::ButtonPress() {
   if (actsAtOnce || clickMode == InventoryClickModeType::BuySellEquip) return DoItem(0);
   if (clickMode == InventoryClickModeType::Lock) return LockItem();
 
-  //D MenuManager::Instance->descriptionMenu->GetDescriptionOfItem(itemOnButton, inventoryMenu->inventoryMode, MakeOffer());
+  MenuManager::Instance->descriptionMenu->GetDescriptionOfItem(itemOnButton, inventoryMenu->inventoryMode, MakeOffer());
   itemOnButton->isNew = false;
   newItemIcon_->Hide();
 }

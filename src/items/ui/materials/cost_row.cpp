@@ -24,7 +24,7 @@ void MaterialCostIconButton::Bind(Binder& bind) {
 void MaterialCostIconButton::ButtonPress() const {
   if (!itemOnButton) return;
   AudioManager::Instance->PlayButtonPressSound();
-  //D MenuManager::Instance->descriptionMenu->DisplayItemDescription(*itemOnButton);
+  MenuManager::Instance->descriptionMenu->DisplayItemDescription(*itemOnButton);
 }
 
 void MaterialCostIconButton::OnButtonOver() const {

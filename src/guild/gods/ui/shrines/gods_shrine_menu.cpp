@@ -26,8 +26,8 @@
 #include "guild/town/ui/camera_controller.h"
 #include "items/item_info.h"
 #include "save/save_file.h"
-#include "screens/story/tutorial_manager.h"
 #include "screens/description/description_menu.h"
+#include "screens/story/tutorial_manager.h"
 
 namespace qm {
 
@@ -200,7 +200,7 @@ void GodsShrineMenu::ButtonPlusUpgrade() {
 }
 
 void GodsShrineMenu::ButtonGetAscendancyInfo() {
-  //D MenuManager::Instance->descriptionMenu->ShowAscendancyDescription(*MenuManager::Instance->currentCharacter);
+  MenuManager::Instance->descriptionMenu->ShowAscendancyDescription(*MenuManager::Instance->currentCharacter);
 }
 
 void GodsShrineMenu::ButtonChangeCharacter() { MenuManager::Instance->changeCharacterMenu->TurnOnMenu(); }
