@@ -42,6 +42,14 @@
 #include "items/ui/shop/bartering_menu.h"
 #include "items/ui/dismantling/dismantling_menu.h"
 #include "screens/compendium/beastiary_menu.h"
+#include "items/ui/equipment/equipment_menu.h"
+#include "items/ui/equipment/expedition_points_change_panel.h"
+#include "items/ui/utility/item_utility_equip_menu.h"
+#include "items/ui/utility/change_utility_pack_menu.h"
+#include "items/ui/upgrading/upgrading_equipment_menu.h"
+#include "characters/ui/sheet/character_stats_menu.h"
+#include "characters/ui/perks/perks_menu.h"
+#include "screens/abilities/ability_menu.h"
 
 namespace qm {
 namespace {
@@ -104,9 +112,9 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kDismantlingMenu, menus.dismantlingMenu),
 
-      // Plain(MenuId::kPerksMenu, menus.perksMenu),
+      Plain(MenuId::kPerksMenu, menus.perksMenu),
 
-      // Plain(MenuId::kEquipmentMenu, menus.equipmentMenu),
+      Plain(MenuId::kEquipmentMenu, menus.equipmentMenu),
 
       // Plain(MenuId::kExpeditionsMenu, menus.expeditionMenu),
 
@@ -114,7 +122,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kShopping, menus.barteringMenu),
 
-      // Plain(MenuId::kAbilityMenu, menus.abilityMenu),
+      Plain(MenuId::kAbilityMenu, menus.abilityMenu),
 
       Plain(MenuId::kSkillTraining, menus.skillTrainingMenu),
 
@@ -122,11 +130,11 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kInventoryMenu, menus.inventoryViewMenu),
 
-      // Plain(MenuId::kCharacterMenu, menus.characterStatsMenu),
+      Plain(MenuId::kCharacterMenu, menus.characterStatsMenu),
 
-      // Plain(MenuId::kItemUtilityEquipMenu, menus.itemUtilityEquipMenu),
+      Plain(MenuId::kItemUtilityEquipMenu, menus.itemUtilityEquipMenu),
 
-      // Plain(MenuId::kUpgradeEquipmentMenu, menus.upgradingEquipmentMenu),
+      Plain(MenuId::kUpgradeEquipmentMenu, menus.upgradingEquipmentMenu),
 
       // Plain(MenuId::kDungeonViewMenu, menus.dungeonViewMenu),
 
@@ -198,21 +206,21 @@ void MenuTable::CloseAll() {
 
   menus.rosterMenu->TurnOffMenu();
 
-  // menus.characterStatsMenu->TurnOffMenu();
+  menus.characterStatsMenu->TurnOffMenu();
 
-  // menus.abilityMenu->TurnOffMenu();
+  menus.abilityMenu->TurnOffMenu();
 
-  // menus.perksMenu->TurnOffMenu();
+  menus.perksMenu->TurnOffMenu();
 
   // menus.expeditionMenu->TurnOffMenu();
 
   menus.guildChessboardMenu->TurnOffMenu();
 
-  // menus.equipmentMenu->TurnOffMenu();
+  menus.equipmentMenu->TurnOffMenu();
 
-  // menus.itemUtilityEquipMenu->TurnOffMenu();
+  menus.itemUtilityEquipMenu->TurnOffMenu();
 
-  // menus.upgradingEquipmentMenu->TurnOffMenu();
+  menus.upgradingEquipmentMenu->TurnOffMenu();
 
   menus.dismantlingMenu->TurnOffMenu();
 
@@ -238,7 +246,7 @@ void MenuTable::CloseAll() {
 
   menus.changeCharacterMenu->TurnOffMenu();
 
-  // menus.changeUtilityPackMenu->TurnOffMenu();
+  menus.changeUtilityPackMenu->TurnOffMenu();
 
   menus.tutorialMenu->CloseMenu();
 
@@ -255,7 +263,7 @@ void MenuTable::CloseAll() {
 
   menus.textCutsceneMenu->Hide();
 
-  // menus.epChangePanel->Hide();
+  menus.epChangePanel->Hide();
 
   menus.creditsMenu->TurnOffMenu();
 

@@ -6,6 +6,11 @@
 #include "characters/ui/portraits/character_display_panel.h"
 #include "characters/ui/portraits/character_face_display.h"
 #include "characters/ui/sheet/character_menu_stat.h"
+#include "characters/ui/sheet/character_stats_menu.h"
+#include "characters/ui/sheet/character_stats_skill_info.h"
+#include "characters/ui/sheet/race_summary.h"
+#include "characters/ui/perks/perks_menu.h"
+#include "characters/ui/perks/perks_menu_button.h"
 
 namespace qm {
 
@@ -19,6 +24,8 @@ void Registry::AddCharacters() {
   components.Add<StatDatabase, SkillDatabase, CharacterMaker>();
   components.Add<CharacterFaceDisplay, CharacterDisplayPanel, ChangeCharacterMenu>();
   components.Add<CharacterMenuStat>();
+  components.Add<CharacterStatsMenu, CharacterStatsSkillInfo, RaceSummary>();
+  components.Add<PerksMenu, PerksMenuButton>();
 }
 
 }  // namespace qm

@@ -17,6 +17,16 @@
 #include "items/ui/materials/materials_inventory_panel.h"
 #include "items/ui/shop/bartering_menu.h"
 #include "items/ui/shop/sell_items_panel.h"
+#include "items/ui/equipment/equipment_menu.h"
+#include "items/ui/equipment/equip_best_panel.h"
+#include "items/ui/equipment/equipment_menu_equip_button.h"
+#include "items/ui/equipment/equipment_menu_stat.h"
+#include "items/ui/equipment/expedition_points_change_panel.h"
+#include "items/ui/equipment/view_item_button.h"
+#include "items/ui/utility/item_utility_equip_menu.h"
+#include "items/ui/utility/change_utility_pack_menu.h"
+#include "items/ui/upgrading/upgrading_equipment_menu.h"
+#include "items/ui/upgrading/upgrade_buttons.h"
 
 namespace qm {
 
@@ -33,6 +43,10 @@ void Registry::AddItems() {
   components.Add<InventoryMenu, InventoryMenuManager, InventoryButton, InventoryClickModeButton, ItemDisplay>();
   components.Add<ChangeLootFilterMenu, InventoryFilterButton, MaterialsInventoryPanel, MaterialsInventoryButton>();
   components.Add<InventoryViewMenu, BarteringMenu, SellItemsPanel, DismantlingMenu, DismantlingMenuItemGained>();
+  components.Add<EquipmentMenu, EquipBestPanel, EquipBestEquipTypeSetting, EquipmentMenuEquipButton>();
+  components.Add<EquipmentMenuStat, ExpeditionPointsChangePanel, ViewItemButton>();
+  components.Add<ItemUtilityEquipMenu, ChangeUtilityPackMenu, ChangeUtilityPackButton>();
+  components.Add<UpgradingEquipmentMenu, UpgradeEquipmentButton, UpgradingEquipmentMenuEquipButton>();
 }
 
 }  // namespace qm

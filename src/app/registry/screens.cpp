@@ -27,6 +27,7 @@
 #include "screens/story/tutorial_info.h"
 #include "screens/story/tutorial_manager.h"
 #include "screens/story/tutorial_menu.h"
+#include "screens/abilities/ability_menu.h"
 
 namespace qm {
 
@@ -51,6 +52,7 @@ void Registry::AddScreens() {
   components.Add<NameInputMenu, NameInputCharacterButton, TextCutsceneMenu>();
 
   // Abilities
+  components.Add<AbilityMenu, AbilityMenuButton>();
 
   // Help
   components.Add<CreditsMenu, ExtraInfoMenu, ExtraInfoButton>();

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "characters/character_types.h"
-#include "engine/core/sprite.h"
 #include "engine/scene/component.h"
 
 namespace qm {
@@ -11,8 +10,7 @@ namespace qm {
 class CharacterCreationButton;
 class CharacterCreationSkillInfo;
 class CharacterMenuStat;
-class Image;
-class Label;
+class RaceSummary;
 class TabRow;
 enum class StatGroup;
 
@@ -26,22 +24,14 @@ class CharacterPreview : public Component {
   enum Tab { kRaceTab, kSkillsTab, kMainStatsTab, kBonusStatsTab };
 
   void ShowTab(int tab);
-  void ShowRaceInfo();
-  void ShowFeature(int slot, Sprite icon, std::string_view name, std::string_view description);
   void ShowBattleSkills();
   void ShowStats(StatGroup group);
   void ButtonGetRaceInfo();
 
   Ref<TabRow> categoryButtons_;
-  Ref<Object> raceSection_, skillsSection_, statsSection_;
+  Ref<RaceSummary> raceSection_;
+  Ref<Object> skillsSection_, statsSection_;
   std::vector<Ref<CharacterCreationButton>> raceChoices_;
-  Ref<Image> raceInfoIcon_;
-  Ref<Label> raceInfoDescription_;
-  Ref<Label> raceInfoBonusStatsText_;
-  /// The race's own ability, then its two perks.
-  std::vector<Ref<Image>> raceInfoAbilityIcons_;
-  std::vector<Ref<Label>> raceInfoAbilityDescriptions_;
-  Ref<Image> raceInfoAbilitySkillIcon_;
   std::vector<Ref<CharacterCreationSkillInfo>> skills_;
   std::vector<Ref<CharacterMenuStat>> stats_;
 

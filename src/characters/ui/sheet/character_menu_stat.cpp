@@ -1,7 +1,7 @@
 #include "characters/ui/sheet/character_menu_stat.h"
 
 #include "characters/definitions/stat_database.h"
-#include "engine/core/math.h"
+#include "characters/ui/stat_texts.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 
@@ -18,8 +18,7 @@ void CharacterMenuStat::Bind(Binder& bind) {
 void CharacterMenuStat::UpdateStat(const StatInfo& statInfo, float amount, std::string_view text) {
   Show();
   statInfo_ = &statInfo;
-  const bool isCapped = StatDatabase::ShouldShowCap(statInfo) && !Approximately(statInfo.maxAmount, 0) &&
-                        Approximately(amount, statInfo.maxAmount);
+  const bool isCapped = IsShownAsCapped(statInfo, amount);
   statNameText_->SetText(statInfo.GetName());
   statAmountText_->SetText(Concat(text, isCapped ? StatDatabase::CappedStatIndicator : ""));
   statAmountText_->SetColor(isCapped ? cappedColor_ : normalColor_);

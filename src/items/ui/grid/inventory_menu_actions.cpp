@@ -11,12 +11,12 @@
 #include "items/dismantling.h"
 #include "items/equip_item_object.h"
 #include "items/ui/dismantling/dismantling_menu.h"
-//G #include "items/ui/equipment/equipment_menu.h"
-//G #include "items/ui/equipment/expedition_points_change_panel.h"
+#include "items/ui/equipment/equipment_menu.h"
+#include "items/ui/equipment/expedition_points_change_panel.h"
 #include "items/ui/grid/inventory_menu.h"
 #include "items/ui/grid/inventory_menu_manager.h"
-//G #include "items/ui/upgrading/upgrading_equipment_menu.h"
-//G #include "items/ui/utility/item_utility_equip_menu.h"
+#include "items/ui/upgrading/upgrading_equipment_menu.h"
+#include "items/ui/utility/item_utility_equip_menu.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -56,7 +56,7 @@ void InventoryMenu::DoItem(ItemPtr item, int amount, int overrideEquipSlot) {
       EquipItem(item, overrideEquipSlot);
       return AudioManager::Instance->PlaySound(SoundId::kEquip);
     case InventoryMode::UpgradeEquip:
-      //G MenuManager::Instance->upgradingEquipmentMenu->SetNewEquip(AsEquip(item));
+      MenuManager::Instance->upgradingEquipmentMenu->SetNewEquip(AsEquip(item));
       break;
     case InventoryMode::Dismantle:
       return DismantleItem(AsEquip(item));
@@ -122,12 +122,12 @@ void InventoryMenu::BuyAndEquipItem(ItemPtr item, int overrideEquipSlot) {
   if (!equip || equip->GetEquipSlot() == EquipSlot::Utility || !Purchase(item, 1)) return;
   MenuManager& menus = *MenuManager::Instance;
   Character& member = *menus.currentCharacter;
-  [[maybe_unused]] const int pointsBefore = member.totalExpeditionPoints;
+  const int pointsBefore = member.totalExpeditionPoints;
   PutAwayWornPiece(member, *equip, overrideEquipSlot, *oppositeInventory);
   member.EquipEquipment(equip, overrideEquipSlot);
   oppositeInventory->RemoveItem(*equip);
   InventoryMenuManager::Instance->UpdateInventoryMenus();
-  //G menus.epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
+  menus.epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
 }
 
 void InventoryMenu::EquipItem(const ItemPtr& item, int overrideEquipSlot) {
@@ -137,18 +137,18 @@ void InventoryMenu::EquipItem(const ItemPtr& item, int overrideEquipSlot) {
   if (equip->GetEquipSlot() == EquipSlot::Utility) {
     if (const EquipPtr& packed = menus.GetCurrentUtilityLoadout().utilityItems.at(menus.currentUtilitySlot)) inventory->AddItem(packed);
     inventory->RemoveItem(*equip);
-    //G menus.itemUtilityEquipMenu->EquipItemToSlot(equip, menus.currentUtilitySlot);
+    menus.itemUtilityEquipMenu->EquipItemToSlot(equip, menus.currentUtilitySlot);
     return InventoryMenuManager::Instance->UpdateInventoryMenus();
   }
 
   const Character& member = *menus.currentCharacter;
   if (!equip->MeetsRequirementsToEquip(member)) return;
-  [[maybe_unused]] const int pointsBefore = member.totalExpeditionPoints;
+  const int pointsBefore = member.totalExpeditionPoints;
   PutAwayWornPiece(member, *equip, overrideEquipSlot, *inventory);
   inventory->RemoveItem(*equip);
-  //G menus.equipmentMenu->EquipItemToSlot(equip, overrideEquipSlot);
+  menus.equipmentMenu->EquipItemToSlot(equip, overrideEquipSlot);
   InventoryMenuManager::Instance->UpdateInventoryMenus();
-  //G menus.epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
+  menus.epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
 }
 
 void InventoryMenu::LockItem(ItemObject& item) {

@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include "characters/definitions/stat_database.h"
+#include "engine/core/lists.h"
+#include "engine/locale/localization.h"
+#include "engine/scene/animator.h"
+#include "engine/ui/label.h"
+#include "engine/render/text/rich_text.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/extensions.h"
+#include "frame/ids/sound_ids.h"
+#include "frame/input/button_mapping_manager.h"
+#include "frame/menu_manager.h"
+#include "frame/ui/currency_panel.h"
+#include "frame/ui/pager.h"
+#include "guild/achievements/achievement_manager.h"
+#include "guild/guild_manager.h"
+#include "guild/ids/achievement_ids.h"
+#include "items/equip_item_object.h"
+#include "items/ui/upgrading/upgrade_buttons.h"
+#include "items/ui/upgrading/upgrading_equipment_menu.h"
+#include "save/save_file.h"
+#include "screens/description/description_menu.h"
+
+namespace qm {
+namespace {
+
+constexpr int kMasterworkPlusLevel = 5;
+
+/// False, and nothing is taken, when the upgrade is impossible or too dear.
+bool PayForUpgrade(const UpgradeQuote& quote) {
+  Inventory& store = SaveFile::Instance->inventory;
+  if (!quote.CanPurchaseUpgrade(store)) return false;
+  quote.Pay(store);
+  MenuManager::Instance->currencyPanel->UpdatePanel();
+  return true;
+}
+
+/// Keeps the tags that change the size of the letters, so that the line takes the same room.
+std::string WithoutColorTags(std::string_view line) {
+  std::string plain(line);
+  for (const std::string_view tag : {"<color", "</color", "<alpha"}) {
+    for (size_t start = plain.find(tag); start != std::string::npos; start = plain.find(tag, start)) {
+      const size_t end = plain.find('>', start);
+      if (end == std::string::npos) break;
+      plain.erase(start, end - start + 1);
+    }
+  }
+  return plain;
+}
+
+}  // namespace
+
+void UpgradingEquipmentMenu::ButtonUpgrade(MainUpgrade upgrade) {
+  EquipItemObject& piece = *currentEquipObject_;
+  if (!PayForUpgrade(EquipUpgrades::Quote(piece, upgrade))) return;
+  switch (upgrade) {
+    case MainUpgrade::NextTier:
+      EquipUpgrades::RaiseTier(piece);
+      break;
+    case MainUpgrade::NextRarity:
+      EquipUpgrades::RaiseRarity(piece);
+      break;
+    case MainUpgrade::PlusLevel:
+      if (++piece.plusModifier >= kMasterworkPlusLevel) {
+        AchievementManager::Instance->CompleteAchievement(AchievementId::kMasterworksAll);
+      }
+      break;
+    case MainUpgrade::RerollAll:
+      return RerollAllRolls();
+  }
+  equipmentInfoUpgradeText_->SetText("");
+  itemDisplayAnimator_->Play("activate");
+  AudioManager::Instance->PlaySound(SoundId::kEquipUpgrade2);
+  FinishUpgrade();
+}
+
+void UpgradingEquipmentMenu::RerollAllRolls() {
+  const bool isPerfect = Random::Value() <= rollPerfectChance_;
+  if (isPerfect) {
+    perfectRollPopup_->Play("start");
+    AudioManager::Instance->PlaySound(SoundId::kAbilityActivatedWhack);
+  }
+  currentEquipObject_->RerollAllBonusStatNumbers(isPerfect);
+  FlashBonus(std::nullopt);
+  FinishUpgrade();
+}
+
+void UpgradingEquipmentMenu::ButtonRerollStatUpgrade(int bonusSlot) {
+  if (!PayForUpgrade(EquipUpgrades::QuoteStatReroll(*currentEquipObject_, bonusSlot))) return;
+  StatDatabase::Instance->RerollBonusStatOnEquip(*currentEquipObject_, bonusSlot);
+  FlashBonus(bonusSlot);
+  FinishUpgrade();
+}
+
+void UpgradingEquipmentMenu::ButtonOpenChooseSpecificModPanel(int bonusSlot) {
+  const UpgradeQuote quote = EquipUpgrades::QuoteStatChoice(*currentEquipObject_, bonusSlot);
+  if (!quote.CanPurchaseUpgrade(SaveFile::Instance->inventory)) return;
+  specificModSlotChosen_ = bonusSlot;
+  specificModListPage_ = 0;
+  ShowUpgradeCost(*specificModCost_, quote);
+  UpdateSpecificModsPanel();
+  chooseSpecificModPanel_->Show();
+}
+
+UpgradeQuote UpgradingEquipmentMenu::QuoteChoiceOf(const StatInfo& stat) const {
+  UpgradeQuote quote = EquipUpgrades::QuoteStatChoice(*currentEquipObject_, specificModSlotChosen_);
+  if (currentEquipObject_->HasBonusStat(stat.statID)) quote.isPossible = false;
+  return quote;
+}
+
+void UpgradingEquipmentMenu::UpdateSpecificModsPanel() {
+  const std::vector<const StatInfo*> stats = EquipUpgrades::GetPossibleSpecificModBonuses(*currentEquipObject_);
+  const int perPage = Count(specificModUpgradeButtons_);
+  for (int place = 0; place < perPage; ++place) {
+    UpgradeEquipmentButton& button = *specificModUpgradeButtons_[place];
+    const int entry = specificModListPage_ * perPage + place;
+    button.SetActive(entry < Count(stats));
+    if (entry >= Count(stats)) continue;
+    button.SetName(stats[entry]->GetName());
+    button.UpdateButton(QuoteChoiceOf(*stats[entry]));
+  }
+  specificModPager_->ShowPage(specificModListPage_, Pager::PageCount(Count(stats), perPage));
+  currentModOnSlotText_->SetText(Concat(
+      Localize("EquipUpgradeMenuChooseModToReplaceTitle", {{"number", std::to_string(specificModSlotChosen_ + 1)}}),
+      "\n", currentEquipObject_->bonusStatsOnEquip.at(specificModSlotChosen_).GetStatInfo().GetName()));
+}
+
+void UpgradingEquipmentMenu::TurnSpecificModPage(int step) {
+  const int stats = Count(EquipUpgrades::GetPossibleSpecificModBonuses(*currentEquipObject_));
+  specificModListPage_ =
+      Pager::Wrap(specificModListPage_, step, Pager::PageCount(stats, Count(specificModUpgradeButtons_)));
+  UpdateSpecificModsPanel();
+}
+
+void UpgradingEquipmentMenu::ButtonSpecificModUpgrade(int button) {
+  const int entry = specificModListPage_ * Count(specificModUpgradeButtons_) + button;
+  const StatInfo& stat = *EquipUpgrades::GetPossibleSpecificModBonuses(*currentEquipObject_).at(entry);
+  if (!PayForUpgrade(QuoteChoiceOf(stat))) return;
+  currentEquipObject_->bonusStatsOnEquip[specificModSlotChosen_].statID = stat.statID;
+  ButtonMappingManager::ClosePanel(*chooseSpecificModPanel_);
+  FlashBonus(specificModSlotChosen_);
+  FinishUpgrade();
+}
+
+void UpgradingEquipmentMenu::FlashBonus(std::optional<int> onlyBonus) {
+  equipmentInfoUpgradeText_->SetText(GetEquipDescriptionBonus(*currentEquipObject_, onlyBonus));
+  equipmentInfoUpgradeAnimator_->Play("upgrade");
+  AudioManager::Instance->PlaySound(SoundId::kEquipUpgrade1);
+}
+
+void UpgradingEquipmentMenu::FinishUpgrade() {
+  GuildManager::Instance->DataAddEquipmentUpgrades(1);
+  GuildManager::Instance->UpdateStatsOfAllGuildMembers();
+  UpdateMenu();
+}
+
+std::string UpgradingEquipmentMenu::GetEquipDescriptionBonus(const EquipItemObject& equip,
+                                                             std::optional<int> onlyBonus) {
+  // Made from the description itself, so that the two wrap alike in any language. A bonus line ends in its stat's name.
+  std::string description;
+  //@D description = DescriptionMenu::GetEquipDescription(equip, InventoryMode::Sell);
+  std::string overlay;
+  int bonus = 0;
+  for (size_t start = 0; start < description.size();) {
+    const size_t end = std::min(description.find('\n', start), description.size());
+    const std::string line = WithoutColorTags(std::string_view(description).substr(start, end - start));
+    const bool isBonusLine = bonus < Count(equip.bonusStatsOnEquip) &&
+                             StripRichText(line).ends_with(" " + equip.bonusStatsOnEquip[bonus].GetStatInfo().GetName());
+    const bool isLit = isBonusLine && onlyBonus.value_or(bonus) == bonus;
+    overlay += Concat(start > 0 ? "\n" : "", isLit ? "<alpha=#FF>" : "<alpha=#00>", line);
+    if (isBonusLine) ++bonus;
+    start = end + 1;
+  }
+  return overlay;
+}
+
+}  // namespace qm
