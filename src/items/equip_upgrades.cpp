@@ -55,7 +55,8 @@ UpgradeQuote EquipUpgrades::Quote(const EquipItemObject& piece, MainUpgrade upgr
 }
 
 UpgradeQuote EquipUpgrades::QuoteStatReroll(const EquipItemObject& piece, int bonusSlot) {
-  const int64_t price = std::min<int64_t>((int64_t{piece.timesModsRerolled} + 1) * kUpgradePriceUnit, kSpecificModsCost);
+  const int64_t price =
+      std::min<int64_t>((int64_t{piece.timesModsRerolled} + 1) * kUpgradePriceUnit, kSpecificModsCost);
   // With no other stat left to draw, the player would pay for nothing.
   const bool isPossible =
       bonusSlot < Count(piece.bonusStatsOnEquip) && !StatDatabase::Instance->GetUnusedBonusStats(piece).empty();

@@ -2,6 +2,8 @@
 #include "characters/character_maker.h"
 #include "characters/definitions/skill_database.h"
 #include "characters/definitions/stat_database.h"
+#include "characters/ui/perks/perks_menu.h"
+#include "characters/ui/perks/perks_menu_button.h"
 #include "characters/ui/portraits/change_character_menu.h"
 #include "characters/ui/portraits/character_display_panel.h"
 #include "characters/ui/portraits/character_face_display.h"
@@ -9,8 +11,6 @@
 #include "characters/ui/sheet/character_stats_menu.h"
 #include "characters/ui/sheet/character_stats_skill_info.h"
 #include "characters/ui/sheet/race_summary.h"
-#include "characters/ui/perks/perks_menu.h"
-#include "characters/ui/perks/perks_menu_button.h"
 
 namespace qm {
 

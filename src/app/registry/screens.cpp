@@ -1,4 +1,5 @@
 #include "app/registry/registry.h"
+#include "screens/abilities/ability_menu.h"
 #include "screens/compendium/ability_view_button.h"
 #include "screens/compendium/beastiary_menu.h"
 #include "screens/compendium/monster_page.h"
@@ -27,7 +28,6 @@
 #include "screens/story/tutorial_info.h"
 #include "screens/story/tutorial_manager.h"
 #include "screens/story/tutorial_menu.h"
-#include "screens/abilities/ability_menu.h"
 
 namespace qm {
 

@@ -15,7 +15,8 @@ std::string GetStatTotalText(const Character& member, const StatInfo& stat) {
 }
 
 bool IsShownAsCapped(const StatInfo& stat, float amount) {
-  return StatDatabase::ShouldShowCap(stat) && !Approximately(stat.maxAmount, 0) && Approximately(amount, stat.maxAmount);
+  return StatDatabase::ShouldShowCap(stat) && !Approximately(stat.maxAmount, 0) &&
+         Approximately(amount, stat.maxAmount);
 }
 
 float GetExpBarFill(int exp, int expNeeded) {

@@ -87,7 +87,8 @@ void AbilityMenu::ButtonChangeCategory(int categoryNumber) {
     if (!ability->AppearsInAbilityMenu || (skill && ability->skillCategory != skill)) continue;
     if (seeUsableOnly_ && !ability->MeetsAllRequirements(member)) continue;
     const int level = ability->skillRequirements.empty() ? 0 : ability->skillRequirements.front().requiredAmount;
-    abilitiesList_.push_back({ability, GetAbilityInEffect(*ability, member).GetEP(member), ability->GetDelay(member), level});
+    abilitiesList_.push_back(
+        {ability, GetAbilityInEffect(*ability, member).GetEP(member), ability->GetDelay(member), level});
   }
   SortAbilities();
   currentCategoryNumber_ = categoryNumber;
@@ -101,7 +102,8 @@ void AbilityMenu::SortAbilities() {
   const int figure = (currentSortType_ - 1) / 2;
   const double direction = currentSortType_ % 2 == 1 ? -1 : 1;
   std::ranges::stable_sort(abilitiesList_, {}, [&](const EquippableAbility& entry) {
-    const double figures[] = {static_cast<double>(entry.abilityEP), entry.abilityDelay, static_cast<double>(entry.abilityLevel)};
+    const double figures[] = {static_cast<double>(entry.abilityEP), entry.abilityDelay,
+                              static_cast<double>(entry.abilityLevel)};
     return direction * figures[figure];
   });
 }
@@ -182,7 +184,8 @@ void AbilityMenu::PressAbility(int place) {
   const AbilityInfo* ability = abilityButtons_.at(place)->abilityOnButton;
   if (!ability) return;
   if (!assigningToAbilitySlot_) {
-    //@D MenuManager::Instance->descriptionMenu->DisplayAbilityDescription(*ability, MenuManager::Instance->currentCharacter);
+    MenuManager::Instance->descriptionMenu->DisplayAbilityDescription(*ability,
+                                                                      MenuManager::Instance->currentCharacter);
   } else if (ability->MeetsAllRequirements(Member())) {
     AssignToEquippedAbilities(*ability);
   }

@@ -117,7 +117,8 @@ void PerksMenu::UpdateSlots() {
     const int requiredLevel = GetSlotLevelRequired(place);
     const bool isOpen = member.GetOverallLevel() >= requiredLevel;
     const bool isSaved = slot < Count(member.equippedPerkIDs);
-    button.ShowPerk(isSaved ? SkillDatabase::Instance->FindPerk(member.equippedPerkIDs[slot]) : nullptr, isOpen, isChosen);
+    button.ShowPerk(isSaved ? SkillDatabase::Instance->FindPerk(member.equippedPerkIDs[slot]) : nullptr, isOpen,
+                    isChosen);
     button.SetRequirementText(isOpen ? "" : fmt::format("<color=red>Lv {}", requiredLevel));
   }
 }
@@ -139,7 +140,8 @@ void PerksMenu::UpdateCategories() {
 }
 
 void PerksMenu::UpdatePerks() {
-  currentCategoryTitleText_->SetText(Concat(currentSkillCategory_->GetName(), "\n", Localize("CharacterStatsMenuPerks")));
+  currentCategoryTitleText_->SetText(
+      Concat(currentSkillCategory_->GetName(), "\n", Localize("CharacterStatsMenuPerks")));
   for (int place = 0; place < Count(perksPerkButtons_); ++place) {
     const PerkInfo* perk = PerkAt(currentSkillCategory_->perksInSkill, place);
     perksPerkButtons_[place]->ShowPerk(perk, perk && IsEarned(*perk), perk && perk == currentPerkSelected_);
@@ -155,7 +157,8 @@ void PerksMenu::UpdateInformation() {
   if (!perk) return perkInfoText_->SetText(Localize("PerksMenuEmptySlot"));
 
   currentSelectedPerkImage_->SetSprite(perk->perkIcon);
-  perkInfoText_->SetText(Concat("<b><color=gold>", Utf8::Uppercased(perk->GetName()), "</color></b>\n\n", perk->GetDescription()));
+  perkInfoText_->SetText(
+      Concat("<b><color=gold>", Utf8::Uppercased(perk->GetName()), "</color></b>\n\n", perk->GetDescription()));
   const bool isSlotted = Member().HasPerkEquipped(perk->perkID, true);
   equipPerkButtonImage_->SetSprite(isSlotted ? unequipPerkSprite_ : equipPerkSprite_);
   equipPerkButtonText_->SetText(Localize(isSlotted ? "PerksMenuUnequipPerkButton" : "PerksMenuEquipPerkButton"));

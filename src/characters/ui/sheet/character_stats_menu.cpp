@@ -11,9 +11,9 @@
 #include "engine/core/number_format.h"
 #include "engine/data/definitions.h"
 #include "engine/locale/localization.h"
+#include "engine/render/text/rich_text.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
-#include "engine/render/text/rich_text.h"
 #include "engine/ui/text_field.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/menu_ids.h"
@@ -21,6 +21,7 @@
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
 #include "frame/ui/menu_buttons.h"
+#include "frame/ui/pager.h"
 #include "frame/ui/tab_row.h"
 #include "guild/dismissal.h"
 #include "guild/guild_manager.h"
@@ -30,7 +31,6 @@
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/text_cutscene_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
-#include "frame/ui/pager.h"
 
 namespace qm {
 namespace {
@@ -41,17 +41,18 @@ std::string GetSheetText(const Character& member, const StatInfo& stat) {
   if (stat.statID == StatId::kPhysicalBlockChance) uncapped = member.totalPhysicalBlockChance;
   if (stat.statID == StatId::kMagicalBlockChance) uncapped = member.totalMagicalBlockChance;
   if (uncapped <= 0 || uncapped <= stat.maxAmount) return GetStatTotalText(member, stat);
-  return Concat(FormatNumber(member.GetTotalStatFloat(stat.statID) * 100, "0.#"), "(", FormatNumber(uncapped * 100, "0.#"), ")%");
+  return Concat(FormatNumber(member.GetTotalStatFloat(stat.statID) * 100, "0.#"), "(",
+                FormatNumber(uncapped * 100, "0.#"), ")%");
 }
 
 /// In the order of the data tab's labels.
 constexpr std::string (LifetimeStatistics::*kDeedTexts[])() const = {
-    &Character::DataGetTotalDungeonTime, &Character::DataGetTotalKills, &Character::DataGetTotalDeaths,
-    &Character::DataGetTotalDamageDealt, &Character::DataGetHighestDamageDealt, &Character::DataGetTotalDamageTaken,
-    &Character::DataGetHighestDamageTaken, &Character::DataGetTotalCrits, &Character::DataGetHighestCrit,
-    &Character::DataGetTotalHeals, &Character::DataGetHighestHeal, &Character::DataGetTotalAbilityUses,
-    &Character::DataGetFavoriteAbility, &Character::DataGetFavoriteAbilityUses, &Character::DataGetTotalBlocks,
-    &Character::DataGetTotalDodges, &Character::DataGetTotalMisses, &Character::DataGetStatusesGained,
+    &Character::DataGetTotalDungeonTime,   &Character::DataGetTotalKills,          &Character::DataGetTotalDeaths,
+    &Character::DataGetTotalDamageDealt,   &Character::DataGetHighestDamageDealt,  &Character::DataGetTotalDamageTaken,
+    &Character::DataGetHighestDamageTaken, &Character::DataGetTotalCrits,          &Character::DataGetHighestCrit,
+    &Character::DataGetTotalHeals,         &Character::DataGetHighestHeal,         &Character::DataGetTotalAbilityUses,
+    &Character::DataGetFavoriteAbility,    &Character::DataGetFavoriteAbilityUses, &Character::DataGetTotalBlocks,
+    &Character::DataGetTotalDodges,        &Character::DataGetTotalMisses,         &Character::DataGetStatusesGained,
     &Character::DataGetTotalSkillLevelUps, &Character::DataGetTotalSkillExpGained, &Character::GetAverageDPSString,
     &Character::GetLastDPSString,
 };
@@ -90,9 +91,8 @@ void CharacterStatsMenu::Bind(Binder& bind) {
   bind.Handler("ButtonConfirmDeleteCharacterNo", [this] { ButtonMappingManager::ClosePanel(*deleteCharacterPanel_); });
   bind.Handler("ButtonEditCharacter", [] { MenuManager::Instance->GoToMenu(MenuId::kCharacterEditMenu); });
   bind.Handler("OnNotesInputChange", [this] { Member().characterNotes = notesInputField_->Text(); });
-  bind.Handler("ButtonAscendancyInfo", [] {
-    //@D MenuManager::Instance->descriptionMenu->ShowAscendancyDescription(Member());
-  });
+  bind.Handler("ButtonAscendancyInfo",
+               [] { MenuManager::Instance->descriptionMenu->ShowAscendancyDescription(Member()); });
   bind.Handler("ButtonAscendancyOver", [] {
     //@T TooltipMenu::Instance->DisplayAscendancyInfoTooltip(Member());
   });
@@ -107,7 +107,9 @@ void CharacterStatsMenu::Bind(Binder& bind) {
 
 void CharacterStatsMenu::OnWake() {
   MemberMenu::OnWake();
-  //@D MenuManager::Instance->descriptionMenu->skillChanged.Connect(*this, [this] { if (IsShown()) UpdateMenu(); });
+  MenuManager::Instance->descriptionMenu->skillChanged.Connect(*this, [this] {
+    if (IsShown()) UpdateMenu();
+  });
 }
 
 void CharacterStatsMenu::TurnOnMenu() {
@@ -153,7 +155,8 @@ void CharacterStatsMenu::ShowSkills() {
   const Character& member = Member();
   ascendancyButtonText_->SetText(
       Concat(Localize("CharacterStatsMenuAscendancyLevel"), "\n", std::to_string(member.GetAscendancyLevel())));
-  skillsDisplayText_->SetText(Localize(showSkillExpRate_ ? "CharacterStatsMenuShowingRate" : "CharacterStatsMenuShowingExp"));
+  skillsDisplayText_->SetText(
+      Localize(showSkillExpRate_ ? "CharacterStatsMenuShowingRate" : "CharacterStatsMenuShowingExp"));
   overallLevelSkillInfo_->UpdateSkillInfo(SkillDatabase::Instance->OverallSkill(), member, false);
   characterStatsSkills_.Clear();
   for (const SkillInfo* skill : SkillDatabase::Instance->trainableSkills) {
@@ -172,7 +175,8 @@ void CharacterStatsMenu::ShowStats(RowPool<CharacterMenuStat>& rows, StatGroup g
 }
 
 void CharacterStatsMenu::ShowData() {
-  for (size_t deed = 0; deed < std::size(kDeedTexts); ++deed) dataAmounts_.at(deed)->SetText((Member().*kDeedTexts[deed])());
+  for (size_t deed = 0; deed < std::size(kDeedTexts); ++deed)
+    dataAmounts_.at(deed)->SetText((Member().*kDeedTexts[deed])());
 }
 
 void CharacterStatsMenu::ButtonAscendAll() {
@@ -195,7 +199,8 @@ void CharacterStatsMenu::ButtonDeleteCharacter() {
 void CharacterStatsMenu::ButtonConfirmDeleteCharacterYes() {
   MenuManager& menus = *MenuManager::Instance;
   ButtonMappingManager::ClosePanel(*deleteCharacterPanel_);
-  if (Member().characterType == CharacterType::MainCharacter) return menus.textCutsceneMenu->StartCutscene(*leavingOstvaleEnd_);
+  if (Member().characterType == CharacterType::MainCharacter)
+    return menus.textCutsceneMenu->StartCutscene(*leavingOstvaleEnd_);
   DismissMember(Member());
   menus.currentCharacter = SaveFile::Instance->characterRoster.front();
   menus.GoToMenu(MenuId::kRosterMenu);

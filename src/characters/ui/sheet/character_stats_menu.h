@@ -17,7 +17,8 @@ class TextField;
 enum class StatGroup;
 struct TextCutsceneInfo;
 
-/// A member's sheet: race, skills, stats, deeds and notes, the ways to its equipment, abilities and perks, and the door.
+/// A member's sheet: race, skills, stats, deeds and notes, the ways to its equipment, abilities and perks, and the
+/// door.
 class CharacterStatsMenu : public MemberMenu {
  public:
   void Bind(Binder& bind) override;

@@ -55,13 +55,13 @@ void CharacterStatsSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, const 
 
 void CharacterStatsSkillInfo::ShowExpRate(float expBonus) {
   skillExpRateNumberText_->SetActive(expBonus != 0);
-  skillExpRateNumberText_->SetText(
-      Concat(Localize("CharacterCreationMenuExpRate"), expBonus > 0 ? " +" : " ", FormatNumber(expBonus * 100, "0"), "%"));
+  skillExpRateNumberText_->SetText(Concat(Localize("CharacterCreationMenuExpRate"), expBonus > 0 ? " +" : " ",
+                                          FormatNumber(expBonus * 100, "0"), "%"));
   skillExpRateNumberText_->SetColor(expBonus > 0 ? TextColor::Green() : TextColor::Red());
 }
 
 void CharacterStatsSkillInfo::ShowDescription() {
-  //@D MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_);
+  MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_);
 }
 
 }  // namespace qm

@@ -22,10 +22,10 @@
 #include "items/ui/equipment/equip_best_panel.h"
 #include "items/ui/equipment/equipment_menu_equip_button.h"
 #include "items/ui/equipment/expedition_points_change_panel.h"
-#include "save/save_file.h"
+#include "items/ui/filters/change_loot_filter_menu.h"
 #include "items/ui/grid/inventory_menu.h"
 #include "items/ui/grid/inventory_menu_manager.h"
-#include "items/ui/filters/change_loot_filter_menu.h"
+#include "save/save_file.h"
 
 namespace qm {
 
@@ -108,7 +108,9 @@ void EquipmentMenu::ResetMenu() {
 void EquipmentMenu::UpdateMenu() {
   UpdateHeader();
   SaveFile& save = *SaveFile::Instance;
-  inventoryMenu_->SetUpSoloInventoryMenuWithFilter(Localize("InventoryMenuTitle"), InventoryMode::Equipment, InventoryBottomNumberDisplayMode::EP, true, save.equipmentFilterOptions, save.inventory);
+  inventoryMenu_->SetUpSoloInventoryMenuWithFilter(Localize("InventoryMenuTitle"), InventoryMode::Equipment,
+                                                   InventoryBottomNumberDisplayMode::EP, true,
+                                                   save.equipmentFilterOptions, save.inventory);
   UpdateSlots();
   UpdateStatsSection();
   UpdateActions();
@@ -129,7 +131,8 @@ void EquipmentMenu::UpdateActions() {
   equipBestButtonImage_->SetColor(ButtonColor::Allowed(CanUseEquipBest()));
   equipBestAllButtonImage_->SetColor(ButtonColor::Allowed(CanUseEquipBest()));
   equipBestButtonErrorMessage_->SetActive(!CanUseEquipBest());
-  filterInventoryButtonImage_->SetColor(ChangeLootFilterMenu::ButtonColorOf(SaveFile::Instance->equipmentFilterOptions));
+  filterInventoryButtonImage_->SetColor(
+      ChangeLootFilterMenu::ButtonColorOf(SaveFile::Instance->equipmentFilterOptions));
 }
 
 void EquipmentMenu::ShowSection(StatsSection section) {
@@ -205,7 +208,8 @@ void EquipmentMenu::FinishChange(int pointsBefore) {
 }
 
 void EquipmentMenu::ButtonOpenInventoryFilter() {
-  changeLootFilterMenu_->TurnOnMenu(SaveFile::Instance->equipmentFilterOptions, ChangeLootFilterMode::Equipment, true, [this] { UpdateMenu(); });
+  changeLootFilterMenu_->TurnOnMenu(SaveFile::Instance->equipmentFilterOptions, ChangeLootFilterMode::Equipment, true,
+                                    [this] { UpdateMenu(); });
 }
 
 }  // namespace qm

@@ -1,9 +1,9 @@
 #include "characters/character.h"
 #include "characters/ui/portraits/character_face_display.h"
 #include "engine/platform/platform.h"
+#include "engine/render/text/rich_text.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/label.h"
-#include "engine/render/text/rich_text.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/sound_ids.h"
 #include "frame/input/button_mapping_manager.h"
@@ -45,7 +45,8 @@ Routine EquipmentMenu::EquipBest(CharacterPtr character, bool restorescreenonfin
   bool equippedSomethingBetter = false;
   double workingSince = Platform::Current().SteadySeconds();
   for (int pass = 0; pass < kWearBestTries; ++pass) {
-    if (Platform::Current().SteadySeconds() - workingSince > (calculatingPanel_->IsShown() ? kFrameSeconds : kUnannouncedSeconds)) {
+    if (Platform::Current().SteadySeconds() - workingSince >
+        (calculatingPanel_->IsShown() ? kFrameSeconds : kUnannouncedSeconds)) {
       calculatingPanel_->Show();
       co_await EndOfFrame();
       workingSince = Platform::Current().SteadySeconds();

@@ -37,7 +37,7 @@ void EquipmentMenuEquipButton::ButtonPress() {
   ItemOffer offer{.act = [this](int) { UnequipEquip(); },
                   .toggleLock = [this] { LockItem(); },
                   .isStillThere = [this, item] { return IsShown() && GetItemOnButton() == item; }};
-  //@D menus.descriptionMenu->GetDescriptionOfEquippedItem(item, std::move(offer));
+  menus.descriptionMenu->GetDescriptionOfEquippedItem(item, std::move(offer));
 }
 
 void EquipmentMenuEquipButton::Decorate() {

@@ -7,9 +7,7 @@
 
 namespace qm {
 
-void ViewItemButton::ButtonPress() {
-  //@D MenuManager::Instance->descriptionMenu->GetDescriptionOfEquip(GetItemOnButton());
-}
+void ViewItemButton::ButtonPress() { MenuManager::Instance->descriptionMenu->GetDescriptionOfEquip(GetItemOnButton()); }
 
 void ViewItemButton::Decorate() {
   constexpr float kGhostAlpha = 0.25f;

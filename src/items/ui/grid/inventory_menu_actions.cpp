@@ -22,12 +22,14 @@
 namespace qm {
 namespace {
 
-/// Takes up to `amount` units out: that very piece of equipment, or else the unlocked records of its id. Gives how many.
+/// Takes up to `amount` units out: that very piece of equipment, or else the unlocked records of its id. Gives how
+/// many.
 int TakeUnlocked(Inventory& inventory, const ItemObject& item, int amount) {
   int taken = 0;
   const bool isOnePiece = item.AsEquip() && amount == 1;
   std::erase_if(inventory.itemInventory, [&](const ItemPtr& held) {
-    const bool goes = taken < amount && !held->isLocked && (isOnePiece ? held.get() == &item : held->itemID == item.itemID);
+    const bool goes =
+        taken < amount && !held->isLocked && (isOnePiece ? held.get() == &item : held->itemID == item.itemID);
     taken += goes;
     return goes;
   });
@@ -35,7 +37,8 @@ int TakeUnlocked(Inventory& inventory, const ItemObject& item, int amount) {
 }
 
 /// Puts whatever the member wears in the piece's place back into `inventory`.
-void PutAwayWornPiece(const Character& member, const EquipItemObject& piece, int overrideEquipSlot, Inventory& inventory) {
+void PutAwayWornPiece(const Character& member, const EquipItemObject& piece, int overrideEquipSlot,
+                      Inventory& inventory) {
   const int slot = overrideEquipSlot > 0 ? overrideEquipSlot : static_cast<int>(piece.GetEquipSlot()) - 1;
   if (const EquipPtr& worn = member.equippedEquipment.at(slot)) inventory.AddItem(worn);
 }
@@ -85,7 +88,7 @@ bool InventoryMenu::CanOppositeInventoryBuyThis(int64_t costAmount) const {
 
 void InventoryMenu::HandOver(const ItemPtr& item, int amount) {
   const EquipItemObject* equip = item->AsEquip();
-  equip && amount == 1 ? inventory->RemoveItem(*item) : inventory->RemoveMaterials(item->itemID, amount);
+  equip&& amount == 1 ? inventory->RemoveItem(*item) : inventory->RemoveMaterials(item->itemID, amount);
   oppositeInventory->AddItem(item, amount);
   if (!equip) return;
   item->isNew = true;
@@ -94,7 +97,8 @@ void InventoryMenu::HandOver(const ItemPtr& item, int amount) {
 
 bool InventoryMenu::Purchase(const ItemPtr& item, int amount) {
   const int64_t cost = GetBuyingCost(*item, inventoryMode, amount);
-  if (inventory->GetIndexOf(*item) < 0 || !CanOppositeInventoryBuyThis(cost) || !item->MeetsGuildRankRequirements()) return false;
+  if (inventory->GetIndexOf(*item) < 0 || !CanOppositeInventoryBuyThis(cost) || !item->MeetsGuildRankRequirements())
+    return false;
   oppositeInventory->ChangeCurrencyAmount(-cost);
   HandOver(item, amount);
   oppositeInventory->ConvertMaterialsInInventory();
@@ -135,7 +139,8 @@ void InventoryMenu::EquipItem(const ItemPtr& item, int overrideEquipSlot) {
   if (!equip || inventory->GetIndexOf(*equip) < 0) return;
   MenuManager& menus = *MenuManager::Instance;
   if (equip->GetEquipSlot() == EquipSlot::Utility) {
-    if (const EquipPtr& packed = menus.GetCurrentUtilityLoadout().utilityItems.at(menus.currentUtilitySlot)) inventory->AddItem(packed);
+    if (const EquipPtr& packed = menus.GetCurrentUtilityLoadout().utilityItems.at(menus.currentUtilitySlot))
+      inventory->AddItem(packed);
     inventory->RemoveItem(*equip);
     menus.itemUtilityEquipMenu->EquipItemToSlot(equip, menus.currentUtilitySlot);
     return InventoryMenuManager::Instance->UpdateInventoryMenus();

@@ -18,14 +18,14 @@
 #include "guild/ids/location_ids.h"
 #include "guild/town/town_manager.h"
 #include "items/equip_item_object.h"
+#include "items/ui/filters/change_loot_filter_menu.h"
+#include "items/ui/grid/inventory_menu.h"
+#include "items/ui/grid/item_display.h"
 #include "items/ui/materials/cost_row.h"
 #include "items/ui/upgrading/upgrade_buttons.h"
 #include "items/ui/utility/change_utility_pack_menu.h"
 #include "save/save_file.h"
 #include "screens/description/description_menu.h"
-#include "items/ui/grid/inventory_menu.h"
-#include "items/ui/grid/item_display.h"
-#include "items/ui/filters/change_loot_filter_menu.h"
 
 namespace qm {
 namespace {
@@ -125,7 +125,7 @@ void UpgradingEquipmentMenu::UpdateMenu() {
   anvil_->SetActive(currentEquipObject_ != nullptr);
   if (!currentEquipObject_) return;
   itemDisplay_->DisplayItem(currentEquipObject_, 0, true);
-  //@D equipmentInfoText_->SetText(DescriptionMenu::GetEquipDescription(*currentEquipObject_, InventoryMode::Sell));
+  equipmentInfoText_->SetText(DescriptionMenu::GetEquipDescription(*currentEquipObject_, InventoryMode::Sell));
   UpdateActions();
 }
 
@@ -158,11 +158,14 @@ void UpgradingEquipmentMenu::ButtonOpenInventoryPanel() {
   SaveFile& save = *SaveFile::Instance;
   filterInventoryButtonImage_->SetColor(ChangeLootFilterMenu::ButtonColorOf(save.upgradingFilterOptions));
   inventoryPanel_->Show();
-  inventoryMenu_->SetUpSoloInventoryMenuWithFilter(Localize("EquipUpgradeMenuChooseItemToUpgradeTitle"), InventoryMode::UpgradeEquip, InventoryBottomNumberDisplayMode::Value, false, save.upgradingFilterOptions, save.inventory);
+  inventoryMenu_->SetUpSoloInventoryMenuWithFilter(Localize("EquipUpgradeMenuChooseItemToUpgradeTitle"),
+                                                   InventoryMode::UpgradeEquip, InventoryBottomNumberDisplayMode::Value,
+                                                   false, save.upgradingFilterOptions, save.inventory);
 }
 
 void UpgradingEquipmentMenu::ButtonOpenInventoryFilter() {
-  changeLootFilterMenu_->TurnOnMenu(SaveFile::Instance->upgradingFilterOptions, ChangeLootFilterMode::ViewInventory, true, [this] { ButtonOpenInventoryPanel(); });
+  changeLootFilterMenu_->TurnOnMenu(SaveFile::Instance->upgradingFilterOptions, ChangeLootFilterMode::ViewInventory,
+                                    true, [this] { ButtonOpenInventoryPanel(); });
 }
 
 }  // namespace qm

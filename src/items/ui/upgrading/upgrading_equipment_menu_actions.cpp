@@ -3,9 +3,9 @@
 #include "characters/definitions/stat_database.h"
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
+#include "engine/render/text/rich_text.h"
 #include "engine/scene/animator.h"
 #include "engine/ui/label.h"
-#include "engine/render/text/rich_text.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/extensions.h"
 #include "frame/ids/sound_ids.h"
@@ -159,14 +159,15 @@ std::string UpgradingEquipmentMenu::GetEquipDescriptionBonus(const EquipItemObje
                                                              std::optional<int> onlyBonus) {
   // Made from the description itself, so that the two wrap alike in any language. A bonus line ends in its stat's name.
   std::string description;
-  //@D description = DescriptionMenu::GetEquipDescription(equip, InventoryMode::Sell);
+  description = DescriptionMenu::GetEquipDescription(equip, InventoryMode::Sell);
   std::string overlay;
   int bonus = 0;
   for (size_t start = 0; start < description.size();) {
     const size_t end = std::min(description.find('\n', start), description.size());
     const std::string line = WithoutColorTags(std::string_view(description).substr(start, end - start));
-    const bool isBonusLine = bonus < Count(equip.bonusStatsOnEquip) &&
-                             StripRichText(line).ends_with(" " + equip.bonusStatsOnEquip[bonus].GetStatInfo().GetName());
+    const bool isBonusLine =
+        bonus < Count(equip.bonusStatsOnEquip) &&
+        StripRichText(line).ends_with(" " + equip.bonusStatsOnEquip[bonus].GetStatInfo().GetName());
     const bool isLit = isBonusLine && onlyBonus.value_or(bonus) == bonus;
     overlay += Concat(start > 0 ? "\n" : "", isLit ? "<alpha=#FF>" : "<alpha=#00>", line);
     if (isBonusLine) ++bonus;

@@ -7,10 +7,10 @@
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
 #include "items/equip_item_object.h"
+#include "items/ui/grid/item_display.h"
 #include "items/ui/upgrading/upgrading_equipment_menu.h"
 #include "items/ui/utility/item_utility_equip_menu.h"
 #include "save/save_file.h"
-#include "items/ui/grid/item_display.h"
 #include "screens/description/description_menu.h"
 
 namespace qm {
@@ -38,7 +38,7 @@ void ChangeUtilityPackButton::ButtonPress() {
   menus.changeUtilityPackMenu->TurnOffMenu();
   if (menus.itemUtilityEquipMenu->IsShown()) menus.itemUtilityEquipMenu->TurnOnMenu();
   //@V if (menus.dungeonViewMenu->IsShown()) menus.dungeonViewMenu->TurnOnMenu();
-  //@D if (menus.descriptionMenu->IsShown()) menus.descriptionMenu->GetDescriptionOfLastItem();
+  if (menus.descriptionMenu->IsShown()) menus.descriptionMenu->GetDescriptionOfLastItem();
   if (menus.upgradingEquipmentMenu->IsShown()) menus.upgradingEquipmentMenu->TurnOnMenu();
 }
 
@@ -49,7 +49,7 @@ void ChangeUtilityPackMenu::Bind(Binder& bind) {
 }
 
 void ChangeUtilityPackMenu::OnWake() {
-  //@D MenuManager::Instance->descriptionMenu->utilityPackWanted.Connect(*this, [this] { TurnOnMenu(); });
+  MenuManager::Instance->descriptionMenu->utilityPackWanted.Connect(*this, [this] { TurnOnMenu(); });
 }
 
 void ChangeUtilityPackMenu::TurnOnMenu() {

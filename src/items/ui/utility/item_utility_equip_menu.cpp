@@ -1,7 +1,8 @@
 #include "items/ui/utility/item_utility_equip_menu.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
@@ -13,10 +14,10 @@
 #include "guild/ids/achievement_ids.h"
 #include "items/equip_item_object.h"
 #include "items/ui/equipment/equipment_menu_equip_button.h"
-#include "items/ui/utility/change_utility_pack_menu.h"
-#include "save/save_file.h"
 #include "items/ui/grid/inventory_menu.h"
 #include "items/ui/grid/inventory_menu_manager.h"
+#include "items/ui/utility/change_utility_pack_menu.h"
+#include "save/save_file.h"
 
 namespace qm {
 
@@ -38,7 +39,9 @@ void ItemUtilityEquipMenu::Bind(Binder& bind) {
 void ItemUtilityEquipMenu::TurnOnMenu() {
   Show();
   inventoryMenu_->ResetPage();
-  inventoryMenu_->SetUpSoloInventoryMenu(Localize("UtilityLoadoutMenuYourUtilities"), InventoryMode::Equipment, InventoryBottomNumberDisplayMode::Value, true, false, defaultInventoryFilters_, SaveFile::Instance->inventory);
+  inventoryMenu_->SetUpSoloInventoryMenu(Localize("UtilityLoadoutMenuYourUtilities"), InventoryMode::Equipment,
+                                         InventoryBottomNumberDisplayMode::Value, true, false, defaultInventoryFilters_,
+                                         SaveFile::Instance->inventory);
   InventoryMenuManager::Instance->inventoryClickMode = InventoryClickModeType::Inspect;
   UpdateMenu();
 }
