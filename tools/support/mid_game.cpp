@@ -76,6 +76,7 @@ void HireMembers(SaveFile& save, const MidGame& size) {
     member->CreateRandomFace();
     member->characterType = place == 0 ? CharacterType::MainCharacter : CharacterType::Ally;
     member->characterID = maker.AssignCharacterID();
+    member->CreateRandomFace();
     member->ApplyStartingStuff();
     Outfit(*member, size.tier);
     save.characterRoster.push_back(member);
