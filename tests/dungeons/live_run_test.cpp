@@ -1,0 +1,213 @@
+#include "live_run_test.h"
+
+#include "characters/ids/perk_ids.h"
+#include "dungeons/definitions/dungeon_event.h"
+#include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/mastery/dungeon_save_data.h"
+#include "dungeons/floor/dungeon_map.h"
+#include "engine/core/time.h"
+#include "frame/gameplay_manager.h"
+#include "items/equip_item_object.h"
+#include "items/equip_maker.h"
+#include "items/item_database.h"
+#include "support/scripted_random.h"
+
+namespace qm {
+namespace {
+
+EquipPtr PlainPiece(std::string_view itemID) {
+  return EquipMaker::Instance->GenerateGenericSpecificEquip(*ItemDatabase::Instance->GetEquipItemInfo(itemID));
+}
+
+void WearBelt(std::initializer_list<std::string_view> itemIDs) {
+  DungeonUtilityLoadout& belt = DungeonManager::Instance->dungeonUtilityLoadout;
+  belt.slots.clear();
+  for (const std::string_view id : itemIDs) belt.AddItems(std::array{PlainPiece(id)});
+}
+
+TEST(AbyssCheckpoints, GrowRarerEveryFiftyFloors) {
+  for (const int floor : {1, 49, 50, 52, 100, 150, 152}) EXPECT_TRUE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
+  for (const int floor : {51, 53, 101, 151}) EXPECT_FALSE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
+}
+
+TEST_F(LiveRunTest, TheLootBagIsSettledByHowTheVisitEnds) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    int items, currency, successes, fails;
+  };
+  const auto quit = [] { Screen().ButtonEndDungeon(); };
+  const Case cases[] = {
+      {"won", [] { Dungeons().EndDungeon(false, false); }, 7, 101, 1, 0},
+      {"lost", [] { Dungeons().EndDungeon(true, false); }, 4, 50, 0, 1},
+      {"left while walking", quit, 7, 101, 0, 0},
+      {"fled a battle", [&] { Play("fixture encounter"), quit(); }, 4, 50, 0, 1},
+      {"left under the wipe banner", [&] { KillParty(), quit(); }, 4, 50, 0, 1},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    StartLiveRun("dungeon1");
+    Save().inventory.ResetInventory();
+    for (int count = 0; count < 7; ++count) Save().dungeonInventory.AddItem(PlainPiece("sword1"));
+    Save().dungeonInventory.ChangeCurrencyAmount(101);
+    one.end();
+    EXPECT_EQ(Save().inventory.GetTotalAmountOfItems(), one.items);
+    EXPECT_EQ(RunReport().currencyGained, one.currency);
+    EXPECT_EQ(RunReport().successes, one.successes);
+    EXPECT_EQ(RunReport().fails, one.fails);
+    EXPECT_EQ(Save().dungeonInventory.GetTotalAmountOfItems(), 0);
+    EXPECT_FALSE(Member(0).isDead);
+    EXPECT_EQ(CurrentMenu(), "DungeonResultsMenu");
+  }
+}
+
+TEST_F(LiveRunTest, ALegendaryLockedInTheBagArrivesLocked) {
+  const EquipPtr piece = PlainPiece("sword1");
+  piece->rarityID = "legendary";
+  piece->LockItem();
+  Save().dungeonInventory.AddItem(piece);
+  Dungeons().EndDungeon(false, false);
+  EXPECT_TRUE(piece->isLocked);
+}
+
+TEST_F(LiveRunTest, VisitsGoOnAfterALossAndStopAtAFullStorehouseOnlyWhenAskedTo) {
+  Save().inventory.inventoryMax = 1;
+  StartLiveRun("dungeon1", 2);
+  Dungeons().EndDungeon(true, false);
+  EXPECT_EQ(Dungeons().GetCurrentDungeonDiveText().substr(0, 19), "Visit 2 / 2\nFloor 1");
+
+  StartLiveRun("dungeon1", DungeonManager::kVisitsUntilFull);
+  Dungeons().EndDungeon(false, false);
+  EXPECT_FALSE(Dungeons().IsInADungeon());
+}
+
+TEST_F(LiveRunTest, EveryEventIsMetEvenInTheLongestStepsAndTheWalkResumes) {
+  platform.frameSeconds = 1;
+  Dungeons().AddDungeonLevel("dungeon3", 40);
+  Screen().ChangeSpeed(5, false);
+  for (const char* eventID : {"bosschest", "vein3", "fountain", "supplies", "hasteshrine", "lifeshrine", "spikes3",
+                              "checkpoint", "mimic"}) {
+    SCOPED_TRACE(eventID);
+    PlaceEventAhead(eventID);
+    EXPECT_TRUE(Await([] { return RunReport().events == 1; }, 3));
+    EXPECT_TRUE(Await(IsWalking, 200));
+  }
+}
+
+TEST_F(LiveRunTest, SuppliesRefillTheBelt) {
+  PlaceEventAhead("supplies");
+  DungeonUtilityLoadout::Slot& slot = Dungeons().dungeonUtilityLoadout.slots.front();
+  slot.quantity = 0;
+  Await([] { return !IsWalking(); }, 5);
+  EXPECT_EQ(slot.quantity, slot.item->GetUtilityItemUses());
+}
+
+TEST_F(LiveRunTest, AHiddenLockedChestAppearsBeforeItsLockIsTried) {
+  DungeonEventObject& chest = PlaceEventAhead("lockedchest");
+  WearBelt({});
+  chest.invisibleEvent = true;
+  chest.TriggerEvent();
+  EXPECT_TRUE(Shows(Message::InvisibleEvent));
+  EXPECT_TRUE(Await([] { return Shows(Message::LockedEventNoTools); }, 2.2));
+  EXPECT_TRUE(Await(IsWalking, 2.2));
+  EXPECT_EQ(RunReport().chestsOpened, 0);
+}
+
+TEST_F(LiveRunTest, PerksGiveALockMoreTries) {
+  for (const auto& [holders, tries, usesSpent] : {std::tuple{0, 1, 1}, {2, 3, 0}}) {
+    GivePerk(PerkId::kSecurity5, holders);
+    DungeonEventObject& chest = PlaceEventAhead("lockedchest");
+    WearBelt({"thievestools1"});
+    const int& uses = Dungeons().dungeonUtilityLoadout.slots[0].quantity;
+    const int usesBefore = uses;
+    chest.TriggerEvent();
+    const ScriptedRandom badLuck(std::vector(100, 0.95f));
+    int attempts = 0;
+    for (; Shows(Message::LockedEventHasTools); ++attempts) Dungeons().AttemptLockpickChance();
+    EXPECT_EQ(attempts, tries);
+    EXPECT_EQ(usesBefore - uses, usesSpent);
+    EXPECT_TRUE(chest.eventTriggered);
+  }
+}
+
+TEST_F(LiveRunTest, APartyThatDiesOverItsLootDoesNotWalkOn) {
+  Dungeons().dungeonRoamer->StopRoamer();
+  Screen().GainLoot({}, 0, 10);
+  KillParty();
+  EXPECT_FALSE(Await(IsWalking, 2.5));
+  Wait(1);
+  EXPECT_EQ(RunReport().fails, 1);
+}
+
+TEST_F(LiveRunTest, TwoKeenSensesSearchTheWholeFloor) {
+  GivePerk(PerkId::kSense5, 1);
+  StartLiveRun("dungeon1");
+  EXPECT_FALSE(Shows(Message::RevealAllHiddenEventsOnFloor));
+  Member(1).AddPerk(PerkId::kSense5);
+  StartLiveRun("dungeon1");
+  EXPECT_TRUE(Shows(Message::RevealAllHiddenEventsOnFloor));
+  EXPECT_FALSE(IsWalking());
+}
+
+TEST_F(LiveRunTest, PotionsGoToThoseWhoNeedThem) {
+  WearBelt({"rejuvenation1", "resurrection1"});
+  const auto& slots = Dungeons().dungeonUtilityLoadout.slots;
+  Member(1).SetLifeToRatio(0.42f);
+  Dungeons().CheckIfCanUseUtilityItem();
+  EXPECT_EQ(RunReport().utilityUses, 0);
+
+  Member(1).SetLifeToRatio(0.5f);
+  Member(1).SetBarrierToZero();
+  Member(2).KillCharacter();
+  const int lifeBefore = Member(1).lifeCurrent;
+  Dungeons().CheckIfCanUseUtilityItem();
+  EXPECT_GT(Member(1).lifeCurrent, lifeBefore);
+  EXPECT_FALSE(Member(2).isDead);
+  EXPECT_EQ(RunReport().utilityUses, 2) << "the one potion is cooling down when the barrier's turn comes";
+  EXPECT_EQ(slots[0].quantity, slots[0].item->GetUtilityItemUses() - 1);
+
+  KillParty();
+  Dungeons().CheckIfCanUseUtilityItem();
+  EXPECT_EQ(RunReport().revives, 1);
+}
+
+TEST_F(LiveRunTest, AnItemsBonusIsSkippedWhenNobodyIsLeftToHaveIt) {
+  const EquipPtr bomb = PlainPiece("firebombs1");
+  StatBonusOnItem& bonus = bomb->bonusStatsOnEquip.emplace_back();
+  bonus.statID = "liferestoredonpartymemberonuse";
+  bonus.statRoll = 1;
+  Play("fixture encounter");
+  KillParty();
+  Dungeons().UseUtilityItem(bomb.get(), *Screen().partyCards[0], false);
+  EXPECT_TRUE(DungeonManager::LivingPartyCards().empty());
+}
+
+TEST_F(LiveRunTest, MasteryGatesTheSpeedsAndANewOneIsTakenAtOnce) {
+  Dungeons().GetDungeonSaveData("dungeon9").dungeonSpeed = 0;
+  Dungeons().EndDungeon(false, true);
+  Play("dungeon dungeon9\nfixture quiet-floor\nkey 2");
+  EXPECT_EQ(Dungeons().GetDungeonSpeed(), 1);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  Dungeons().AddDungeonLevel("dungeon9", 5);
+  Screen().UpdateMenu();
+  EXPECT_EQ(Time::Scale(), 2);
+  Press("speedButtonImages[1]");
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("key Escape\npress stay");
+  EXPECT_EQ(Time::Scale(), 0) << "it was paused before the question";
+  Play("key Space\npress bag");
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("key Escape\nexpect hidden quitPanel");
+  EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(LiveRunTest, TheClockOfALongRunLosesNoTime) {
+  Dungeons().dungeonElapsedTime = 48 * 3600;
+  Wait(4);
+  Screen().ButtonEndDungeon();
+  EXPECT_EQ(RunReport().totalSeconds, 48 * 3600 + 4);
+}
+
+}  // namespace
+}  // namespace qm
