@@ -50,6 +50,10 @@
 #include "characters/ui/sheet/character_stats_menu.h"
 #include "characters/ui/perks/perks_menu.h"
 #include "screens/abilities/ability_menu.h"
+#include "dungeons/ui/expeditions/expedition_menu.h"
+#include "dungeons/ui/preparation/dungeon_view_menu.h"
+#include "dungeons/ui/results/dungeon_results_menu.h"
+#include "dungeons/ui/world_map/dungeon_select_menu.h"
 
 namespace qm {
 namespace {
@@ -104,7 +108,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kBeastiary, menus.beastiaryMenu),
 
-      // Plain(MenuId::kDungeonResultsMenu, menus.dungeonResultsMenu),
+      Plain(MenuId::kDungeonResultsMenu, menus.dungeonResultsMenu),
 
       Plain(MenuId::kTavern, menus.tavernMenu),
 
@@ -116,7 +120,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kEquipmentMenu, menus.equipmentMenu),
 
-      // Plain(MenuId::kExpeditionsMenu, menus.expeditionMenu),
+      Plain(MenuId::kExpeditionsMenu, menus.expeditionMenu),
 
       Plain(MenuId::kAchievements, menus.achievementMenu),
 
@@ -136,7 +140,7 @@ Route RouteOf(std::string_view menuID) {
 
       Plain(MenuId::kUpgradeEquipmentMenu, menus.upgradingEquipmentMenu),
 
-      // Plain(MenuId::kDungeonViewMenu, menus.dungeonViewMenu),
+      Plain(MenuId::kDungeonViewMenu, menus.dungeonViewMenu),
 
       {MenuId::kHomeMenu, menus.homeMenu.Get(), [&] { OpenHome(menus); }},
 
@@ -144,7 +148,7 @@ Route RouteOf(std::string_view menuID) {
 
       {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { OpenShrines(menus); }},
 
-      // {MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu.Get(), [&] { menus.dungeonSelectMenu->TurnOnMenu(); }},
+      Plain(MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu),
 
       {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
 
@@ -212,7 +216,7 @@ void MenuTable::CloseAll() {
 
   menus.perksMenu->TurnOffMenu();
 
-  // menus.expeditionMenu->TurnOffMenu();
+  menus.expeditionMenu->TurnOffMenu();
 
   menus.guildChessboardMenu->TurnOffMenu();
 
@@ -224,11 +228,11 @@ void MenuTable::CloseAll() {
 
   menus.dismantlingMenu->TurnOffMenu();
 
-  // menus.dungeonSelectMenu->TurnOffMenu();
+  menus.dungeonSelectMenu->TurnOffMenu();
 
-  // menus.dungeonViewMenu->TurnOffMenu();
+  menus.dungeonViewMenu->TurnOffMenu();
 
-  // menus.dungeonResultsMenu->TurnOffMenu();
+  menus.dungeonResultsMenu->TurnOffMenu();
 
   menus.dungeoningMenu->TurnOffMenu();
 

@@ -22,6 +22,7 @@
 #include "frame/startup/save_manager_mini.h"
 #include "frame/startup/version_text_display.h"
 #include "frame/ui/currency_panel.h"
+#include "frame/ui/generic_calculation_panel.h"
 #include "frame/ui/menu_backgrounds.h"
 #include "frame/ui/menu_buttons.h"
 #include "frame/ui/pager.h"
@@ -48,6 +49,7 @@ void Registry::AddFrame() {
   components.Add<SpriteAnimation, SpriteAnimationTexture, ScrollTexture, RandomY, RotateSelf, ObjectAppearChance>();
   components.Add<DeactivateAfterSeconds, GenericAnimationListener, LinkButton, FpsCounter>();
   components.Add<ModdingManager, ModdingUIManager>();
+  components.Add<GenericCalculationPanel>();
 }
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "items/equip_item_object.h"
 #include "items/equip_rarity.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -17,6 +18,8 @@ void DungeoningUtilityBeltItem::Bind(Binder& bind) {
   bind.Field("cooldownBar", cooldownBar_);
   bind.Field("emptyColor", emptyColor_);
   bind.Field("spentColor", spentColor_);
+  bind.Handler("OnButtonOver", [this] {
+ if (item_) TooltipMenu::Instance->DisplayEquipTooltip(item_, false); });
 }
 
 void DungeoningUtilityBeltItem::UpdateUtilityBeltItem(const EquipPtr& itemObject, int quantity) {

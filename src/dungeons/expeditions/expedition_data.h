@@ -59,6 +59,7 @@ struct ExpeditionData {
   int treasurefloors = 0;
   int utilityUses = 0;
   bool expeditionDungeon = false;  // filled by an expedition rather than a live run
+  bool isInLifetimeStatistics = false;
 
   void AddItemGainedData(ItemPtr item);
   void AddMonsterKilledData(std::string_view monsterName, int amount);

@@ -20,12 +20,12 @@
 #include "frame/gameplay_manager.h"
 #include "frame/ids/song_ids.h"
 #include "guild/ids/guild_upgrade_ids.h"
+#include "dungeons/run/base_chances.h"
 
 namespace qm {
 namespace {
 
 constexpr float kArrivalDistance = 0.001f;
-constexpr float kEncounterChance = 0.25f;
 constexpr float kQuietDistanceAroundMarkers = 3;
 constexpr float kAdvantageChance = 0.2f;
 constexpr float kAwarenessAdvantageChance = 0.05f;

@@ -15,11 +15,11 @@
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "save/save_file.h"
+#include "dungeons/run/base_chances.h"
 
 namespace qm {
 namespace {
 
-constexpr float kMimicChance = 0.1f;
 constexpr float kMimicLootMultiplier = 1.25f;
 constexpr float kFountainHealShare = 0.5f;
 

@@ -36,11 +36,11 @@
 #include "guild/town/town_manager.h"
 #include "items/equip_item_object.h"
 #include "save/save_file.h"
+#include "dungeons/run/base_chances.h"
 
 namespace qm {
 namespace {
 
-constexpr float kTreasureFloorChance = 0.05f;
 constexpr int kFloorsPerCheckpointStep = 50;
 constexpr int kGroundhogVisits = 50;
 constexpr int kHoldersToRevealAFloor = 2;

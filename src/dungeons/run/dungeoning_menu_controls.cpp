@@ -15,6 +15,7 @@
 #include "frame/menu_routes.h"
 #include "frame/ui/currency_panel.h"
 #include "guild/ids/achievement_ids.h"
+#include "items/ui/grid/inventory_menu.h"
 
 namespace qm {
 namespace {
@@ -31,7 +32,7 @@ void DungeoningMenu::BindControls(Binder& bind) {
   bind.Field("questLogButtonText", questLogButtonText_);
   bind.Field("inventoryButtonText", inventoryButtonText_);
   bind.Field("inventoryMenu", inventoryMenu_);
-  // GRID bind.Field("dungeonInventory", dungeonInventory_);
+  bind.Field("dungeonInventory", dungeonInventory_);
   bind.Field("quitPanel", quitPanel_);
   bind.Field("quitPanelMessageText", quitPanelMessageText_);
   bind.Field("quitSafeColor", quitSafeColor_);
@@ -111,7 +112,7 @@ void DungeoningMenu::ButtonOpenInventory() {
   inventoryMenu_->Show();
   MenuManager::Instance->currencyPanel->TurnOnMenu(true, true);
   dungeonInventoryAmountBefore_ = save.dungeonInventory.GetTotalAmountOfItems();
-  // GRID
+  dungeonInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Sell, InventoryBottomNumberDisplayMode::Value, false, false, {}, save.dungeonInventory);
   if (!save.pauseInLootBagOption) return;
   waspausedwhenopeninginventory_ = GameplayManager::IsGamePaused();
   GameplayManager::PauseTimeScale();

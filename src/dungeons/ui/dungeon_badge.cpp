@@ -70,7 +70,7 @@ void DungeonSelectButton::UpdateFeaturedItemIcons(bool displayFeaturedItems) {
   featuredItemsPanel_->SetActive(!materials.empty());
   for (int slot = 0; slot < Count(featuredItemImages_); ++slot) {
     featuredItemImages_[slot]->SetActive(HasIndex(materials, slot));
-    if (HasIndex(materials, slot)) featuredItemImages_[slot]->SetSprite(materials[slot]->ICON);
+    if (HasIndex(materials, slot)) featuredItemImages_[slot]->SetSprite(materials[slot]->itemIcon);
   }
 }
 

@@ -14,6 +14,9 @@
 #include "items/equip_rarity.h"
 #include "items/ids/rarity_ids.h"
 #include "items/item_database.h"
+#include "screens/description/description_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
+#include "screens/compendium/monster_view_button.h"
 
 namespace qm {
 
@@ -23,7 +26,6 @@ void DungeonViewItemButton::Bind(Binder& bind) {
   bind.Field("plainColor", plainColor_);
   bind.Handler("ButtonPress", &DungeonViewItemButton::ButtonPress);
   bind.Handler("OnButtonOver", &DungeonViewItemButton::OnButtonOver);
-  bind.Handler("OnButtonExit", [] { /* TIPOFF */ });
 }
 
 void DungeonViewItemButton::UpdateButton(ItemPtr item) {
@@ -36,11 +38,12 @@ void DungeonViewItemButton::UpdateButton(ItemPtr item) {
 }
 
 void DungeonViewItemButton::ButtonPress() {
-  // DESCRIBE
+  if (itemOnButton) MenuManager::Instance->descriptionMenu->GetDescriptionOfItem(itemOnButton, InventoryMode::Default);
 }
 
 void DungeonViewItemButton::OnButtonOver() {
-  // TIP
+  if (const EquipPtr piece = AsEquip(itemOnButton)) return TooltipMenu::Instance->DisplayEquipTooltip(piece, false);
+  if (itemOnButton) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton);
 }
 
 void DungeonItemList::Bind(Binder& bind) {

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -20,6 +21,8 @@ void QuestLogObjectivePanel::Bind(Binder& bind) {
   bind.Field("objectiveProgressText", objectiveProgressText_);
   bind.Field("underWayColor", underWayColor_);
   bind.Field("reachedColor", reachedColor_);
+  bind.Handler("OnButtonOver", [this] {
+ if (currentquest_) TooltipMenu::Instance->DisplayMonsterTooltip(nullptr, *currentquest_->monsterToDispatch); });
 }
 
 void QuestLogObjectivePanel::UpdateLog(const QuestInfo* quest) {

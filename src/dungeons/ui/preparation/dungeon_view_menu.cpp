@@ -19,7 +19,6 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "frame/audio/audio_manager.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
 #include "frame/ui/pager.h"
@@ -31,6 +30,9 @@
 #include "items/equip_rarity.h"
 #include "save/save_file.h"
 #include "screens/story/tutorial_manager.h"
+#include "items/ui/filters/change_loot_filter_menu.h"
+#include "guild/ui/roster/roster_menu.h"
+#include "items/ui/utility/change_utility_pack_menu.h"
 
 namespace qm {
 namespace {
@@ -54,6 +56,7 @@ void DungeonViewMenu::Bind(Binder& bind) {
   bind.Field("godAbilityButton", godAbilityButton_);
   bind.Field("dungeonOverviewPanel", dungeonOverviewPanel_);
   bind.Field("partySetupPanel", partySetupPanel_);
+  bind.Field("lootFilterMenu", lootFilterMenu_);
   bind.Field("partyArea", partyArea_);
   bind.Field("godAbilitySelectPanel", godAbilitySelectPanel_);
   bind.Field("itemDropsPanel", itemDropsPanel_);
@@ -108,6 +111,7 @@ void DungeonViewMenu::TurnOnMenu() {
 
 void DungeonViewMenu::TurnOffMenu() {
   currentChangingLoadout = 0;
+  lootFilterMenu_->Hide();
   Hide();
 }
 
@@ -135,12 +139,12 @@ void DungeonViewMenu::ButtonGoToMenu(int menu) {
 
 void DungeonViewMenu::UpdateLayers() {
   const bool isInAPanel = page_ == kDrops || page_ == kUpgrades || page_ == kMonsters || expeditionPanel_->IsActive() ||
-                          endlessDungeonFloorPanel_->IsActive();
+                          endlessDungeonFloorPanel_->IsActive() || lootFilterMenu_->IsActive();
   currentMenuLayer = isInAPanel ? 2 : 1;
 }
 
 void DungeonViewMenu::GoBackOneStep() {
-  // FILTERBACK
+  if (lootFilterMenu_->IsActive()) return lootFilterMenu_->TurnOffMenu();
   UpdateLayers();
   if (expeditionPanel_->IsActive()) return ButtonCloseExpeditionPanel();
   if (currentMenuLayer > 1) return ButtonGoToMenu(kOverview);
@@ -148,23 +152,22 @@ void DungeonViewMenu::GoBackOneStep() {
 }
 
 void DungeonViewMenu::ButtonHandleBack() {
-  AudioManager::Instance->PlayButtonPressSound();
   MenuManager::Instance->GoToMenu(currentDungeonSelected->expeditionOnlyDungeon ? MenuId::kExpeditionsMenu
                                                                                 : MenuId::kDungeonSelectMenu);
 }
 
 void DungeonViewMenu::GoToRoster() {
   MenuManager::Instance->GoToMenu(MenuId::kRosterMenu);
-  // ROSTER
+  MenuManager::Instance->rosterMenu->SetDungeonInfo(currentDungeonSelected);
 }
 
 void DungeonViewMenu::ButtonChangeLootFilter() {
-  // FILTER
+  lootFilterMenu_->TurnOnMenu(SaveFile::Instance->lootFilterOptions, ChangeLootFilterMode::LootFilter, false, [this] { UpdateMenu(); });
 }
 
 void DungeonViewMenu::ButtonChangeUtilityLoadout(int loadout) {
   currentChangingLoadout = loadout;
-  // PACKS
+  MenuManager::Instance->changeUtilityPackMenu->TurnOnMenu();
 }
 
 void DungeonViewMenu::StepParty(int partyIndex, int step) {

@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class ChangeLootFilterMenu;
 class CharacterCard;
 class DungeonBadge;
 class DungeonBeltPreview;
@@ -96,6 +97,7 @@ class DungeonViewMenu : public MainMenu {
   Ref<DungeonGodAbilityPanel> godAbilitySelectPanel_;
   Ref<DungeonItemList> itemDropsPanel_;
   Ref<DungeonUpgradesPanel> dungeonUpgradesPanel_;
+  Ref<ChangeLootFilterMenu> lootFilterMenu_;
   Ref<DungeonMonsterList> monstersPanel_;
   Ref<EndlessDungeonFloorPanel> endlessDungeonFloorPanel_;
 

@@ -23,6 +23,7 @@
 #include "frame/ui/tab_row.h"
 #include "guild/ids/achievement_ids.h"
 #include "save/save_manager.h"
+#include "items/ui/grid/inventory_menu.h"
 
 namespace qm {
 namespace {
@@ -91,7 +92,7 @@ void DungeonResultsMenu::Bind(Binder& bind) {
   bind.Field("sectionPanels", sectionPanels_);
   bind.Field("characterCards", characterCards_);
   bind.Field("partyPager", partyPager_);
-  // GRID bind.Field("statsInventory", statsInventory_);
+  bind.Field("statsInventory", statsInventory_);
   bind.Field("monsters", monsters_);
   bind.Field("dungeonLogButton", dungeonLogButton_);
   bind.Field("dungeonLogPager", dungeonLogPager_);
@@ -139,7 +140,8 @@ void DungeonResultsMenu::SetUpMenu() {
 
 void DungeonResultsMenu::ShowFindings(const ExpeditionData& report) {
   loot_.itemInventory = report.itemsGained;
-  // GRID
+  statsInventory_->ResetPage();
+  statsInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Default, InventoryBottomNumberDisplayMode::Value, false, false, {}, loot_);
 
   std::vector<DungeonMonsterList::Entry> kills;
   for (const auto& [monsterID, amount] : report.monstersKilled) {

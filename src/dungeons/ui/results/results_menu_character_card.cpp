@@ -45,7 +45,7 @@ void ResultsMenuSkillIncrease::UpdatePanel(const SkillInfo& skill, int currentLe
   levelText_->SetColor(levelUps > 0 ? TextColor::Green() : TextColor::White());
   expGainedText_->SetText(fmt::format("+{}", std::clamp(expGained, 1, kMostExpShown)));
   expBar_->SetFill(expCurrent / expNeeded);
-  skillIcon_->SetSprite(skill.SKILLICON);
+  skillIcon_->SetSprite(skill.skillIcon);
 }
 
 void ResultsMenuCharacterCard::Bind(Binder& bind) {

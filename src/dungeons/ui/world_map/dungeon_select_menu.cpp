@@ -19,6 +19,7 @@
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
 #include "screens/story/tutorial_manager.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 namespace {
@@ -122,7 +123,7 @@ void DungeonSelectMenu::SelectDungeonIfThereIsRoom(const DungeonInfo& dungeon) {
   const std::string text = TownManager::Instance->GetLevelOfLocation(LocationId::kStorehouse) < 1
                                ? Localize("MenuErrorNoStorehouse1") + "\n\n" + Localize("MenuErrorNoStorehouse2")
                                : Localize("MenuErrorInventoryFull1") + "\n\n" + Localize("MenuErrorInventoryFull2");
-  // DESCRIBE
+  MenuManager::Instance->descriptionMenu->DisplayGenericDescription(text);
 }
 
 }  // namespace qm
