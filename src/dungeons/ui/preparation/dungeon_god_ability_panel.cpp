@@ -64,7 +64,7 @@ void DungeonGodAbilityPanel::Refresh() {
   const bool canEquip = !selected || gods.CanEquipGodAbility(godAbilitySelected);
   equipButton_->SetColor(ButtonColor::On(canEquip));
   statueImage_->SetSprite(selected ? selected->god->GetStatueTexture() : Sprite());
-  abilityNameText_->SetText(selected ? Uppercased(selected->GetName()) : "");
+  abilityNameText_->SetText(selected ? Utf8::Uppercased(selected->GetName()) : "");
   abilityDescriptionText_->SetText(selected ? selected->GetDescription() : Localize("DungeonViewMenuNoGodAbilityChosen"));
   abilityDelayText_->SetText(!selected ? "" : (canEquip ? DescribeGodDelay : DescribeGodRequirement)(*selected->god));
   abilityDelayText_->SetColor(canEquip ? TextColor::LightBlue() : TextColor::Red());

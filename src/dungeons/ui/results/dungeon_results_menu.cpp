@@ -145,7 +145,7 @@ void DungeonResultsMenu::ShowFindings(const ExpeditionData& report) {
 
   std::vector<DungeonMonsterList::Entry> kills;
   for (const auto& [monsterID, amount] : report.monstersKilled) {
-    kills.push_back({dynamic_cast<const MonsterInfo*>(CharacterMaker::Instance->GetRace(monsterID)), amount});
+    kills.push_back({CharacterMaker::Instance->GetMonsterRace(Lowercased(monsterID)), amount});
   }
   monsters_->ShowMonsters(kills);
   dungeonLogButton_->SetActive(report.GetDungeonLogAmount() > 0);
