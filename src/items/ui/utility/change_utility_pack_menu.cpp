@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "engine/core/lists.h"
 #include "engine/scene/binder.h"
 #include "frame/input/button_mapping_manager.h"
@@ -33,11 +34,11 @@ void ChangeUtilityPackButton::UpdateButton(const UtilityLoadout& utilityPackLoad
 void ChangeUtilityPackButton::ButtonPress() {
   MenuManager& menus = *MenuManager::Instance;
   bool isSecond = false;
-  //@V isSecond = menus.dungeonViewMenu->IsShown() && menus.dungeonViewMenu->currentChangingLoadout == 1;
+  isSecond = menus.dungeonViewMenu->IsShown() && menus.dungeonViewMenu->currentChangingLoadout == 1;
   (isSecond ? menus.secondUtilityLoadout : menus.currentUtilityLoadout) = Owner().SiblingIndex();
   menus.changeUtilityPackMenu->TurnOffMenu();
   if (menus.itemUtilityEquipMenu->IsShown()) menus.itemUtilityEquipMenu->TurnOnMenu();
-  //@V if (menus.dungeonViewMenu->IsShown()) menus.dungeonViewMenu->TurnOnMenu();
+  if (menus.dungeonViewMenu->IsShown()) menus.dungeonViewMenu->TurnOnMenu();
   if (menus.descriptionMenu->IsShown()) menus.descriptionMenu->GetDescriptionOfLastItem();
   if (menus.upgradingEquipmentMenu->IsShown()) menus.upgradingEquipmentMenu->TurnOnMenu();
 }
