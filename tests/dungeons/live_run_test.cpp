@@ -3,8 +3,8 @@
 #include "characters/ids/perk_ids.h"
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
-#include "dungeons/mastery/dungeon_save_data.h"
 #include "dungeons/floor/dungeon_map.h"
+#include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/time.h"
 #include "frame/gameplay_manager.h"
 #include "items/equip_item_object.h"
@@ -26,7 +26,8 @@ void WearBelt(std::initializer_list<std::string_view> itemIDs) {
 }
 
 TEST(AbyssCheckpoints, GrowRarerEveryFiftyFloors) {
-  for (const int floor : {1, 49, 50, 52, 100, 150, 152}) EXPECT_TRUE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
+  for (const int floor : {1, 49, 50, 52, 100, 150, 152})
+    EXPECT_TRUE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
   for (const int floor : {51, 53, 101, 151}) EXPECT_FALSE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
 }
 
@@ -85,8 +86,8 @@ TEST_F(LiveRunTest, EveryEventIsMetEvenInTheLongestStepsAndTheWalkResumes) {
   platform.frameSeconds = 1;
   Dungeons().AddDungeonLevel("dungeon3", 40);
   Screen().ChangeSpeed(5, false);
-  for (const char* eventID : {"bosschest", "vein3", "fountain", "supplies", "hasteshrine", "lifeshrine", "spikes3",
-                              "checkpoint", "mimic"}) {
+  for (const char* eventID :
+       {"bosschest", "vein3", "fountain", "supplies", "hasteshrine", "lifeshrine", "spikes3", "checkpoint", "mimic"}) {
     SCOPED_TRACE(eventID);
     PlaceEventAhead(eventID);
     EXPECT_TRUE(Await([] { return RunReport().events == 1; }, 3));

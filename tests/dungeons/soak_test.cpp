@@ -46,7 +46,8 @@ class SoakTest : public LiveRunTest, public testing::WithParamInterface<Pace> {
 
   static void RollGuildFor(const DungeonInfo& dungeon) {
     const int tier = std::clamp(dungeon.dungeonTier, 1, kHighestTier);
-    BuildMidGame({.members = dungeon.bossDungeon ? 9 : 3, .items = 0, .tier = tier, .memberLevel = 3 * tier * tier + 10});
+    BuildMidGame(
+        {.members = dungeon.bossDungeon ? 9 : 3, .items = 0, .tier = tier, .memberLevel = 3 * tier * tier + 10});
     for (const CharacterPtr& member : Save().characterRoster) {
       for (int slot = 1; slot <= Character::kEquipSlotCount; ++slot) {
         member->EquipEquipment(RollPiece(static_cast<EquipSlot>(slot), tier));
@@ -119,7 +120,8 @@ TEST_F(LiveRunTest, NothingPilesUpFromVisitToVisit) {
     Save().inventory.ResetInventory();
     RunReport().itemsGained.clear();
     RunReport().dungeonLogs.clear();
-    const int objects = CountObjects(Dungeons().GetScene().Root()) - CountObjects(Dungeons().currentDungeonMap->Owner());
+    const int objects =
+        CountObjects(Dungeons().GetScene().Root()) - CountObjects(Dungeons().currentDungeonMap->Owner());
     return std::pair(objects, mallinfo2().uordblks);
   };
   const auto [earlyObjects, earlyBytes] = measureAtVisit(8);

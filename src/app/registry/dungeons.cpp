@@ -24,17 +24,17 @@
 #include "dungeons/run/widgets/item_loot_panel.h"
 #include "dungeons/run/widgets/screen_effect_flash.h"
 #include "dungeons/run/widgets/treasure_floor_title.h"
-#include "dungeons/ui/expeditions/expedition_menu.h"
-#include "dungeons/ui/preparation/dungeon_view_menu.h"
-#include "dungeons/ui/results/dungeon_results_menu.h"
-#include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "dungeons/ui/dungeon_badge.h"
 #include "dungeons/ui/dungeon_lists.h"
+#include "dungeons/ui/expeditions/expedition_menu.h"
 #include "dungeons/ui/expeditions/expedition_party_panel.h"
 #include "dungeons/ui/preparation/dungeon_god_ability_panel.h"
 #include "dungeons/ui/preparation/dungeon_upgrades_panel.h"
+#include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "dungeons/ui/preparation/dungeon_view_widgets.h"
+#include "dungeons/ui/results/dungeon_results_menu.h"
 #include "dungeons/ui/results/results_menu_character_card.h"
+#include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "dungeons/ui/world_map/mist_gate.h"
 
 namespace qm {
@@ -60,7 +60,8 @@ void Registry::AddDungeons() {
 
   components.Add<DungeonBadge, DungeonSelectButton, DungeonViewItemButton, DungeonItemList, DungeonMonsterList>();
   components.Add<DungeonSelectMenu, MistGate, MistCrystal, ExpeditionMenu, ExpeditionPartyPanel>();
-  components.Add<DungeonViewMenu, DungeonGodAbilityPanel, DungeonUpgradesPanel, DungeonLevelUpgradeButton, DungeonSuccessChanceDisplay, DungeonBeltPreview, EndlessDungeonFloorPanel>();
+  components.Add<DungeonViewMenu, DungeonGodAbilityPanel, DungeonUpgradesPanel, DungeonLevelUpgradeButton,
+                 DungeonSuccessChanceDisplay, DungeonBeltPreview, EndlessDungeonFloorPanel>();
   components.Add<DungeonResultsMenu, ResultsMenuCharacterCard, ResultsMenuSkillIncrease>();
 }
 

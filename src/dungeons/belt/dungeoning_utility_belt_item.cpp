@@ -19,7 +19,8 @@ void DungeoningUtilityBeltItem::Bind(Binder& bind) {
   bind.Field("emptyColor", emptyColor_);
   bind.Field("spentColor", spentColor_);
   bind.Handler("OnButtonOver", [this] {
- if (item_) TooltipMenu::Instance->DisplayEquipTooltip(item_, false); });
+    if (item_) TooltipMenu::Instance->DisplayEquipTooltip(item_, false);
+  });
 }
 
 void DungeoningUtilityBeltItem::UpdateUtilityBeltItem(const EquipPtr& itemObject, int quantity) {

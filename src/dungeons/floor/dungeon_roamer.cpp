@@ -9,6 +9,7 @@
 #include "dungeons/floor/dungeon_map.h"
 #include "dungeons/floor/props/dungeon_weather.h"
 #include "dungeons/ids/dungeon_upgrade_ids.h"
+#include "dungeons/run/base_chances.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/run_shorthands.h"
 #include "engine/core/time.h"
@@ -20,7 +21,6 @@
 #include "frame/gameplay_manager.h"
 #include "frame/ids/song_ids.h"
 #include "guild/ids/guild_upgrade_ids.h"
-#include "dungeons/run/base_chances.h"
 
 namespace qm {
 namespace {

@@ -5,6 +5,7 @@
 #include "dungeons/floor/dungeon_event_object.h"
 #include "dungeons/floor/dungeon_roamer.h"
 #include "dungeons/ids/dungeon_upgrade_ids.h"
+#include "dungeons/run/base_chances.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/dungeoning_menu.h"
 #include "dungeons/run/run_shorthands.h"
@@ -15,7 +16,6 @@
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "save/save_file.h"
-#include "dungeons/run/base_chances.h"
 
 namespace qm {
 namespace {

@@ -17,6 +17,7 @@
 #include "dungeons/floor/dungeon_roamer.h"
 #include "dungeons/floor/dungeon_stage.h"
 #include "dungeons/ids/dungeon_upgrade_ids.h"
+#include "dungeons/run/base_chances.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/dungeoning_menu.h"
 #include "dungeons/run/run_shorthands.h"
@@ -36,7 +37,6 @@
 #include "guild/town/town_manager.h"
 #include "items/equip_item_object.h"
 #include "save/save_file.h"
-#include "dungeons/run/base_chances.h"
 
 namespace qm {
 namespace {

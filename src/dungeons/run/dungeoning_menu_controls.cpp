@@ -112,7 +112,9 @@ void DungeoningMenu::ButtonOpenInventory() {
   inventoryMenu_->Show();
   MenuManager::Instance->currencyPanel->TurnOnMenu(true, true);
   dungeonInventoryAmountBefore_ = save.dungeonInventory.GetTotalAmountOfItems();
-  dungeonInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Sell, InventoryBottomNumberDisplayMode::Value, false, false, {}, save.dungeonInventory);
+  dungeonInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Sell,
+                                            InventoryBottomNumberDisplayMode::Value, false, false, {},
+                                            save.dungeonInventory);
   if (!save.pauseInLootBagOption) return;
   waspausedwhenopeninginventory_ = GameplayManager::IsGamePaused();
   GameplayManager::PauseTimeScale();

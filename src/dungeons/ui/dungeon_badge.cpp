@@ -37,9 +37,11 @@ void DungeonBadge::ShowDungeon(const DungeonInfo& dungeon) {
     backgroundImage_->SetColor(dungeon.dungeonMenuBackgroundColor);
   }
   if (masteryIcon_) masteryIcon_->SetColor(MasteryManager::Instance->GetMasteryColor(level));
-  if (masteryLevelText_) masteryLevelText_->SetText(Localize("DungeoningMenuMasteryLevel", {{"x1", std::to_string(level)}}));
+  if (masteryLevelText_)
+    masteryLevelText_->SetText(Localize("DungeoningMenuMasteryLevel", {{"x1", std::to_string(level)}}));
   if (!masteryExpBar_) return;
-  const float progress = static_cast<float>(dungeons.GetDungeonExp(id)) / static_cast<float>(dungeons.GetDungeonExpNeeded(id));
+  const float progress =
+      static_cast<float>(dungeons.GetDungeonExp(id)) / static_cast<float>(dungeons.GetDungeonExpNeeded(id));
   masteryExpBar_->SetFill(dungeons.IsDungeonMaxedOut(id) ? 1 : progress);
   masteryExpBar_->SetColor(dungeons.IsDungeonMaxedOut(id) ? Color::White() : risingColor_);
 }

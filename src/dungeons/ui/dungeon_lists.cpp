@@ -14,9 +14,9 @@
 #include "items/equip_rarity.h"
 #include "items/ids/rarity_ids.h"
 #include "items/item_database.h"
+#include "screens/compendium/monster_view_button.h"
 #include "screens/description/description_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
-#include "screens/compendium/monster_view_button.h"
 
 namespace qm {
 
@@ -76,7 +76,8 @@ void DungeonItemList::TurnPage(int step) {
   pager_->ShowPage(page_, pages);
   for (int button = 0; button < perPage; ++button) {
     const int entry = page_ * perPage + button;
-    dungeonViewItemButtons_[button]->UpdateButton(HasIndex(dungeonViewItems_, entry) ? dungeonViewItems_[entry] : nullptr);
+    dungeonViewItemButtons_[button]->UpdateButton(HasIndex(dungeonViewItems_, entry) ? dungeonViewItems_[entry]
+                                                                                     : nullptr);
   }
 }
 

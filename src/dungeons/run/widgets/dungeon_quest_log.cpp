@@ -22,7 +22,8 @@ void QuestLogObjectivePanel::Bind(Binder& bind) {
   bind.Field("underWayColor", underWayColor_);
   bind.Field("reachedColor", reachedColor_);
   bind.Handler("OnButtonOver", [this] {
- if (currentquest_) TooltipMenu::Instance->DisplayMonsterTooltip(nullptr, *currentquest_->monsterToDispatch); });
+    if (currentquest_) TooltipMenu::Instance->DisplayMonsterTooltip(nullptr, *currentquest_->monsterToDispatch);
+  });
 }
 
 void QuestLogObjectivePanel::UpdateLog(const QuestInfo* quest) {

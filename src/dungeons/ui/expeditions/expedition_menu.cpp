@@ -55,7 +55,8 @@ void ExpeditionMenu::Bind(Binder& bind) {
 void ExpeditionMenu::OnWake() {
   ExpeditionManager& expeditions = *ExpeditionManager::Instance;
   expeditions.resolutionStarted.Connect(*this, [] { GenericCalculationPanel::Instance->TurnOn(); });
-  expeditions.resolutionProgressed.Connect(*this, [](const std::string& line) { GenericCalculationPanel::Instance->SetText(line); });
+  expeditions.resolutionProgressed.Connect(
+      *this, [](const std::string& line) { GenericCalculationPanel::Instance->SetText(line); });
   expeditions.resolutionEnded.Connect(*this, [](bool isPaid) {
     GenericCalculationPanel::Instance->TurnOff();
     if (!isPaid) return;
@@ -95,11 +96,13 @@ void ExpeditionMenu::UpdateMenu(bool updateExpeditionSelectButtons) {
     for (int index = 0; index < Count(expeditionSelectButtons_); ++index) {
       expeditionSelectButtons_[index]->UpdateButton(HasIndex(dungeons, index) ? dungeons[index] : nullptr);
     }
-    nowhereToGo_->SetActive(std::ranges::none_of(expeditionSelectButtons_, [](const auto& one) { return one->IsActive(); }));
+    nowhereToGo_->SetActive(
+        std::ranges::none_of(expeditionSelectButtons_, [](const auto& one) { return one->IsActive(); }));
   }
   mainButtonImages_->Select(currentMenuState);
   const int away = Count(SaveFile::Instance->expeditions);
-  ongoingExpeditionsButtonText_->SetText(Localize("ExpeditionsMenuTitle") + (away > 0 ? fmt::format(" ({})", away) : ""));
+  ongoingExpeditionsButtonText_->SetText(Localize("ExpeditionsMenuTitle") +
+                                         (away > 0 ? fmt::format(" ({})", away) : ""));
   UpdateFeaturedIcons();
   UpdateOngoingExpeditions();
 }
@@ -123,7 +126,8 @@ void ExpeditionMenu::UpdateOngoingExpeditions() {
 
 void ExpeditionMenu::UpdateFeaturedIcons() {
   displayFeaturedItemsButtonImage_->SetColor(ButtonColor::Selected(displayFeaturedItems));
-  for (const Ref<DungeonSelectButton>& button : expeditionSelectButtons_) button->UpdateFeaturedItemIcons(displayFeaturedItems);
+  for (const Ref<DungeonSelectButton>& button : expeditionSelectButtons_)
+    button->UpdateFeaturedItemIcons(displayFeaturedItems);
 }
 
 void ExpeditionMenu::ButtonDisplayFeaturedItems() {

@@ -54,8 +54,9 @@ void ExpeditionPartyPanel::UpdatePanel(std::shared_ptr<Expedition> expedition) {
   if (welcomeButton_) welcomeButton_->SetActive(isHome);
   if (cancelButtonObject_) cancelButtonObject_->SetActive(!isHome);
   returnsInText_->SetActive(!isHome);
-  returnsInText_->SetText(Localize("ExpeditionsMenuPartyReturnsIn") + "\n" +
-                          ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, expeditionOnButton->timeLeft()));
+  returnsInText_->SetText(
+      Localize("ExpeditionsMenuPartyReturnsIn") + "\n" +
+      ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, expeditionOnButton->timeLeft()));
 }
 
 void ExpeditionPartyPanel::UpdateMembers() {

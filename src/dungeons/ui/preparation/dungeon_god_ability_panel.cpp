@@ -2,6 +2,7 @@
 
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "engine/core/lists.h"
+#include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -16,7 +17,6 @@
 #include "guild/gods/gods_manager.h"
 #include "guild/gods/ui/god_ability_choice.h"
 #include "save/save_file.h"
-#include "engine/core/utf8.h"
 
 namespace qm {
 namespace {
@@ -65,7 +65,8 @@ void DungeonGodAbilityPanel::Refresh() {
   equipButton_->SetColor(ButtonColor::On(canEquip));
   statueImage_->SetSprite(selected ? selected->god->GetStatueTexture() : Sprite());
   abilityNameText_->SetText(selected ? Utf8::Uppercased(selected->GetName()) : "");
-  abilityDescriptionText_->SetText(selected ? selected->GetDescription() : Localize("DungeonViewMenuNoGodAbilityChosen"));
+  abilityDescriptionText_->SetText(selected ? selected->GetDescription()
+                                            : Localize("DungeonViewMenuNoGodAbilityChosen"));
   abilityDelayText_->SetText(!selected ? "" : (canEquip ? DescribeGodDelay : DescribeGodRequirement)(*selected->god));
   abilityDelayText_->SetColor(canEquip ? TextColor::LightBlue() : TextColor::Red());
 }

@@ -58,7 +58,8 @@ void DungeonLevelUpgradeButton::InitializeButton() {
   const int most = dungeons.GetMaxDungeonPointsForUpgrade(upgradeID);
   upgradePointsSpentText_->SetText(fmt::format("{}/{}", spent, most));
   pointsBar_->SetFill(static_cast<float>(spent) / static_cast<float>(most));
-  upgradeAmountText_->SetText(FormatNumber((BaseAmount() + dungeons.GetDungeonUpgradeEffectStat(upgradeID)) * 100, "0.0") + "%");
+  upgradeAmountText_->SetText(
+      FormatNumber((BaseAmount() + dungeons.GetDungeonUpgradeEffectStat(upgradeID)) * 100, "0.0") + "%");
   plusOneButton_->SetColor(ButtonColor::Allowed(CanUpgrade(1)));
   plusFiveButton_->SetColor(ButtonColor::Allowed(CanUpgrade(5)));
 }
@@ -66,7 +67,8 @@ void DungeonLevelUpgradeButton::InitializeButton() {
 bool DungeonLevelUpgradeButton::CanUpgrade(int points) const {
   DungeonManager& dungeons = *DungeonManager::Instance;
   return dungeons.GetUpgradePointsOfDungeon(UpgradedDungeonID()) >= points &&
-         dungeons.GetDungeonPointsSpentOnUpgrade(upgradeID) + points <= dungeons.GetMaxDungeonPointsForUpgrade(upgradeID);
+         dungeons.GetDungeonPointsSpentOnUpgrade(upgradeID) + points <=
+             dungeons.GetMaxDungeonPointsForUpgrade(upgradeID);
 }
 
 void DungeonLevelUpgradeButton::ButtonPress(int points) {

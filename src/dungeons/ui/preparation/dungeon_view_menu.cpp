@@ -26,13 +26,13 @@
 #include "guild/gods/gods_manager.h"
 #include "guild/gods/ui/god_ability_choice.h"
 #include "guild/ids/tutorial_ids.h"
+#include "guild/ui/roster/roster_menu.h"
 #include "items/equip_maker.h"
 #include "items/equip_rarity.h"
+#include "items/ui/filters/change_loot_filter_menu.h"
+#include "items/ui/utility/change_utility_pack_menu.h"
 #include "save/save_file.h"
 #include "screens/story/tutorial_manager.h"
-#include "items/ui/filters/change_loot_filter_menu.h"
-#include "guild/ui/roster/roster_menu.h"
-#include "items/ui/utility/change_utility_pack_menu.h"
 
 namespace qm {
 namespace {
@@ -162,7 +162,8 @@ void DungeonViewMenu::GoToRoster() {
 }
 
 void DungeonViewMenu::ButtonChangeLootFilter() {
-  lootFilterMenu_->TurnOnMenu(SaveFile::Instance->lootFilterOptions, ChangeLootFilterMode::LootFilter, false, [this] { UpdateMenu(); });
+  lootFilterMenu_->TurnOnMenu(SaveFile::Instance->lootFilterOptions, ChangeLootFilterMode::LootFilter, false,
+                              [this] { UpdateMenu(); });
 }
 
 void DungeonViewMenu::ButtonChangeUtilityLoadout(int loadout) {
@@ -265,7 +266,8 @@ void DungeonViewMenu::UpdateKit() {
   rarities.push_back(EquipMaker::Instance->uniqueLegendaryRarity);
   for (int index = 0; index < std::min(Count(rarities), Count(lootFilterRarityImages_)); ++index) {
     const bool isSold = SaveFile::Instance->lootFilterOptions.CheckIfRarityIsFiltered(rarities[index]->rarityID);
-    lootFilterRarityImages_[index]->SetColor(rarities[index]->rarityColor.WithAlpha(isSold ? kFilteredRarityOpacity : 1));
+    lootFilterRarityImages_[index]->SetColor(
+        rarities[index]->rarityColor.WithAlpha(isSold ? kFilteredRarityOpacity : 1));
   }
 }
 

@@ -44,7 +44,8 @@ std::string DescribeVisits(int visits) {
   if (visits < DungeonManager::kVisitsUntilFull) {
     return fmt::format("{} (x{})", Localize("DungeonViewMenuEnterDungeonButton"), visits);
   }
-  return fmt::format("{} ({})", Localize("DungeonViewMenuEnterButton"), Localize("DungeonViewMenuUntilFullInventoryMessage"));
+  return fmt::format("{} ({})", Localize("DungeonViewMenuEnterButton"),
+                     Localize("DungeonViewMenuUntilFullInventoryMessage"));
 }
 
 std::string DescribeTimeAway(int seconds) {
@@ -144,7 +145,8 @@ void DungeonViewMenu::ButtonGoToDungeon() {
   if (!MenuManager::Instance->CanEnterANewMenu() || !CanEnterDungeon()) return;
   SaveFile& save = *SaveFile::Instance;
   save.inventory.SetAllItemsAsOld();
-  ExpeditionManager::Instance->StartNewDungeonExpeditionData(currentPartyCharacterIDs, currentDungeonSelected->dungeonID);
+  ExpeditionManager::Instance->StartNewDungeonExpeditionData(currentPartyCharacterIDs,
+                                                             currentDungeonSelected->dungeonID);
   std::vector<int> parties = save.currentPartyIndices;
   parties.resize(currentPartyCharacterIDs.size() / PartyLoadout::kSize);
   DungeonManager::Instance->SetDungeonVisits(dungeonVisits, currentFloorChosen);

@@ -49,12 +49,14 @@ void DungeonBeltPreview::Bind(Binder& bind) {
 
 void DungeonBeltPreview::ShowLoadout(const UtilityLoadout& loadout) {
   const std::vector<UtilityLoadout>& all = SaveFile::Instance->utilityLoadouts;
-  loadoutText_->SetText(fmt::format("{} {} / {}", Localize("UtilityLoadoutMenuTitle"), &loadout - all.data() + 1, all.size()));
+  loadoutText_->SetText(
+      fmt::format("{} {} / {}", Localize("UtilityLoadoutMenuTitle"), &loadout - all.data() + 1, all.size()));
   for (int slot = 0; slot < Count(items_); ++slot) items_[slot]->UpdateButton(loadout.utilityItems.at(slot));
 }
 
 int EndlessDungeonFloorPanel::HighestStartingFloor() {
-  const int step = std::min(SaveFile::Instance->highestEndlessDungeonFloor / kFloorsBetweenStarts, kStartingFloorCount - 1);
+  const int step =
+      std::min(SaveFile::Instance->highestEndlessDungeonFloor / kFloorsBetweenStarts, kStartingFloorCount - 1);
   return std::max(step * kFloorsBetweenStarts, 1);
 }
 

@@ -22,8 +22,8 @@
 #include "frame/ui/pager.h"
 #include "frame/ui/tab_row.h"
 #include "guild/ids/achievement_ids.h"
-#include "save/save_manager.h"
 #include "items/ui/grid/inventory_menu.h"
+#include "save/save_manager.h"
 
 namespace qm {
 namespace {
@@ -44,7 +44,8 @@ std::string DescribeResults(const ExpeditionData& report) {
       {"DungeonResultsMenuItemsAquiredResult", GetTextColor(Count(report.itemsGained), "green")},
       {"DungeonResultsMenuCurrencyAquiredResult", GetTextColor(report.currencyGained, "green")},
       {"DungeonResultsMenuTotalTimeResult",
-       "<color=green>" + ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, report.totalSeconds) + "</color>"},
+       "<color=green>" + ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, report.totalSeconds) +
+           "</color>"},
   };
   std::string text;
   for (const auto& [caption, value] : blocks) {
@@ -128,8 +129,10 @@ void DungeonResultsMenu::SetUpMenu() {
   completedDungeon = report.dungeonInfo;
   DungeonManager::Instance->MakeDungeonDataIfNoneExist(report.dungeonID);
   badge_->ShowDungeon(*completedDungeon);
-  const int levelUps = std::max(DungeonManager::Instance->GetDungeonLevel(report.dungeonID) - report.dungeonLevelBefore, 0);
-  dungeonLevelUpsText_->SetText(levelUps > 0 ? fmt::format("{} +{}", Localize("DungeonResultsMenuMasteryLevelUp"), levelUps) : "");
+  const int levelUps =
+      std::max(DungeonManager::Instance->GetDungeonLevel(report.dungeonID) - report.dungeonLevelBefore, 0);
+  dungeonLevelUpsText_->SetText(
+      levelUps > 0 ? fmt::format("{} +{}", Localize("DungeonResultsMenuMasteryLevelUp"), levelUps) : "");
   statsText_->SetText(DescribeResults(report));
   // The player can come back here from a screen that the overview led to.
   if (!std::exchange(report.isInLifetimeStatistics, true)) AddToLifetimeStatistics(report, levelUps);
@@ -141,7 +144,8 @@ void DungeonResultsMenu::SetUpMenu() {
 void DungeonResultsMenu::ShowFindings(const ExpeditionData& report) {
   loot_.itemInventory = report.itemsGained;
   statsInventory_->ResetPage();
-  statsInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Default, InventoryBottomNumberDisplayMode::Value, false, false, {}, loot_);
+  statsInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Default,
+                                          InventoryBottomNumberDisplayMode::Value, false, false, {}, loot_);
 
   std::vector<DungeonMonsterList::Entry> kills;
   for (const auto& [monsterID, amount] : report.monstersKilled) {
@@ -158,7 +162,8 @@ void DungeonResultsMenu::CheckForAchievements(const ExpeditionData& report) {
 
 void DungeonResultsMenu::UpdateMenu() {
   sectionButtonImages_->Select(currentSection);
-  for (int section = 0; section < Count(sectionPanels_); ++section) sectionPanels_[section]->SetActive(section == currentSection);
+  for (int section = 0; section < Count(sectionPanels_); ++section)
+    sectionPanels_[section]->SetActive(section == currentSection);
   UpdatePartyPage(RunReport());
   UpdateLogPage(RunReport());
 }
@@ -197,7 +202,8 @@ bool DungeonResultsMenu::CanSeeEndCredits() const {
 void DungeonResultsMenu::ButtonExit() {
   MenuManager& menus = *MenuManager::Instance;
   if (!CanSeeEndCredits()) {
-    return menus.GoToMenu(menus.lastMenuID == MenuId::kExpeditionsMenu ? MenuId::kExpeditionsMenu : MenuId::kDungeonSelectMenu);
+    return menus.GoToMenu(menus.lastMenuID == MenuId::kExpeditionsMenu ? MenuId::kExpeditionsMenu
+                                                                       : MenuId::kDungeonSelectMenu);
   }
   SaveFile::Instance->sawEndCredits = true;
   menus.GoToMenu(MenuId::kCreditsMenu);

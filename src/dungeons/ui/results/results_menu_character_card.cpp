@@ -67,10 +67,11 @@ void ResultsMenuCharacterCard::UpdateCard(const ExpeditionPartyCharacterData* da
   if (!member) return;
   faceDisplay_->GetCharactersFace(*member);
   nameText_->SetText(EscapeRichText(member->characterName));
-  levelText_->SetText(
-      Localize("DungeoningMenuMasteryLevel", {{"x1", WithGain(member->GetOverallLevel(), data->levelBeforeExpedition)}}));
+  levelText_->SetText(Localize("DungeoningMenuMasteryLevel",
+                               {{"x1", WithGain(member->GetOverallLevel(), data->levelBeforeExpedition)}}));
   lifeAmountText_->SetText(WithGain(member->GetTotalStatInt(StatId::kMaximumLife), data->lifeBeforeExpedition));
-  barrierAmountText_->SetText(WithGain(member->GetTotalStatInt(StatId::kMaximumBarrier), data->barrierBeforeExpedition));
+  barrierAmountText_->SetText(
+      WithGain(member->GetTotalStatInt(StatId::kMaximumBarrier), data->barrierBeforeExpedition));
   const int64_t epGain = ShownGain(member->totalExpeditionPoints, data->epBeforeExpedition);
   epGainedText_->SetText(epGain > 0 ? Localize("DungeonSelectMenuPoints", {{"x", fmt::format("+{}", epGain)}}) : "");
   dpsPanelRoot_->SetActive(showDamage);
@@ -85,9 +86,9 @@ void ResultsMenuCharacterCard::UpdateSkills(const Character& member, const Exped
     const int level = member.GetSkillLevel(skillID);
     const int* startingLevel = data.startingSkillLevels.Find(skillID);
     (*row)->Show();
-    (*row++)->UpdatePanel(*SkillDatabase::Instance->GetSkill(skillID), level, expGained,
-                          static_cast<float>(member.GetSkillExp(skillID)),
-                          static_cast<float>(member.GetSkillExpNeeded(skillID)), startingLevel ? level - *startingLevel : 0);
+    (*row++)->UpdatePanel(
+        *SkillDatabase::Instance->GetSkill(skillID), level, expGained, static_cast<float>(member.GetSkillExp(skillID)),
+        static_cast<float>(member.GetSkillExpNeeded(skillID)), startingLevel ? level - *startingLevel : 0);
   }
   for (; row != skillIncreases_.end(); ++row) (*row)->Hide();
 }

@@ -17,7 +17,8 @@ struct SkillInfo;
 class ResultsMenuSkillIncrease : public Component {
  public:
   void Bind(Binder& bind) override;
-  void UpdatePanel(const SkillInfo& skill, int currentLevel, int expGained, float expCurrent, float expNeeded, int levelUps);
+  void UpdatePanel(const SkillInfo& skill, int currentLevel, int expGained, float expCurrent, float expNeeded,
+                   int levelUps);
 
  private:
   Ref<Label> levelText_, expGainedText_;

@@ -18,8 +18,8 @@
 #include "guild/ids/tutorial_ids.h"
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
-#include "screens/story/tutorial_manager.h"
 #include "screens/description/description_menu.h"
+#include "screens/story/tutorial_manager.h"
 
 namespace qm {
 namespace {
@@ -51,7 +51,8 @@ void DungeonSelectMenu::Bind(Binder& bind) {
   bind.Handler("ButtonDisplayFeaturedItems", &DungeonSelectMenu::ButtonDisplayFeaturedItems);
   bind.Handler<int>("ButtonStepTab", [this](int step) {
     int tab = lastMainButtonPressed + step;
-    while (HasIndex(kMapTabs, tab) && (!IsTabOpen(tab) || (tab == kDungeonsTwo && !SaveFile::Instance->clearedTheMists))) {
+    while (HasIndex(kMapTabs, tab) &&
+           (!IsTabOpen(tab) || (tab == kDungeonsTwo && !SaveFile::Instance->clearedTheMists))) {
       tab += step;
     }
     if (HasIndex(kMapTabs, tab)) ButtonViewTab(tab);
@@ -104,7 +105,8 @@ void DungeonSelectMenu::UpdateMenu() {
 
 void DungeonSelectMenu::UpdateFeaturedIcons() {
   displayFeaturedItemsButtonImage_->SetColor(ButtonColor::Selected(displayFeaturedItems));
-  for (const Ref<DungeonSelectButton>& button : dungeonSelectButtons_) button->UpdateFeaturedItemIcons(displayFeaturedItems);
+  for (const Ref<DungeonSelectButton>& button : dungeonSelectButtons_)
+    button->UpdateFeaturedItemIcons(displayFeaturedItems);
 }
 
 void DungeonSelectMenu::ButtonDisplayFeaturedItems() {
