@@ -17,7 +17,7 @@ class AdventurerTooltip;
 class Animator;
 class CurrentStatusEffect;
 class DescriptionPage;
-class MonsterPage;
+class MonsterSummary;
 class Widget;
 struct AbilityInfo;
 struct GodAbilityInfo;
@@ -65,6 +65,7 @@ class TooltipMenu : public Singleton<TooltipMenu> {
 
   /// Clears and places the panels. False when no tooltip may show.
   bool StartTooltip();
+  void SetTooltipPositions();
   bool ShowText(Sprite icon, std::string_view text);
   void ResetTooltips();
   void KeepWhileAlive(const CharacterPtr& character);
@@ -72,7 +73,7 @@ class TooltipMenu : public Singleton<TooltipMenu> {
   Ref<Widget> holder_;
   Ref<DescriptionPage> descriptionPanel_;
   Ref<AdventurerTooltip> adventurerDescriptionPanel_;
-  Ref<MonsterPage> monsterDescriptionPanel_;
+  Ref<MonsterSummary> monsterDescriptionPanel_;
   Ref<Animator> tooltipAnimator_;
 
   /// Asked twice a second whether the tooltip may stay.
