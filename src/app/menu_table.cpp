@@ -54,6 +54,7 @@
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "dungeons/ui/results/dungeon_results_menu.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -275,7 +276,7 @@ void MenuTable::CloseAll() {
 
 void MenuTable::Open(const MenuInfo& menu) {
   MenuManager& menus = *MenuManager::Instance;
-  // TooltipMenu::Instance->TurnOffTooltips();
+  TooltipMenu::TurnOffTooltips();
 
   RouteOf(menu.menuID).open();
   menus.currencyPanel->TurnOnMenu(menu.viewCurrencyAmount, false);
@@ -294,7 +295,7 @@ bool MenuTable::CloseOverlay() {
     return true;
   }
 
-  // TooltipMenu::Instance->TurnOffTooltips();
+  TooltipMenu::TurnOffTooltips();
 
   if (menus.overviewPanel->IsPanelOn()) {
     menus.overviewPanel->ButtonMainButton();

@@ -28,6 +28,14 @@
 #include "screens/story/tutorial_info.h"
 #include "screens/story/tutorial_manager.h"
 #include "screens/story/tutorial_menu.h"
+#include "screens/compendium/ability_view_button.h"
+#include "screens/compendium/beastiary_menu.h"
+#include "screens/compendium/monster_page.h"
+#include "screens/compendium/monster_summary.h"
+#include "screens/compendium/monster_view_button.h"
+#include "screens/compendium/natural_history.h"
+#include "screens/tooltips/tooltip_menu.h"
+#include "screens/tooltips/adventurer_tooltip.h"
 
 namespace qm {
 
@@ -40,6 +48,8 @@ void Registry::AddScreens() {
   // Description and tooltips
   components.Add<DescriptionMenu, DescriptionPage, DescriptionButton, QuantityRow, UtilityPackStrip>();
   components.Add<InflictedEffectsPage, RecruitPage, CharacterDescriptionSkillDisplay>();
+
+  components.Add<TooltipMenu, AdventurerTooltip, ShortformSkillLevelDisplay>();
 
   // The compendium
   components.Add<BeastiaryMenu, MonsterViewButton, MonsterPage, MonsterSummary, NaturalHistory, AbilityViewButton>();

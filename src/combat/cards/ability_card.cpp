@@ -12,6 +12,7 @@
 #include "engine/scene/animator.h"
 #include "engine/ui/image.h"
 #include "frame/ids/sound_ids.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -49,6 +50,7 @@ void AbilityCard::Bind(Binder& bind) {
   bind.Field("abilityPlusDisplay", abilityPlusDisplay_);
   bind.Own(abilityActivateAnimator_);
   bind.Handler("OnButtonOver", [this] { ShowTooltip(); });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void AbilityCard::InitializeCard(const AbilityInfo& ability) {
@@ -163,7 +165,8 @@ void AbilityCard::ClampDelay() { delayCurrent = std::clamp(delayCurrent, -1.0f, 
 void AbilityCard::UpdateDelayBars() { delayBar_->SetFill(delayMax > 0 ? delayCurrent / delayMax : 0); }
 
 void AbilityCard::ShowTooltip() const {
-  if (!abilityInfoOnCard) return;
+  if (!abilityInfoOnCard || !characterCardParent || !characterCardParent->characterOnCard) return;
+  TooltipMenu::Instance->DisplayAbilityTooltip(*abilityInfoOnCard, characterCardParent->characterOnCard);
 }
 
 }  // namespace qm

@@ -168,6 +168,8 @@ void DungeoningMenu::UpdateMastery() {
 
 void DungeoningMenu::UpdateQuestLog() { questLogButtonText_->SetText(std::to_string(questLogPanel_->Refresh())); }
 
+bool DungeoningMenu::IsQuestLogShown() const { return questLogPanel_->IsShown(); }
+
 void DungeoningMenu::UpdateGodExp(std::string_view godThatGainedExp, bool increasebar) {
   if (!IsShown()) return;
   for (const Ref<GodDungeonExpStatus>& status : godExpStatuses_) status->UpdateStatus();

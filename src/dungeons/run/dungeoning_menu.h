@@ -50,6 +50,7 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
   void UpdateMenu(bool firstTimeUpdate = false);
   void UpdateParty();
   void UpdateQuestLog();
+  bool IsQuestLogShown() const;
   void UpdateMastery();
   void UpdateGodExp(std::string_view godThatGainedExp, bool increasebar);
   void FlashDungeonProgressBar();

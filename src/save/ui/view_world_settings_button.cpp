@@ -9,6 +9,7 @@
 #include "frame/ui/button_color.h"
 #include "guild/world_settings.h"
 #include "save/ui/title_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -49,9 +50,12 @@ void ViewWorldSettingsButton::SetAsInactive() {
   buttonImage_->SetColor(ButtonColor::Grey());
 }
 
-void ViewWorldSettingsButton::ButtonOver() {}
+void ViewWorldSettingsButton::ButtonOver() {
+  if (header_.state != SlotHeader::State::Readable) return;
+  TooltipMenu::Instance->DisplayWorldSettingsTooltip(header_.worldExpRate, header_.worldMonsterStrength, header_.worldCurrencyRate, header_.worldDropRate, header_.worldGuildPoints);
+}
 
-void ViewWorldSettingsButton::ButtonExit() {}
+void ViewWorldSettingsButton::ButtonExit() { TooltipMenu::TurnOffTooltips(); }
 
 void ViewWorldSettingsButton::ButtonPress() {
   ButtonExit();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/gameplay_manager.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -51,8 +52,8 @@ void CharacterDisplayPanel::ShowProgress(const Character& character) {
   expBar_->SetColor(isAtTheTop ? Color::White() : kGrowing);
 }
 
-void CharacterDisplayPanel::PointerEnter() const {}
+void CharacterDisplayPanel::PointerEnter() const { if (UseTooltip) TooltipMenu::Instance->DisplayAdventurerTooltip(currentCharacter_); }
 
-void CharacterDisplayPanel::PointerExit() const {}
+void CharacterDisplayPanel::PointerExit() const { TooltipMenu::TurnOffTooltips(); }
 
 }  // namespace qm

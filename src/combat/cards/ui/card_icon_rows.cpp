@@ -10,6 +10,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -37,7 +38,7 @@ void StatusEffectSymbolIcon::TurnOff() {
   character_ = nullptr;
 }
 
-void StatusEffectSymbolIcon::OnButtonOver() {}
+void StatusEffectSymbolIcon::OnButtonOver() { TooltipMenu::Instance->DisplayCurrentStatusEffectTooltip(currentStatusEffect_, character_); }
 
 void StatusEffectSymbol::Bind(Binder& bind) {
   bind.Field("statusEffectSymbolIcons", statusEffectSymbolIcons_);
@@ -81,7 +82,7 @@ void CharacterCardPerkIcon::TurnOn(const PerkInfo& perk, const CharacterPtr& cha
   statusEffectIcon_->SetSprite(perk.perkIcon);
 }
 
-void CharacterCardPerkIcon::OnButtonOver() {}
+void CharacterCardPerkIcon::OnButtonOver() { TooltipMenu::Instance->DisplayPerkTooltip(perk_->perkID, character_, false); }
 
 void CharacterCardPerks::Bind(Binder& bind) { bind.Field("characterCardPerkIcons", characterCardPerkIcons_); }
 

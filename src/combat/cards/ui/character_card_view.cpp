@@ -25,6 +25,7 @@
 #include "frame/widgets/flashes.h"
 #include "frame/widgets/number_labels.h"
 #include "save/save_file.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -86,7 +87,7 @@ void CharacterCardView::Bind(Binder& bind) {
   bind.Field("skillExpBarColor", skillExpBarColor_);
   bind.Field("topLevelBarColor", topLevelBarColor_);
   bind.Handler("OnButtonOver", [this] { ShowTooltip(); });
-  bind.Handler("OnButtonExit", [] {});
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void CharacterCardView::ShowNobody() {
@@ -173,6 +174,8 @@ void CharacterCardView::Play(CardAnimation animation) {
 void CharacterCardView::ShowTooltip() const {
   const CharacterPtr& character = card_->characterOnCard;
   if (!character) return;
+  if (character->IsAdventurer()) return TooltipMenu::Instance->DisplayAdventurerTooltip(character);
+  TooltipMenu::Instance->DisplayMonsterTooltip(character, KindOf(*character));
 }
 
 }  // namespace qm

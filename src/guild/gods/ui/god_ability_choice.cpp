@@ -9,6 +9,7 @@
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "save/save_file.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -29,8 +30,8 @@ void GodAbilityChosenPanel::Bind(Binder& bind) {
   bind.Field("godAbilityIconImage", godAbilityIconImage_);
   bind.Field("godFaceIconImage", godFaceIconImage_);
   bind.Field("godAbilityNameText", godAbilityNameText_);
-  bind.Handler("OnButtonOver", [] {});
-  bind.Handler("OnButtonExit", [] {});
+  bind.Handler("OnButtonOver", [] { if (const GodAbilityInfo* ability = EquippedGodAbility()) TooltipMenu::Instance->DisplayGodAbilityTooltip(*ability); });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void GodAbilityChosenPanel::UpdatePanel() {

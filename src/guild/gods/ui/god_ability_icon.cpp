@@ -20,6 +20,7 @@
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "save/save_file.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 namespace {
@@ -39,8 +40,8 @@ void GodAbilityIcon::Bind(Binder& bind) {
   bind.Field("AnimationRoot", animationRoot_);
   bind.Field("chargingColor", chargingColor_);
   bind.Field("fullColor", fullColor_);
-  bind.Handler("OnButtonOver", [this] {});
-  bind.Handler("OnButtonExit", [] {});
+  bind.Handler("OnButtonOver", [this] { if (godAbilitySet_) TooltipMenu::Instance->DisplayGodAbilityTooltip(*godAbilitySet_); });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void GodAbilityIcon::SetGodAbility() {

@@ -8,6 +8,7 @@
 #include "frame/widgets/number_labels.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -20,7 +21,7 @@ void GodDungeonExpStatus::Bind(Binder& bind) {
   bind.Field("levelColor", levelColor_);
   bind.Field("topLevelColor", topLevelColor_);
   bind.Handler("OnButtonOver", [this] { hovered_ = true; });
-  bind.Handler("OnButtonExit", [this] { hovered_ = false; });
+  bind.Handler("OnButtonExit", [this] { hovered_ = false; TooltipMenu::TurnOffTooltips(); });
 }
 
 void GodDungeonExpStatus::UpdateStatus() {
@@ -39,6 +40,6 @@ void GodDungeonExpStatus::UpdateStatus() {
 }
 
 /// The tooltip follows the experience for as long as the pointer stays.
-void GodDungeonExpStatus::OnFrame() {}
+void GodDungeonExpStatus::OnFrame() { if (hovered_) TooltipMenu::Instance->DisplayGodTooltip(*GodsManager::Instance->GetGodInfo(godID_)); }
 
 }  // namespace qm
