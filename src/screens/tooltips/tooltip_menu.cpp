@@ -4,7 +4,6 @@
 
 #include "characters/character.h"
 #include "characters/definitions/skill_database.h"
-#include "combat/abilities/ability_info.h"
 #include "combat/status/current_status_effect.h"
 #include "combat/status/status_effect_info.h"
 #include "dungeons/run/dungeoning_menu.h"
@@ -24,6 +23,9 @@
 #include "screens/description/description_page.h"
 #include "screens/description/description_texts.h"
 #include "screens/tooltips/adventurer_tooltip.h"
+#include "items/equip_item_object.h"
+#include "items/item_info.h"
+#include "characters/definitions/perk_info.h"
 
 namespace qm {
 namespace {
@@ -88,7 +90,7 @@ void TooltipMenu::OnFrame() {
 
 bool TooltipMenu::ShowText(Sprite icon, std::string_view text) {
   if (!StartTooltip()) return false;
-  descriptionPanel_->ShowText(icon, text);
+  descriptionPanel_->Display(icon, text);
   return true;
 }
 
@@ -96,15 +98,33 @@ void TooltipMenu::KeepWhileAlive(const CharacterPtr& character) {
   isStillValid_ = [character] { return IsAlive(character); };
 }
 
-// ITEMS
+void TooltipMenu::DisplayEquipTooltip(const EquipPtr& equip, bool viewEPDifference, InventoryMode mode,
+                                      const DismantleQuote& dismantling) {
+  if (StartTooltip()) descriptionPanel_->DisplayEquip(equip, mode, viewEPDifference, dismantling);
+}
+
+void TooltipMenu::DisplayGambleEquipTooltip(const EquipItemObject& equip) {
+  if (StartTooltip()) descriptionPanel_->DisplayGamble(equip);
+}
+
+void TooltipMenu::DisplayItemTooltip(const ItemPtr& item, InventoryMode mode) {
+  if (const EquipPtr equip = std::dynamic_pointer_cast<EquipItemObject>(item)) return DisplayEquipTooltip(equip, false, mode);
+  if (StartTooltip()) descriptionPanel_->DisplayItem(*item, GetValueOfItem(*item, mode));
+}
+
+void TooltipMenu::DisplayItemTooltip(const ItemInfo& item) {
+  ShowText(item.itemIcon, Concat(item.GetName(), "\n\n", item.GetDescription()));
+}
+
+void TooltipMenu::DisplayMaterialItemTooltip(const ItemInfo& material) {
+  ShowText(material.itemIcon,
+           Concat(material.GetName(), "\n\n", material.GetDescription(), "\n\n", material.GetDropLocationDescription()));
+}
 
 void TooltipMenu::DisplayAbilityTooltip(const AbilityInfo& ability, const CharacterPtr& character) {
-  const bool isWeapon = ability.basicWeaponAttack;
-  const AbilityInfo& shown = isWeapon ? *character->GetWeaponAbility() : ability;
-  if (ShowText(isWeapon ? character->GetWeaponIcon() : ability.abilityIcon,
-               DescriptionTexts::GetAbilityDescription(shown, *character))) {
-    KeepWhileAlive(character);
-  }
+  if (!StartTooltip()) return;
+  descriptionPanel_->DisplayAbility(ability, *character);
+  KeepWhileAlive(character);
 }
 
 void TooltipMenu::DisplayPerkTooltip(std::string_view perkID, const CharacterPtr& character, bool showRequirements) {
