@@ -40,6 +40,7 @@ bool IsAlive(const CharacterPtr& character) { return character && !character->is
 
 void TooltipMenu::Bind(Binder& bind) {
   bind.Field("holder", holder_);
+  bind.Field("general", general_);
   bind.Field("descriptionPanel", descriptionPanel_);
   bind.Field("adventurerDescriptionPanel", adventurerDescriptionPanel_);
   bind.Field("monsterDescriptionPanel", monsterDescriptionPanel_);
@@ -57,7 +58,7 @@ void TooltipMenu::TurnOffTooltips() {
 
 void TooltipMenu::ResetTooltips() {
   isStillValid_ = nullptr;
-  descriptionPanel_->Hide();
+  general_->Hide();
   adventurerDescriptionPanel_->Hide();
   monsterDescriptionPanel_->Hide();
 }
@@ -69,6 +70,12 @@ bool TooltipMenu::StartTooltip() {
   return true;
 }
 
+bool TooltipMenu::StartGeneralTooltip() {
+  if (!StartTooltip()) return false;
+  general_->Show();
+  return true;
+}
+
 void TooltipMenu::SetTooltipPositions() {
   const int middle = Platform::Current().Screen().WindowSize().width / 2;
   const bool isPointerOnTheLeft = SelectionCursor::GetPosition().x < static_cast<float>(middle);
@@ -76,7 +83,7 @@ void TooltipMenu::SetTooltipPositions() {
 }
 
 void TooltipMenu::OnFrame() {
-  if (!descriptionPanel_->IsShown()) {
+  if (!general_->IsShown()) {
     downtimeTimer_ = std::min(downtimeTimer_ + Time::Delta(), 10.0f);
   } else if (std::exchange(downtimeTimer_, 0.0f) > kPauseBeforePopup) {
     tooltipAnimator_->Play("popup");
@@ -89,7 +96,7 @@ void TooltipMenu::OnFrame() {
 }
 
 bool TooltipMenu::ShowText(Sprite icon, std::string_view text) {
-  if (!StartTooltip()) return false;
+  if (!StartGeneralTooltip()) return false;
   descriptionPanel_->Display(icon, text);
   return true;
 }
@@ -100,16 +107,16 @@ void TooltipMenu::KeepWhileAlive(const CharacterPtr& character) {
 
 void TooltipMenu::DisplayEquipTooltip(const EquipPtr& equip, bool viewEPDifference, InventoryMode mode,
                                       const DismantleQuote& dismantling) {
-  if (StartTooltip()) descriptionPanel_->DisplayEquip(equip, mode, viewEPDifference, dismantling);
+  if (StartGeneralTooltip()) descriptionPanel_->DisplayEquip(equip, mode, viewEPDifference, dismantling);
 }
 
 void TooltipMenu::DisplayGambleEquipTooltip(const EquipItemObject& equip) {
-  if (StartTooltip()) descriptionPanel_->DisplayGamble(equip);
+  if (StartGeneralTooltip()) descriptionPanel_->DisplayGamble(equip);
 }
 
 void TooltipMenu::DisplayItemTooltip(const ItemPtr& item, InventoryMode mode) {
   if (const EquipPtr equip = std::dynamic_pointer_cast<EquipItemObject>(item)) return DisplayEquipTooltip(equip, false, mode);
-  if (StartTooltip()) descriptionPanel_->DisplayItem(*item, GetValueOfItem(*item, mode));
+  if (StartGeneralTooltip()) descriptionPanel_->DisplayItem(*item, GetValueOfItem(*item, mode));
 }
 
 void TooltipMenu::DisplayItemTooltip(const ItemInfo& item) {
@@ -122,7 +129,7 @@ void TooltipMenu::DisplayMaterialItemTooltip(const ItemInfo& material) {
 }
 
 void TooltipMenu::DisplayAbilityTooltip(const AbilityInfo& ability, const CharacterPtr& character) {
-  if (!StartTooltip()) return;
+  if (!StartGeneralTooltip()) return;
   descriptionPanel_->DisplayAbility(ability, *character);
   KeepWhileAlive(character);
 }

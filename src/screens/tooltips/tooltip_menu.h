@@ -65,12 +65,14 @@ class TooltipMenu : public Singleton<TooltipMenu> {
 
   /// Clears and places the panels. False when no tooltip may show.
   bool StartTooltip();
+  bool StartGeneralTooltip();
   void SetTooltipPositions();
   bool ShowText(Sprite icon, std::string_view text);
   void ResetTooltips();
   void KeepWhileAlive(const CharacterPtr& character);
 
   Ref<Widget> holder_;
+  Ref<Object> general_;
   Ref<DescriptionPage> descriptionPanel_;
   Ref<AdventurerTooltip> adventurerDescriptionPanel_;
   Ref<MonsterSummary> monsterDescriptionPanel_;
