@@ -1,13 +1,13 @@
-#include "characters/definitions/stat_info.h"
 #include "characters/character_maker.h"
+#include "characters/definitions/stat_info.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
+#include "frame/menu_manager.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/ids/achievement_ids.h"
-#include "frame/menu_manager.h"
 #include "screens/compendium/beastiary_menu.h"
 #include "support/game_test.h"
 
@@ -32,7 +32,7 @@ TEST_F(CompendiumTest, DefeatsUncoverAMonstersPageStepByStep) {
     int knownFrom;
   } facts[] = {
       {Utf8::Uppercased(monster.GetName()), 1},
-      {Localize("StatMaximumLifeName") , 10},
+      {Localize("StatMaximumLifeName"), 10},
       {home.GetName(), 10},
       {fmt::format("3 To {}", home.floors), 20},
       {Localize("StatMagicCritChanceName"), 30},

@@ -28,14 +28,8 @@
 #include "screens/story/tutorial_info.h"
 #include "screens/story/tutorial_manager.h"
 #include "screens/story/tutorial_menu.h"
-#include "screens/compendium/ability_view_button.h"
-#include "screens/compendium/beastiary_menu.h"
-#include "screens/compendium/monster_page.h"
-#include "screens/compendium/monster_summary.h"
-#include "screens/compendium/monster_view_button.h"
-#include "screens/compendium/natural_history.h"
-#include "screens/tooltips/tooltip_menu.h"
 #include "screens/tooltips/adventurer_tooltip.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 

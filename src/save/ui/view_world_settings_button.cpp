@@ -52,7 +52,9 @@ void ViewWorldSettingsButton::SetAsInactive() {
 
 void ViewWorldSettingsButton::ButtonOver() {
   if (header_.state != SlotHeader::State::Readable) return;
-  TooltipMenu::Instance->DisplayWorldSettingsTooltip(header_.worldExpRate, header_.worldMonsterStrength, header_.worldCurrencyRate, header_.worldDropRate, header_.worldGuildPoints);
+  TooltipMenu::Instance->DisplayWorldSettingsTooltip(header_.worldExpRate, header_.worldMonsterStrength,
+                                                     header_.worldCurrencyRate, header_.worldDropRate,
+                                                     header_.worldGuildPoints);
 }
 
 void ViewWorldSettingsButton::ButtonExit() { TooltipMenu::TurnOffTooltips(); }

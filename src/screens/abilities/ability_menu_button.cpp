@@ -37,9 +37,7 @@ void AbilityMenuButton::Bind(Binder& bind) {
   bind.Field("dontMeetRequirementsColor", dontMeetRequirementsColor_);
   bind.Field("emptyColor", emptyColor_);
   bind.Handler("OnButtonOver", [this] { OnButtonOver(); });
-  bind.Handler("OnButtonExit", [] {
-    //@T TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void AbilityMenuButton::SetButtonAsEmpty() {
@@ -104,7 +102,7 @@ void AbilityMenuButton::MarkAsAssigning(bool isAssigning) { equippingSymbol_->Se
 
 void AbilityMenuButton::OnButtonOver() const {
   if (!abilityOnButton) return;
-  //@T TooltipMenu::Instance->DisplayAbilityTooltip(*abilityOnButton, MenuManager::Instance->currentCharacter);
+  TooltipMenu::Instance->DisplayAbilityTooltip(*abilityOnButton, MenuManager::Instance->currentCharacter);
 }
 
 }  // namespace qm

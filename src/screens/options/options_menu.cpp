@@ -162,7 +162,7 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
   } else if (optionID == "cameraBobInDungeonOption") {
     DungeonManager::Instance->dungeonRoamer->EnableCameraBob(options.cameraBobInDungeonOption);
   } else if (optionID == "showTooltipsOption") {
-    //D TooltipMenu::TurnOffTooltips();
+    TooltipMenu::TurnOffTooltips();
   } else if (optionID == "flipScreenOption") {
     ApplyOrientation();
   }

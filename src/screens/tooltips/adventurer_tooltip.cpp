@@ -19,12 +19,15 @@ namespace {
 
 constexpr int64_t kMostExpShown = 999'999'999;
 
-std::string InThousands(int points) { return points > 1000 ? fmt::format("{}K", points / 1000) : std::to_string(points); }
+std::string InThousands(int points) {
+  return points > 1000 ? fmt::format("{}K", points / 1000) : std::to_string(points);
+}
 
 std::string BriefTotal(const Character& member, const StatInfo& stat) {
   if (stat.statDisplayType == StatDisplayType::Normal) return FormatNumber(member.GetTotalStatInt(stat.statID), "0");
   const float total = member.GetTotalStatFloat(stat.statID);
-  return stat.statDisplayType == StatDisplayType::Percent ? FormatNumber(total * 100, "0.#") + "%" : FormatNumber(total, "0.#");
+  return stat.statDisplayType == StatDisplayType::Percent ? FormatNumber(total * 100, "0.#") + "%"
+                                                          : FormatNumber(total, "0.#");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/character.h"
+#include "characters/definitions/perk_info.h"
 #include "characters/definitions/skill_database.h"
 #include "combat/status/current_status_effect.h"
 #include "combat/status/status_effect_info.h"
@@ -18,14 +19,13 @@
 #include "frame/menu_manager.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/god_info.h"
+#include "items/equip_item_object.h"
+#include "items/item_info.h"
 #include "save/save_file.h"
 #include "screens/compendium/monster_summary.h"
 #include "screens/description/description_page.h"
 #include "screens/description/description_texts.h"
 #include "screens/tooltips/adventurer_tooltip.h"
-#include "items/equip_item_object.h"
-#include "items/item_info.h"
-#include "characters/definitions/perk_info.h"
 
 namespace qm {
 namespace {
@@ -115,7 +115,8 @@ void TooltipMenu::DisplayGambleEquipTooltip(const EquipItemObject& equip) {
 }
 
 void TooltipMenu::DisplayItemTooltip(const ItemPtr& item, InventoryMode mode) {
-  if (const EquipPtr equip = std::dynamic_pointer_cast<EquipItemObject>(item)) return DisplayEquipTooltip(equip, false, mode);
+  if (const EquipPtr equip = std::dynamic_pointer_cast<EquipItemObject>(item))
+    return DisplayEquipTooltip(equip, false, mode);
   if (StartGeneralTooltip()) descriptionPanel_->DisplayItem(*item, GetValueOfItem(*item, mode));
 }
 
@@ -124,8 +125,8 @@ void TooltipMenu::DisplayItemTooltip(const ItemInfo& item) {
 }
 
 void TooltipMenu::DisplayMaterialItemTooltip(const ItemInfo& material) {
-  ShowText(material.itemIcon,
-           Concat(material.GetName(), "\n\n", material.GetDescription(), "\n\n", material.GetDropLocationDescription()));
+  ShowText(material.itemIcon, Concat(material.GetName(), "\n\n", material.GetDescription(), "\n\n",
+                                     material.GetDropLocationDescription()));
 }
 
 void TooltipMenu::DisplayAbilityTooltip(const AbilityInfo& ability, const CharacterPtr& character) {
@@ -144,7 +145,9 @@ void TooltipMenu::DisplayPerkTooltip(std::string_view perkID, const CharacterPtr
 void TooltipMenu::DisplayCurrentStatusEffectTooltip(const std::shared_ptr<CurrentStatusEffect>& effect,
                                                     const CharacterPtr& character) {
   if (!effect) return;
-  if (!ShowText(effect->statusEffectIcon, Concat(effect->statusEffectInfo->GetName(), "\n\n", effect->GetDescription()))) return;
+  if (!ShowText(effect->statusEffectIcon,
+                Concat(effect->statusEffectInfo->GetName(), "\n\n", effect->GetDescription())))
+    return;
   isStillValid_ = [effect, character] {
     return IsAlive(character) && (effect->noDuration || effect->currentDuration > 0);
   };
@@ -154,7 +157,9 @@ void TooltipMenu::DisplayMonsterTooltip(const CharacterPtr& character, const Mon
   if (!StartTooltip()) return;
   monsterDescriptionPanel_->Show();
   monsterDescriptionPanel_->ShowMonster(monster, character.get());
-  isStillValid_ = [character] { return IsAlive(character) || MenuManager::Instance->dungeoningMenu->IsQuestLogShown(); };
+  isStillValid_ = [character] {
+    return IsAlive(character) || MenuManager::Instance->dungeoningMenu->IsQuestLogShown();
+  };
 }
 
 void TooltipMenu::DisplayAdventurerTooltip(const CharacterPtr& character) {
@@ -166,7 +171,9 @@ void TooltipMenu::DisplayAdventurerTooltip(const CharacterPtr& character) {
   };
 }
 
-void TooltipMenu::DisplayGodTooltip(const GodInfo& god) { ShowText(god.icon, DescriptionTexts::GetGodDescription(god)); }
+void TooltipMenu::DisplayGodTooltip(const GodInfo& god) {
+  ShowText(god.icon, DescriptionTexts::GetGodDescription(god));
+}
 
 void TooltipMenu::DisplayGodAbilityTooltip(const GodAbilityInfo& godAbility) {
   ShowText(godAbility.abilityIcon, DescriptionTexts::GetGodAbilityDescription(godAbility));
@@ -174,7 +181,8 @@ void TooltipMenu::DisplayGodAbilityTooltip(const GodAbilityInfo& godAbility) {
 
 void TooltipMenu::DisplayWorldSettingsTooltip(float worldsetting1, float worldsetting2, float worldsetting3,
                                               float worldsetting4, float worldsetting5) {
-  ShowText({}, DescriptionTexts::GetWorldSettingsDescription(worldsetting1, worldsetting2, worldsetting3, worldsetting4, worldsetting5));
+  ShowText({}, DescriptionTexts::GetWorldSettingsDescription(worldsetting1, worldsetting2, worldsetting3, worldsetting4,
+                                                             worldsetting5));
 }
 
 void TooltipMenu::DisplayAscendancyInfoTooltip(const Character& character) {

@@ -19,9 +19,7 @@ void PerksMenuButton::Bind(Binder& bind) {
   bind.Optional("checkmarkIcon", checkmarkIcon_);
   bind.Optional("pip", availablePips);
   bind.Handler("OnButtonOver", [this] { OnButtonOver(); });
-  bind.Handler("OnButtonExit", [] {
-    //@T TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void PerksMenuButton::UpdateButton(const Sprite& icon, bool meetsPerkRequirements, bool isChosen) {
@@ -43,7 +41,7 @@ void PerksMenuButton::SetChecked(bool isEquipped) { checkmarkIcon_->SetActive(is
 void PerksMenuButton::OnButtonOver() const {
   AudioManager::Instance->PlayButtonSelectSound();
   if (!perkOnButton) return;
-  //@T TooltipMenu::Instance->DisplayPerkTooltip(perkOnButton->perkID, MenuManager::Instance->currentCharacter, true);
+  TooltipMenu::Instance->DisplayPerkTooltip(perkOnButton->perkID, MenuManager::Instance->currentCharacter, true);
 }
 
 }  // namespace qm

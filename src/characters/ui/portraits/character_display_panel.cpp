@@ -52,7 +52,9 @@ void CharacterDisplayPanel::ShowProgress(const Character& character) {
   expBar_->SetColor(isAtTheTop ? Color::White() : kGrowing);
 }
 
-void CharacterDisplayPanel::PointerEnter() const { if (UseTooltip) TooltipMenu::Instance->DisplayAdventurerTooltip(currentCharacter_); }
+void CharacterDisplayPanel::PointerEnter() const {
+  if (UseTooltip) TooltipMenu::Instance->DisplayAdventurerTooltip(currentCharacter_);
+}
 
 void CharacterDisplayPanel::PointerExit() const { TooltipMenu::TurnOffTooltips(); }
 

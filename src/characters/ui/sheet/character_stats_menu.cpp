@@ -93,12 +93,8 @@ void CharacterStatsMenu::Bind(Binder& bind) {
   bind.Handler("OnNotesInputChange", [this] { Member().characterNotes = notesInputField_->Text(); });
   bind.Handler("ButtonAscendancyInfo",
                [] { MenuManager::Instance->descriptionMenu->ShowAscendancyDescription(Member()); });
-  bind.Handler("ButtonAscendancyOver", [] {
-    //@T TooltipMenu::Instance->DisplayAscendancyInfoTooltip(Member());
-  });
-  bind.Handler("ButtonAscendancyExit", [] {
-    //@T TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("ButtonAscendancyOver", [] { TooltipMenu::Instance->DisplayAscendancyInfoTooltip(Member()); });
+  bind.Handler("ButtonAscendancyExit", [] { TooltipMenu::TurnOffTooltips(); });
   bind.Handler("ButtonChangeSkillsDisplay", [this] {
     showSkillExpRate_ = !showSkillExpRate_;
     ShowSkills();

@@ -38,7 +38,9 @@ void StatusEffectSymbolIcon::TurnOff() {
   character_ = nullptr;
 }
 
-void StatusEffectSymbolIcon::OnButtonOver() { TooltipMenu::Instance->DisplayCurrentStatusEffectTooltip(currentStatusEffect_, character_); }
+void StatusEffectSymbolIcon::OnButtonOver() {
+  TooltipMenu::Instance->DisplayCurrentStatusEffectTooltip(currentStatusEffect_, character_);
+}
 
 void StatusEffectSymbol::Bind(Binder& bind) {
   bind.Field("statusEffectSymbolIcons", statusEffectSymbolIcons_);
@@ -82,7 +84,9 @@ void CharacterCardPerkIcon::TurnOn(const PerkInfo& perk, const CharacterPtr& cha
   statusEffectIcon_->SetSprite(perk.perkIcon);
 }
 
-void CharacterCardPerkIcon::OnButtonOver() { TooltipMenu::Instance->DisplayPerkTooltip(perk_->perkID, character_, false); }
+void CharacterCardPerkIcon::OnButtonOver() {
+  TooltipMenu::Instance->DisplayPerkTooltip(perk_->perkID, character_, false);
+}
 
 void CharacterCardPerks::Bind(Binder& bind) { bind.Field("characterCardPerkIcons", characterCardPerkIcons_); }
 

@@ -30,7 +30,9 @@ void GodAbilityChosenPanel::Bind(Binder& bind) {
   bind.Field("godAbilityIconImage", godAbilityIconImage_);
   bind.Field("godFaceIconImage", godFaceIconImage_);
   bind.Field("godAbilityNameText", godAbilityNameText_);
-  bind.Handler("OnButtonOver", [] { if (const GodAbilityInfo* ability = EquippedGodAbility()) TooltipMenu::Instance->DisplayGodAbilityTooltip(*ability); });
+  bind.Handler("OnButtonOver", [] {
+    if (const GodAbilityInfo* ability = EquippedGodAbility()) TooltipMenu::Instance->DisplayGodAbilityTooltip(*ability);
+  });
   bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 

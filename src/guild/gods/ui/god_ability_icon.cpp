@@ -40,7 +40,9 @@ void GodAbilityIcon::Bind(Binder& bind) {
   bind.Field("AnimationRoot", animationRoot_);
   bind.Field("chargingColor", chargingColor_);
   bind.Field("fullColor", fullColor_);
-  bind.Handler("OnButtonOver", [this] { if (godAbilitySet_) TooltipMenu::Instance->DisplayGodAbilityTooltip(*godAbilitySet_); });
+  bind.Handler("OnButtonOver", [this] {
+    if (godAbilitySet_) TooltipMenu::Instance->DisplayGodAbilityTooltip(*godAbilitySet_);
+  });
   bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 

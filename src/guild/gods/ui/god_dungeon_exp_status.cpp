@@ -21,7 +21,10 @@ void GodDungeonExpStatus::Bind(Binder& bind) {
   bind.Field("levelColor", levelColor_);
   bind.Field("topLevelColor", topLevelColor_);
   bind.Handler("OnButtonOver", [this] { hovered_ = true; });
-  bind.Handler("OnButtonExit", [this] { hovered_ = false; TooltipMenu::TurnOffTooltips(); });
+  bind.Handler("OnButtonExit", [this] {
+    hovered_ = false;
+    TooltipMenu::TurnOffTooltips();
+  });
 }
 
 void GodDungeonExpStatus::UpdateStatus() {
@@ -40,6 +43,8 @@ void GodDungeonExpStatus::UpdateStatus() {
 }
 
 /// The tooltip follows the experience for as long as the pointer stays.
-void GodDungeonExpStatus::OnFrame() { if (hovered_) TooltipMenu::Instance->DisplayGodTooltip(*GodsManager::Instance->GetGodInfo(godID_)); }
+void GodDungeonExpStatus::OnFrame() {
+  if (hovered_) TooltipMenu::Instance->DisplayGodTooltip(*GodsManager::Instance->GetGodInfo(godID_));
+}
 
 }  // namespace qm

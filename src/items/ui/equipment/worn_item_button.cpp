@@ -21,9 +21,7 @@ void WornItemButton::Bind(Binder& bind) {
     if (itemOnButton_) ButtonPress();
   });
   bind.Handler("OnButtonOver", [this] { OnButtonOver(); });
-  bind.Handler("OnButtonExit", [] {
-    //@T TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void WornItemButton::UpdateButton(EquipPtr item) {
@@ -48,7 +46,7 @@ void WornItemButton::ShowGhost(const Sprite& icon, float alpha) {
 
 void WornItemButton::OnButtonOver() const {
   AudioManager::Instance->PlayButtonSelectSound();
-  //@T if (itemOnButton_) TooltipMenu::Instance->DisplayEquipTooltip(itemOnButton_, true);
+  if (itemOnButton_) TooltipMenu::Instance->DisplayEquipTooltip(itemOnButton_, true);
 }
 
 }  // namespace qm

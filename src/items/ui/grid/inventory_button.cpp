@@ -9,15 +9,15 @@
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
 #include "guild/quests/quest_manager.h"
+#include "items/dismantling.h"
 #include "items/equip_item_object.h"
 #include "items/item_database.h"
 #include "items/ui/grid/inventory_menu.h"
 #include "items/ui/grid/inventory_menu_manager.h"
 #include "items/ui/grid/item_display.h"
 #include "save/save_file.h"
-#include "items/dismantling.h"
-#include "screens/description/item_offer.h"
 #include "screens/description/description_menu.h"
+#include "screens/description/item_offer.h"
 #include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
@@ -34,9 +34,7 @@ void InventoryButton::Bind(Binder& bind) {
   bind.Field("plainColor", plainColor_);
   bind.Handler("ButtonPress", &InventoryButton::ButtonPress);
   bind.Handler("OnButtonOver", &InventoryButton::OnButtonOver);
-  bind.Handler("OnButtonExit", [] {
-    //D TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void InventoryButton::ClearButton() {
@@ -58,7 +56,8 @@ void InventoryButton::UpdateButton(InventoryMenu& grid, ItemPtr item, int amount
   if (!itemOnButton) return;
 
   const bool isGamble = grid.inventoryMode == InventoryMode::Gamble;
-  itemIcon_->SetSprite(isGamble ? ItemDatabase::Instance->GetGambleItemIcon(itemOnButton->GetSubItemType()) : itemOnButton->GetIcon());
+  itemIcon_->SetSprite(isGamble ? ItemDatabase::Instance->GetGambleItemIcon(itemOnButton->GetSubItemType())
+                                : itemOnButton->GetIcon());
   ShowPrice();
   const EquipPtr equip = AsEquip(itemOnButton);
   if (equip && isGamble) return;
@@ -86,7 +85,8 @@ void InventoryButton::ShowPointChange(const EquipPtr& equip) {
   cannotUseIcon_->SetActive(!equip->MeetsRequirementsToEquip(member));
   menus.uiCharacter->ApplyClone(member);
   menus.uiCharacter->EquipEquipment(equip);
-  const EPDifferenceTypeInfo change = menus.GetEPDifference(member.totalExpeditionPoints, menus.uiCharacter->totalExpeditionPoints);
+  const EPDifferenceTypeInfo change =
+      menus.GetEPDifference(member.totalExpeditionPoints, menus.uiCharacter->totalExpeditionPoints);
   epDifferenceArrow_->Show();
   epDifferenceArrow_->SetSprite(change.sprite);
   if (inventoryMenu->bottomNumberDisplayMode != InventoryBottomNumberDisplayMode::EP) return;
@@ -96,7 +96,7 @@ void InventoryButton::ShowPointChange(const EquipPtr& equip) {
 
 void InventoryButton::ButtonPress() {
   if (!itemOnButton) return;
-  //D TooltipMenu::TurnOffTooltips();
+  TooltipMenu::TurnOffTooltips();
   const InventoryClickModeType clickMode = InventoryMenuManager::Instance->inventoryClickMode;
   const bool actsAtOnce = inventoryMenu->inventoryMode == InventoryMode::UpgradeEquip || Input::Current().ShiftHeld();
   if (actsAtOnce || clickMode == InventoryClickModeType::BuySellEquip) return DoItem(0);
@@ -112,25 +112,31 @@ void InventoryButton::OnButtonOver() {
   const InventoryMode mode = inventoryMenu->inventoryMode;
   const EquipPtr equip = AsEquip(itemOnButton);
   [[maybe_unused]] const bool isLeaving = mode == InventoryMode::Sell || mode == InventoryMode::Dismantle;
-  //D if (equip && mode == InventoryMode::Gamble) return TooltipMenu::Instance->DisplayGambleEquipTooltip(*equip);
-  //D if (equip) return TooltipMenu::Instance->DisplayEquipTooltip(equip, !isLeaving, mode, MakeOffer().dismantling);
-  //D if (itemOnButton->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton);
+  if (equip && mode == InventoryMode::Gamble) return TooltipMenu::Instance->DisplayGambleEquipTooltip(*equip);
+  if (equip) return TooltipMenu::Instance->DisplayEquipTooltip(equip, !isLeaving, mode, MakeOffer().dismantling);
+  if (itemOnButton->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton);
 }
 
 ItemOffer InventoryButton::MakeOffer() const {
   ItemOffer offer{.quantity = itemQuantity, .showEPChange = inventoryMenu->showEPChange};
-  if (const EquipItemObject* equip = itemOnButton->AsEquip(); equip && inventoryMenu->inventoryMode == InventoryMode::Dismantle) {
+  if (const EquipItemObject* equip = itemOnButton->AsEquip();
+      equip && inventoryMenu->inventoryMode == InventoryMode::Dismantle) {
     offer.dismantling.cost = Dismantling::GetCostOfItemDismantle(*equip);
-    for (const auto& [material, chance] : Dismantling::GetPossibleItemGainsFromItem(*equip)) offer.dismantling.gains.emplace_back(material, chance);
+    for (const auto& [material, chance] : Dismantling::GetPossibleItemGainsFromItem(*equip))
+      offer.dismantling.gains.emplace_back(material, chance);
   }
-  offer.act = [grid = inventoryMenu, item = itemOnButton, stack = itemQuantity](int amount) { grid->DoItem(item, amount > 0 ? amount : stack); };
+  offer.act = [grid = inventoryMenu, item = itemOnButton, stack = itemQuantity](int amount) {
+    grid->DoItem(item, amount > 0 ? amount : stack);
+  };
   offer.buyAndEquip = [grid = inventoryMenu, item = itemOnButton] { grid->BuyAndEquipItem(item); };
   offer.toggleLock = [item = itemOnButton] { InventoryMenu::LockItem(*item); };
   offer.isStillThere = [grid = inventoryMenu, item = itemOnButton] { return grid->inventory->GetIndexOf(*item) >= 0; };
   return offer;
 }
 
-void InventoryButton::DoItem(int quantity) { inventoryMenu->DoItem(itemOnButton, quantity > 0 ? quantity : itemQuantity); }
+void InventoryButton::DoItem(int quantity) {
+  inventoryMenu->DoItem(itemOnButton, quantity > 0 ? quantity : itemQuantity);
+}
 
 void InventoryButton::LockItem() { InventoryMenu::LockItem(*itemOnButton); }
 

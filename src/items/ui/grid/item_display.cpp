@@ -14,7 +14,8 @@ namespace qm {
 std::optional<Color> ItemDisplay::RarityColor(const ItemObject& item) {
   const EquipItemObject* equip = item.AsEquip();
   if (!equip) return std::nullopt;
-  const EquipRarity& rarity = equip->IsUniqueLegendary() ? *EquipMaker::Instance->uniqueLegendaryRarity : equip->GetRarity();
+  const EquipRarity& rarity =
+      equip->IsUniqueLegendary() ? *EquipMaker::Instance->uniqueLegendaryRarity : equip->GetRarity();
   return rarity.rarityID == RarityId::kCommon ? std::nullopt : std::optional(rarity.rarityColor);
 }
 
@@ -31,9 +32,7 @@ void ItemDisplay::Bind(Binder& bind) {
   bind.Field("quantityText", quantityText_);
   bind.Field("plainColor", plainColor_);
   bind.Handler("OnButtonOver", &ItemDisplay::OnButtonOver);
-  bind.Handler("OnButtonExit", [] {
-    //D TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void ItemDisplay::DisplayItem(ItemPtr itemToDisplay, int amount, bool showLock) {
@@ -47,8 +46,8 @@ void ItemDisplay::DisplayItem(ItemPtr itemToDisplay, int amount, bool showLock) 
 
 void ItemDisplay::OnButtonOver() {
   if (!itemOnButton_) return;
-  //D if (const EquipPtr equip = AsEquip(itemOnButton_)) return TooltipMenu::Instance->DisplayEquipTooltip(equip, true);
-  //D if (itemOnButton_->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton_);
+  if (const EquipPtr equip = AsEquip(itemOnButton_)) return TooltipMenu::Instance->DisplayEquipTooltip(equip, true);
+  if (itemOnButton_->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton_);
 }
 
 }  // namespace qm

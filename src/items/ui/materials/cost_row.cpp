@@ -5,11 +5,11 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/menu_manager.h"
 #include "frame/ui/text_color.h"
 #include "items/item_info.h"
 #include "save/save_file.h"
-#include "frame/audio/audio_manager.h"
-#include "frame/menu_manager.h"
 #include "screens/description/description_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
 
@@ -28,12 +28,10 @@ void MaterialCostIconButton::ButtonPress() const {
 }
 
 void MaterialCostIconButton::OnButtonOver() const {
-  //D if (itemOnButton) TooltipMenu::Instance->DisplayMaterialItemTooltip(*itemOnButton);
+  if (itemOnButton) TooltipMenu::Instance->DisplayMaterialItemTooltip(*itemOnButton);
 }
 
-void MaterialCostIconButton::OnButtonExit() {
-  //D TooltipMenu::TurnOffTooltips();
-}
+void MaterialCostIconButton::OnButtonExit() { TooltipMenu::TurnOffTooltips(); }
 
 void CostRow::Bind(Binder& bind) {
   bind.Field("material", materials_);

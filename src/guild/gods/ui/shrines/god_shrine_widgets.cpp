@@ -24,7 +24,8 @@ namespace qm {
 std::string DescribeBlessing(const GodStatUpgrade& upgrade, float amount) {
   const bool isShare = upgrade.stat->statDisplayType == StatDisplayType::Percent;
   return fmt::format("<size=24>{}{}{}</size> {}", upgrade.negativeStat ? "-" : "+",
-                     FormatNumber(isShare ? amount * 100 : amount, "0.###"), isShare ? "%" : "", upgrade.stat->GetName());
+                     FormatNumber(isShare ? amount * 100 : amount, "0.###"), isShare ? "%" : "",
+                     upgrade.stat->GetName());
 }
 
 void GodShrineButton::Bind(Binder& bind) {
@@ -36,12 +37,8 @@ void GodShrineButton::Bind(Binder& bind) {
   bind.Field("iconImage", iconImage_);
   bind.Field("expBar", expBar_);
   bind.Field("expBarColor", expBarColor_);
-  bind.Handler("OnButtonOver", [this] {
-    //D TooltipMenu::Instance->DisplayGodTooltip(*godInfoOnButton_);
-  });
-  bind.Handler("OnButtonExit", [] {
-    //D TooltipMenu::TurnOffTooltips();
-  });
+  bind.Handler("OnButtonOver", [this] { TooltipMenu::Instance->DisplayGodTooltip(*godInfoOnButton_); });
+  bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void GodShrineButton::UpdateButton(const GodInfo& godInfo) {
