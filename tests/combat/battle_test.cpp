@@ -136,7 +136,7 @@ TEST_F(Battles, NumbersKeepToTheLimitAndAreUsedAgain) {
     Advance(1.5);
     EXPECT_EQ(effects.GetTotalEffectCount(), 0);
   }
-  EXPECT_EQ(HeroCard().effectsHolder->Children().size(), 25);
+  EXPECT_EQ(HeroCard().numbersHolder->Children().size(), 25);
 
   MonsterCard().ShowNumber(7, DisplayNumberType::Damage);
   Battle().EndFight();

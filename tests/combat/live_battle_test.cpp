@@ -42,6 +42,14 @@ TEST_F(LiveBattle, OnlyTheBossClearsABossDungeonAndNotAMimic) {
   EXPECT_TRUE(AchievementManager::Instance->HasCompletedAchievement("Raider"));
 }
 
+TEST_F(LiveBattle, AMonsterGivesUpTenItems) {
+  StageBattle();
+  const Inventory& bag = SaveFile::Instance->dungeonInventory;
+  for (int steal = 0; steal < 6; ++steal) Battle().StealItem(*Battle().GetEnemyCharacterCards()[0], 2);
+  EXPECT_EQ(bag.itemInventory.size(), 10);
+  EXPECT_TRUE(ShowsText("Nothing to steal"));
+}
+
 TEST_F(LiveBattle, EachGodsAbilityWaitsForABattleAndHoldsItStillWhileItPlays) {
   const GodAbilityIcon& icon = *GodAbilityIcon::Instance;
   Play("fixture god-ability");

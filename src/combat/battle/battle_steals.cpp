@@ -73,7 +73,7 @@ void BattleManager::StealCurrency(CharacterCard& characterCard) {
 }
 
 StealUIEffect* BattleManager::ShowStealPopup(const CharacterCard& card) const {
-  Object* popup = EffectsParentManager::Play(stealEffectPrefab, *card.effectsHolder, kStealScatter);
+  Object* popup = EffectsParentManager::Play(stealEffectPrefab, *card.numbersHolder, kStealScatter);
   return popup ? &popup->Require<StealUIEffect>() : nullptr;
 }
 
@@ -81,7 +81,7 @@ void BattleManager::CreateNumberDisplay(int numberAmount, const CharacterCard& t
                                         DisplayNumberType numberDisplayType) const {
   if (!SaveFile::Instance->seeDamageNumbersOption) return;
   if (numberAmount <= 0 && !DisplayPopupNumber::IsAWord(numberDisplayType)) return;
-  if (Object* popup = EffectsParentManager::Play(numberPopupDisplayPrefab, *target.effectsHolder, kNumberScatter)) {
+  if (Object* popup = EffectsParentManager::Play(numberPopupDisplayPrefab, *target.numbersHolder, kNumberScatter)) {
     popup->Require<DisplayPopupNumber>().InitializeDisplayNumber(numberAmount, numberDisplayType);
   }
 }

@@ -48,6 +48,7 @@ void CharacterCard::Bind(Binder& bind) {
   bind.Field("dontShowSkillIncreases", dontShowSkillIncreases);
   bind.Field("abilityCards", abilityCards);
   bind.Field("effectsHolder", effectsHolder);
+  bind.Field("numbersHolder", numbersHolder);
   bind.Optional("skillIncreaseParentTransform", skillIncreaseParentTransform);
   bind.Own(view_);
   bind.Handler("PlayDeathCry", [this] { PlayDeathCry(); });

@@ -108,8 +108,9 @@ class CharacterCard : public Component {
   std::vector<Ref<AbilityCard>> abilityCards;
   bool opponentCard = false;
   bool dontShowSkillIncreases = false;
-  /// Where numbers and effects float, and where skill gains are listed.
+  /// Where effects play, where numbers float in front of them, and where skill gains are listed.
   Ref<Object> effectsHolder;
+  Ref<Object> numbersHolder;
   Ref<Object> skillIncreaseParentTransform;
 
  private:

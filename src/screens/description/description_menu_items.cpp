@@ -99,7 +99,7 @@ void DescriptionMenu::ButtonChangeToUtilitySlot(int slot) {
 }
 
 void DescriptionMenu::DisplayItemDescription(const ItemInfo& material) {
-  ShowText(material.itemIcon, fmt::format("{}\n\n{}\n\n{}", material.GetName(), material.GetDescription(),
+  ShowText(material.itemIcon, fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", material.GetName(), material.GetDescription(),
                                           material.GetDropLocationDescription()));
 }
 

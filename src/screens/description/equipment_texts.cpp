@@ -72,7 +72,7 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
     lines.Add("<color=green>{}</color>", equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2));
   }
   for (const UniqueLegendaryEffect* effect : equip.GetUniqueLegendaryEffects()) {
-    lines.Add("{}", effect->GetDisplay(equip.GetTier()));
+    lines.Add("<color=orange>{}</color>", effect->GetDisplay(equip.GetTier()));
   }
   for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
     if (row.stat->displayInItemDescriptions) AddFact(lines, row.stat->GetName() + ":", BaseStatValue(equip, *row.stat));
