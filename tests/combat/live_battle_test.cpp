@@ -47,6 +47,7 @@ TEST_F(LiveBattle, AMonsterGivesUpTenItems) {
   const Inventory& bag = SaveFile::Instance->dungeonInventory;
   for (int steal = 0; steal < 6; ++steal) Battle().StealItem(*Battle().GetEnemyCharacterCards()[0], 2);
   EXPECT_EQ(bag.itemInventory.size(), 10);
+  Wait(0.2);
   EXPECT_TRUE(ShowsText("Nothing to steal"));
 }
 

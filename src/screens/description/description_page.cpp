@@ -72,8 +72,8 @@ void DescriptionPage::DisplayGamble(const EquipItemObject& equip) {
 }
 
 void DescriptionPage::DisplayItem(const ItemObject& item, int value) {
-  Display(item.GetIcon(),
-          fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n<color=yellow>{} Vt</color>", item.GetName(), item.GetDescription(), value));
+  Display(item.GetIcon(), fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n<color=yellow>{} Vt</color>",
+                                      item.GetName(), item.GetDescription(), value));
   SetLocked(item.isLocked);
 }
 
