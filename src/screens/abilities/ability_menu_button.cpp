@@ -80,11 +80,13 @@ void AbilityMenuButton::UpdateButton(const AbilityInfo& ability, const Character
 }
 
 void AbilityMenuButton::ShowRequirements(const Character& member) {
+  // The icons have colours of their own, which a full tint would blacken.
+  constexpr float kTintShare = 0.4f;
   const AbilityInfo& ability = *abilityOnButton;
   const auto showIcon = [&](const Sprite& icon, bool isMet) {
     levelRequirementIcon_->SetActive(!ability.basicWeaponAttack);
     levelRequirementIcon_->SetSprite(icon);
-    levelRequirementIcon_->SetColor(isMet ? TextColor::Green() : TextColor::Red());
+    levelRequirementIcon_->SetColor(Lerp(Color::White(), isMet ? TextColor::Green() : TextColor::Red(), kTintShare));
   };
   if (!ability.skillRequirements.empty()) {
     const auto& [skill, level] = ability.skillRequirements.front();

@@ -13,6 +13,7 @@ namespace qm {
 void EquipmentMenuEquipButton::Bind(Binder& bind) {
   WornItemButton::Bind(bind);
   bind.Field("fistSprite", fistSprite_);
+  bind.Optional("slotName", slotName_);
 }
 
 void EquipmentMenuEquipButton::LockItem() {
@@ -43,6 +44,7 @@ void EquipmentMenuEquipButton::ButtonPress() {
 void EquipmentMenuEquipButton::Decorate() {
   constexpr float kGhostAlpha = 0.2f;
   lockedIcon_->SetActive(GetItemOnButton() && GetItemOnButton()->isLocked);
+  if (slotName_) slotName_->SetActive(!GetItemOnButton());
   const MenuManager& menus = *MenuManager::Instance;
   // An empty hand shows, faintly, what it does instead: make a fist, or help to hold the weapon.
   if (GetItemOnButton() || equipSlot > 1 || menus.itemUtilityEquipMenu->IsShown()) return;

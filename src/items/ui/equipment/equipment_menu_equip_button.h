@@ -17,6 +17,8 @@ class EquipmentMenuEquipButton : public WornItemButton {
   void ButtonPress() override;
   void Decorate() override;
 
+  /// Shows while the slot is empty.
+  Ref<Object> slotName_;
   Sprite fistSprite_;
 };
 
