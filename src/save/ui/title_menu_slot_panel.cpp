@@ -8,6 +8,7 @@
 #include "frame/input/button_mapping_manager.h"
 #include "save/save_manager.h"
 #include "save/ui/title_menu.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 
@@ -36,6 +37,8 @@ void TitleMenu::ButtonOpenSaveFileSettings(const SlotHeader& slot) {
   saveFileSettingsExportButton_->SetActive(slot.HasSaveFile());
   saveFileSettingsSaveInfoText_->SetText(slot.HasSaveFile() ? slot.saveInfo : Localize("TitleMenuSaveInfoEmpty"));
   saveFilSettingsWorldSettingsText_->SetActive(slot.state == SlotHeader::State::Readable);
+  saveFilSettingsWorldSettingsText_->SetText(DescriptionTexts::GetWorldSettingsDescription(
+      slot.worldExpRate, slot.worldMonsterStrength, slot.worldCurrencyRate, slot.worldDropRate, slot.worldGuildPoints));
   saveFileSettingsPanel_->Show();
 }
 

@@ -6,7 +6,9 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/menu_manager.h"
 #include "frame/ui/text_color.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -32,6 +34,6 @@ void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int
   }
 }
 
-void CharacterCreationSkillInfo::ShowDescription() {}
+void CharacterCreationSkillInfo::ShowDescription() { MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_); }
 
 }  // namespace qm

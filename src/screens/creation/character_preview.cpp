@@ -9,9 +9,11 @@
 #include "engine/core/lists.h"
 #include "engine/core/number_format.h"
 #include "engine/scene/binder.h"
+#include "frame/menu_manager.h"
 #include "frame/ui/tab_row.h"
 #include "screens/creation/character_creation_skill_info.h"
 #include "screens/creation/creation_widgets.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 namespace {
@@ -78,6 +80,6 @@ void CharacterPreview::ShowStats(StatGroup group) {
   while (row < stats_.size()) stats_[row++]->SetAsEmpty();
 }
 
-void CharacterPreview::ButtonGetRaceInfo() {}
+void CharacterPreview::ButtonGetRaceInfo() { MenuManager::Instance->descriptionMenu->DisplayRaceDescription(character_->Race()); }
 
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include "characters/ui/stat_texts.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
+#include "frame/menu_manager.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -24,6 +26,6 @@ void CharacterMenuStat::UpdateStat(const StatInfo& statInfo, float amount, std::
   statAmountText_->SetColor(isCapped ? cappedColor_ : normalColor_);
 }
 
-void CharacterMenuStat::ShowDescription() {}
+void CharacterMenuStat::ShowDescription() { MenuManager::Instance->descriptionMenu->DisplayStatDescription(*statInfo_); }
 
 }  // namespace qm

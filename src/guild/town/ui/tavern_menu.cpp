@@ -11,6 +11,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/extensions.h"
 #include "frame/ids/sound_ids.h"
+#include "frame/menu_manager.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/ids/achievement_ids.h"
 #include "guild/ids/location_ids.h"
@@ -18,6 +19,7 @@
 #include "guild/town/town_manager.h"
 #include "guild/town/ui/tavern_menu_button.h"
 #include "save/save_file.h"
+#include "screens/description/description_menu.h"
 #include "screens/story/tutorial_manager.h"
 
 namespace qm {
@@ -99,6 +101,8 @@ void TavernMenu::HireCharacter(const CharacterPtr& characterToHire) {
 
 void TavernMenu::ShuffleCharacters() {
   AudioManager::Instance->PlaySound(SoundId::kDiceRoll);
+  // The panel may be offering someone who is about to leave.
+  MenuManager::Instance->descriptionMenu->ButtonCloseMenu();
   GenerateCharacters();
   UpdateMenu();
 }

@@ -19,6 +19,7 @@
 #include "guild/town/ui/tavern_menu.h"
 #include "guild/ui/roster/roster_menu_button.h"
 #include "save/save_file.h"
+#include "screens/description/description_menu.h"
 
 namespace qm {
 
@@ -59,7 +60,10 @@ int TavernMenuButton::GetCost() const {
   return Extensions::ToRoundedCappedInt(share * (static_cast<float>(candidate_->GetOverallLevel()) * kPricePerLevel));
 }
 
-void TavernMenuButton::ButtonPress() {}
+void TavernMenuButton::ButtonPress() {
+  if (!candidate_) return;
+  MenuManager::Instance->descriptionMenu->DisplayCharacterDescription(*candidate_, GetCost(), [this] { HireCharacter(); });
+}
 
 void TavernMenuButton::HireCharacter() {
   if (!candidate_) return;
