@@ -1,5 +1,6 @@
 #include "save/ui/title_load_file_button.h"
 
+#include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
@@ -79,6 +80,7 @@ void TitleLoadFileButton::PressButton() {
 
   SaveManager::Instance->SetSaveFileNumber(slot);
   ItemObject::ResetNextInternalItemID();
+  MenuManager::Instance->dungeonSelectMenu->SetLastMainButtonPress(0);
   hasFile ? OpenSavedGame() : StartNewGame();
 }
 

@@ -34,6 +34,8 @@ void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int
   }
 }
 
-void CharacterCreationSkillInfo::ShowDescription() { MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_); }
+void CharacterCreationSkillInfo::ShowDescription() {
+  MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*skillInfo_);
+}
 
 }  // namespace qm

@@ -80,6 +80,8 @@ void CharacterPreview::ShowStats(StatGroup group) {
   while (row < stats_.size()) stats_[row++]->SetAsEmpty();
 }
 
-void CharacterPreview::ButtonGetRaceInfo() { MenuManager::Instance->descriptionMenu->DisplayRaceDescription(character_->Race()); }
+void CharacterPreview::ButtonGetRaceInfo() {
+  MenuManager::Instance->descriptionMenu->DisplayRaceDescription(character_->Race());
+}
 
 }  // namespace qm

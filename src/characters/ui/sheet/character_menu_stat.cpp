@@ -26,6 +26,8 @@ void CharacterMenuStat::UpdateStat(const StatInfo& statInfo, float amount, std::
   statAmountText_->SetColor(isCapped ? cappedColor_ : normalColor_);
 }
 
-void CharacterMenuStat::ShowDescription() { MenuManager::Instance->descriptionMenu->DisplayStatDescription(*statInfo_); }
+void CharacterMenuStat::ShowDescription() {
+  MenuManager::Instance->descriptionMenu->DisplayStatDescription(*statInfo_);
+}
 
 }  // namespace qm

@@ -62,7 +62,8 @@ int TavernMenuButton::GetCost() const {
 
 void TavernMenuButton::ButtonPress() {
   if (!candidate_) return;
-  MenuManager::Instance->descriptionMenu->DisplayCharacterDescription(*candidate_, GetCost(), [this] { HireCharacter(); });
+  MenuManager::Instance->descriptionMenu->DisplayCharacterDescription(*candidate_, GetCost(),
+                                                                      [this] { HireCharacter(); });
 }
 
 void TavernMenuButton::HireCharacter() {

@@ -19,6 +19,7 @@
 #include "guild/guild_manager.h"
 #include "guild/training_offer.h"
 #include "guild/ui/training/skill_training_buttons.h"
+#include "items/ui/equipment/expedition_points_change_panel.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -104,7 +105,7 @@ void SkillTrainingMenu::ShowOffers() {
 
 void SkillTrainingMenu::ButtonUpgrade(int upgrades, float bonusChance) {
   Character& member = *currentCharacter_;
-  [[maybe_unused]] const int pointsBefore = member.totalExpeditionPoints;
+  const int pointsBefore = member.totalExpeditionPoints;
   skillLevelsBefore_ = member.skillLevels;
 
   const auto countTowardsOverallLevel = [&] { member.GainSkillExp(SkillId::kLevel, ExpGainAmountType::Normal, 1); };
@@ -115,6 +116,7 @@ void SkillTrainingMenu::ButtonUpgrade(int upgrades, float bonusChance) {
   }
   member.UpdateStats();
 
+  MenuManager::Instance->epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
   AudioManager::Instance->PlaySound(SoundId::kBuy);
   UpdateMenu();
 }
