@@ -24,7 +24,8 @@ namespace {
 struct Pace {
   int speed;
   int framesPerSecond;
-  int everyNthDungeon;  // the slower the pace, the more frames a floor takes
+  int lastFloors;
+  int everyNthDungeon;  // the slower the pace, the fewer can be afforded
 };
 
 int CountObjects(const Object& object) {
@@ -76,11 +77,10 @@ class SoakTest : public LiveRunTest, public testing::WithParamInterface<Pace> {
     if (std::isnan(Dungeons().dungeonRoamer->Owner().Rotation().w)) throw Error("the party faces nowhere");
   }
 
-  /// From the last floor, which has everything that the others have, and the boss.
-  bool PlayVisit(const DungeonInfo& dungeon, int speed) {
+  bool PlayVisit(const DungeonInfo& dungeon, const Pace& pace) {
     Dungeons().AddDungeonLevel(dungeon.dungeonID, 40);
-    StartLiveRun(dungeon.dungeonID, 1, dungeon.floors);
-    Screen().ChangeSpeed(speed, false);
+    StartLiveRun(dungeon.dungeonID, 1, std::max(dungeon.floors - pace.lastFloors + 1, 1));
+    Screen().ChangeSpeed(pace.speed, false);
     return Await([] { return CheckBounds(), !Dungeons().IsInADungeon(); }, 1500);
   }
 };
@@ -96,14 +96,14 @@ TEST_P(SoakTest, EveryRunEnds) {
   for (int index = pace.everyNthDungeon / 2; index < Count(dungeons); index += pace.everyNthDungeon) {
     SCOPED_TRACE(dungeons[index]->dungeonID);
     RollGuildFor(*dungeons[index]);
-    ASSERT_TRUE(PlayVisit(*dungeons[index], pace.speed));
+    ASSERT_TRUE(PlayVisit(*dungeons[index], pace));
     EXPECT_EQ(RunReport().successes + RunReport().fails, 1);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, SoakTest,
-                         testing::Values(Pace{5, 5, 1}, Pace{5, 30, 2}, Pace{5, 120, 7}, Pace{1, 5, 3}, Pace{1, 30, 11},
-                                         Pace{1, 120, 30}),
+                         testing::Values(Pace{5, 5, 3, 1}, Pace{5, 30, 1, 2}, Pace{5, 120, 1, 7}, Pace{1, 5, 1, 3}, Pace{1, 30, 1, 11},
+                                         Pace{1, 120, 1, 30}),
                          [](const auto& info) {
                            return fmt::format("Speed{}At{}Fps", info.param.speed, info.param.framesPerSecond);
                          });

@@ -10,6 +10,7 @@
 #include "dungeons/floor/dungeon_map.h"
 #include "dungeons/floor/dungeon_roamer.h"
 #include "dungeons/run/dungeon_manager.h"
+#include "dungeons/run/dungeoning_menu.h"
 #include "engine/data/definitions.h"
 #include "frame/menu_manager.h"
 #include "save/save_file.h"
@@ -20,6 +21,8 @@ void StartLiveRun(std::string_view dungeonID, int visits, int startingFloor) {
   DungeonManager& run = *DungeonManager::Instance;
   const DungeonInfo* dungeon = run.GetDungeon(dungeonID);
   if (!dungeon) throw Error("there is no dungeon '{}'", dungeonID);
+  // Its layout may be that of a run which this one cuts short.
+  DungeoningMenu::Instance->TurnOffMenu();
   SaveFile& save = *SaveFile::Instance;
   save.expeditions.clear();
   MenuManager::Instance->SetSaveFileStatus(true);

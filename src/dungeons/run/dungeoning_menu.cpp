@@ -43,6 +43,8 @@ void DungeoningMenu::Bind(Binder& bind) {
   bind.Field("dungeoningMenuObjects", dungeoningMenuObjects_);
   bind.Field("bossingMenuObjects", bossingMenuObjects_);
   bind.Field("abyssBackgroundFade", abyssBackgroundFade_);
+  bind.Field("enemyPartyCardsParent", enemyPartyCardsParent_);
+  bind.Field("bossLayoutLift", bossLayoutLift_);
 
   bind.Field("dungeonNameText", dungeonNameText_);
   bind.Field("currentDungeonDiveText", currentDungeonDiveText_);
@@ -115,6 +117,7 @@ void DungeoningMenu::ShowLayout() {
   bossingMode = dungeon.bossDungeon;
   for (const Ref<Object>& part : dungeoningMenuObjects_) part->SetActive(!bossingMode);
   for (const Ref<Object>& part : bossingMenuObjects_) part->SetActive(bossingMode);
+  enemyPartyCardsParent_->SetPosition({0, bossingMode ? -bossLayoutLift_ : 0, 0});
   abyssBackgroundFade_->SetActive(dungeon.IsAbyss());
   dungeonNameText_->SetText(dungeon.GetName());
 }

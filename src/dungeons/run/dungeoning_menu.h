@@ -106,7 +106,8 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
   std::vector<Ref<CharacterCard>> dungeoningPartyCards_, bossingPartyCards_;
   std::vector<Ref<DungeoningUtilityBeltItem>> dungeoningUtilityBeltItem_, bossingUtilityBeltItem_;
   std::vector<Ref<Object>> dungeoningMenuObjects_, bossingMenuObjects_;
-  Ref<Object> abyssBackgroundFade_;
+  Ref<Object> abyssBackgroundFade_, enemyPartyCardsParent_;
+  float bossLayoutLift_ = 0;  // how far the opponents move up to make room for nine cards
   Ref<Animator> encounterBackground_;
 
   Ref<Label> dungeonNameText_, currentDungeonDiveText_;

@@ -33,8 +33,7 @@ void ChangeUtilityPackButton::UpdateButton(const UtilityLoadout& utilityPackLoad
 
 void ChangeUtilityPackButton::ButtonPress() {
   MenuManager& menus = *MenuManager::Instance;
-  bool isSecond = false;
-  isSecond = menus.dungeonViewMenu->IsShown() && menus.dungeonViewMenu->currentChangingLoadout == 1;
+  const bool isSecond = menus.dungeonViewMenu->IsShown() && menus.dungeonViewMenu->currentChangingLoadout == 1;
   (isSecond ? menus.secondUtilityLoadout : menus.currentUtilityLoadout) = Owner().SiblingIndex();
   menus.changeUtilityPackMenu->TurnOffMenu();
   if (menus.itemUtilityEquipMenu->IsShown()) menus.itemUtilityEquipMenu->TurnOnMenu();

@@ -1,0 +1,126 @@
+#include "characters/character.h"
+#include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/run/dungeon_manager.h"
+#include "dungeons/run/run_shorthands.h"
+#include "dungeons/ui/preparation/dungeon_view_menu.h"
+#include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "frame/menu_manager.h"
+#include "guild/gods/god_info.h"
+#include "guild/gods/gods_manager.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+class DungeonScreensTest : public GameTest {
+ protected:
+  DungeonScreensTest() {
+    Play("fixture mid-game");
+    Save().expeditions.clear();
+  }
+
+  static SaveFile& Save() { return *SaveFile::Instance; }
+  static DungeonManager& Dungeons() { return *DungeonManager::Instance; }
+  static DungeonViewMenu& Preparation() { return *MenuManager::Instance->dungeonViewMenu; }
+  static void Prepare(std::string_view dungeonID) { DungeonSelectMenu::SelectDungeon(*Dungeons().GetDungeon(dungeonID)); }
+};
+
+TEST_F(DungeonScreensTest, OnlyASoundPartyMayLeave) {
+  struct Case {
+    const char* dungeon;
+    std::vector<int> parties;
+    int secondPack;
+    std::string_view warning;
+  };
+  Save().StartExpedition(3, "dungeon1", 600);
+  const Case cases[] = {
+      {"dungeon1", {0, 1, 0}, 1, "Somebody has to go"},  {"dungeon1", {99}, 1, "Somebody has to go"},
+      {"dungeon1", {3, 0, 0}, 1, "is away"},             {"bossDungeon1", {1, 2, 1}, 1, "in two parties"},
+      {"bossDungeon1", {1, 2, 0}, 0, "different packs"}, {"dungeon1", {1, 3, 1}, 0, ""},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.warning);
+    Save().currentPartyIndices = one.parties;
+    MenuManager::Instance->SetSecondUtilityLoadout(one.secondPack);
+    Prepare(one.dungeon);
+    EXPECT_TRUE(ShowsText(one.warning));
+    Press("enterButton");
+    EXPECT_EQ(Dungeons().IsInADungeon(), one.warning.empty());
+  }
+  EXPECT_EQ(Dungeons().GetCurrentPartySize(), 3) << "the parties chosen for a lair stay at home";
+}
+
+TEST_F(DungeonScreensTest, BackClosesOnePanelAtATime) {
+  Prepare("dungeon1");
+  for (const char* tab : {"dropsTab", "upgradesTab", "monstersTab", "filterTab"}) {
+    Press(tab);
+    Play("key Escape\nexpect menu DungeonViewMenu\nexpect visible dungeonOverviewPanel\nexpect hidden monstersPanel");
+  }
+  Play("key Escape\nexpect menu DungeonSelectMenu");
+}
+
+TEST_F(DungeonScreensTest, TheSecondPackOfALairIsChosenByItself) {
+  Prepare("bossDungeon1");
+  Play("press changePack[1]\npress pack[4]\nexpect text Pack 5 / 10\nexpect text Pack 1 / 10");
+}
+
+TEST_F(DungeonScreensTest, UpgradePointsAreSpentAndBoughtBack) {
+  Dungeons().AddDungeonLevel("dungeon9", 7);
+  Prepare("dungeon9");
+  Play("press upgradesTab\npress plusFiveButton[0]\npress plusFiveButton[0]\npress plusOneButton[1]");
+  EXPECT_EQ(Dungeons().GetUpgradePointsOfDungeon("dungeon9"), 1);
+  for (const auto& [purse, pointsAfter, purseAfter] : {std::tuple{599, 1, 599}, {600, 7, 0}}) {
+    Save().inventory.currencyAmount = purse;
+    Press("resetButton");
+    EXPECT_EQ(Dungeons().GetUpgradePointsOfDungeon("dungeon9"), pointsAfter);
+    EXPECT_EQ(Save().inventory.currencyAmount, purseAfter);
+  }
+}
+
+TEST_F(DungeonScreensTest, AnEndlessRunStartsOnAFloorThatWasReached) {
+  Save().highestEndlessDungeonFloor = 37;
+  Prepare("endless");
+  EXPECT_EQ(Preparation().currentFloorChosen, 30);
+  Play("press endlessFloorButton\npress endlessDungeonFloorButtons[4]\npress endlessDungeonFloorButtons[2]");
+  Press("enterButton");
+  EXPECT_EQ(Dungeons().GetCurrentDungeonFloor(), 20);
+}
+
+TEST_F(DungeonScreensTest, AFullStorehouseKeepsThePartyAtHome) {
+  Save().inventory.inventoryMax = 1;
+  Play("menu DungeonSelectMenu\npress dungeonSelectButtons[0]\nexpect menu DungeonSelectMenu\nexpect text full to the rafters");
+}
+
+TEST_F(DungeonScreensTest, TheMistsPartOnlyForAllFiveGods) {
+  Play("fixture at-the-mists\nmenu DungeonSelectMenu\npress beyond\npress clearMistsButton\nwait 3");
+  EXPECT_FALSE(Save().clearedTheMists);
+  for (const GodInfo* god : GodsManager::Instance->godDatabaseList) {
+    while (GodsManager::Instance->GetGodPlusUpgrade(god->godID) < 5) GodsManager::Instance->AddGodPlusUpgrade(god->godID);
+  }
+  Play("press clearMistsButton\nwait 3\nexpect hidden mistPanel\nexpect text Blightbriar");
+  EXPECT_TRUE(Save().clearedTheMists);
+}
+
+TEST_F(DungeonScreensTest, ResultsCountOnceAndLeadToTheCreditsOnce) {
+  Achieve("Vantorel");
+  for (const char* next : {"CreditsMenu", "DungeonSelectMenu"}) {
+    const int64_t runsBefore = Save().guildDataTotalDungeonRuns;
+    Prepare("bossDungeon10");
+    Preparation().ButtonGoToDungeon();
+    Dungeons().EndDungeon(false, false);
+    Play("menu RosterMenu\nmenu DungeonResultsMenu\nwait 0.5\nkey Escape");
+    EXPECT_EQ(Save().guildDataTotalDungeonRuns, runsBefore + 1);
+    EXPECT_EQ(CurrentMenu(), next);
+  }
+}
+
+TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
+  for (int count = 0; count < 12; ++count) Save().StartExpedition(1, "dungeon1", 600);
+  Play("menu ExpeditionsMenu\npress ongoing\npress pager/previous\npress cancelButtonObject[1]");
+  Play("clock 601\nwait 2.5\nexpect hidden cancelExpeditionPanel\npress welcomeButton[1]\nuntil menu DungeonResultsMenu");
+  EXPECT_EQ(Save().expeditions.size(), 11u);
+  Play("key Escape\nexpect menu ExpeditionsMenu");
+}
+
+}  // namespace
+}  // namespace qm
