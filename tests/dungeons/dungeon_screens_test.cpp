@@ -22,7 +22,9 @@ class DungeonScreensTest : public GameTest {
   static SaveFile& Save() { return *SaveFile::Instance; }
   static DungeonManager& Dungeons() { return *DungeonManager::Instance; }
   static DungeonViewMenu& Preparation() { return *MenuManager::Instance->dungeonViewMenu; }
-  static void Prepare(std::string_view dungeonID) { DungeonSelectMenu::SelectDungeon(*Dungeons().GetDungeon(dungeonID)); }
+  static void Prepare(std::string_view dungeonID) {
+    DungeonSelectMenu::SelectDungeon(*Dungeons().GetDungeon(dungeonID));
+  }
 };
 
 TEST_F(DungeonScreensTest, OnlyASoundPartyMayLeave) {
@@ -34,9 +36,12 @@ TEST_F(DungeonScreensTest, OnlyASoundPartyMayLeave) {
   };
   Save().StartExpedition(3, "dungeon1", 600);
   const Case cases[] = {
-      {"dungeon1", {0, 1, 0}, 1, "Somebody has to go"},  {"dungeon1", {99}, 1, "Somebody has to go"},
-      {"dungeon1", {3, 0, 0}, 1, "is away"},             {"bossDungeon1", {1, 2, 1}, 1, "in two parties"},
-      {"bossDungeon1", {1, 2, 0}, 0, "different packs"}, {"dungeon1", {1, 3, 1}, 0, ""},
+      {"dungeon1", {0, 1, 0}, 1, "Somebody has to go"},
+      {"dungeon1", {99}, 1, "Somebody has to go"},
+      {"dungeon1", {3, 0, 0}, 1, "is away"},
+      {"bossDungeon1", {1, 2, 1}, 1, "in two parties"},
+      {"bossDungeon1", {1, 2, 0}, 0, "different packs"},
+      {"dungeon1", {1, 3, 1}, 0, ""},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.warning);
@@ -88,14 +93,17 @@ TEST_F(DungeonScreensTest, AnEndlessRunStartsOnAFloorThatWasReached) {
 
 TEST_F(DungeonScreensTest, AFullStorehouseKeepsThePartyAtHome) {
   Save().inventory.inventoryMax = 1;
-  Play("menu DungeonSelectMenu\npress dungeonSelectButtons[0]\nexpect menu DungeonSelectMenu\nexpect text full to the rafters");
+  Play(
+      "menu DungeonSelectMenu\npress dungeonSelectButtons[0]\nexpect menu DungeonSelectMenu\nexpect text full to the "
+      "rafters");
 }
 
 TEST_F(DungeonScreensTest, TheMistsPartOnlyForAllFiveGods) {
   Play("fixture at-the-mists\nmenu DungeonSelectMenu\npress beyond\npress clearMistsButton\nwait 3");
   EXPECT_FALSE(Save().clearedTheMists);
   for (const GodInfo* god : GodsManager::Instance->godDatabaseList) {
-    while (GodsManager::Instance->GetGodPlusUpgrade(god->godID) < 5) GodsManager::Instance->AddGodPlusUpgrade(god->godID);
+    while (GodsManager::Instance->GetGodPlusUpgrade(god->godID) < 5)
+      GodsManager::Instance->AddGodPlusUpgrade(god->godID);
   }
   Play("press clearMistsButton\nwait 3\nexpect hidden mistPanel\nexpect text Blightbriar");
   EXPECT_TRUE(Save().clearedTheMists);
@@ -117,7 +125,9 @@ TEST_F(DungeonScreensTest, ResultsCountOnceAndLeadToTheCreditsOnce) {
 TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
   for (int count = 0; count < 12; ++count) Save().StartExpedition(1, "dungeon1", 600);
   Play("menu ExpeditionsMenu\npress ongoing\npress pager/previous\npress cancelButtonObject[1]");
-  Play("clock 601\nwait 2.5\nexpect hidden cancelExpeditionPanel\npress welcomeButton[1]\nuntil menu DungeonResultsMenu");
+  Play(
+      "clock 601\nwait 2.5\nexpect hidden cancelExpeditionPanel\npress welcomeButton[1]\nuntil menu "
+      "DungeonResultsMenu");
   EXPECT_EQ(Save().expeditions.size(), 11u);
   Play("key Escape\nexpect menu ExpeditionsMenu");
 }

@@ -203,6 +203,17 @@ TEST_F(LiveRunTest, MasteryGatesTheSpeedsAndANewOneIsTakenAtOnce) {
   EXPECT_EQ(Time::Scale(), 2);
 }
 
+TEST_F(LiveRunTest, WhatIsSoldFromTheLootBagIsPaidIntoIt) {
+  const int64_t purse = Save().inventory.currencyAmount;
+  Save().dungeonInventory.AddItem(PlainPiece("sword9"));
+  Play(
+      "press bag\nkey down LeftShift\npress dungeonInventory/inventoryButtons[0]\nexpect visible "
+      "currency/dungeonPanel");
+  EXPECT_TRUE(ShowsText(std::to_string(Save().dungeonInventory.currencyAmount)));
+  EXPECT_GT(Save().dungeonInventory.currencyAmount, 0);
+  EXPECT_EQ(Save().inventory.currencyAmount, purse);
+}
+
 TEST_F(LiveRunTest, TheClockOfALongRunLosesNoTime) {
   Dungeons().dungeonElapsedTime = 48 * 3600;
   Wait(4);

@@ -102,8 +102,8 @@ TEST_P(SoakTest, EveryRunEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, SoakTest,
-                         testing::Values(Pace{5, 5, 3, 1}, Pace{5, 30, 1, 2}, Pace{5, 120, 1, 7}, Pace{1, 5, 1, 3}, Pace{1, 30, 1, 11},
-                                         Pace{1, 120, 1, 30}),
+                         testing::Values(Pace{5, 5, 3, 1}, Pace{5, 30, 1, 2}, Pace{5, 120, 1, 7}, Pace{1, 5, 1, 3},
+                                         Pace{1, 30, 1, 11}, Pace{1, 120, 1, 30}),
                          [](const auto& info) {
                            return fmt::format("Speed{}At{}Fps", info.param.speed, info.param.framesPerSecond);
                          });

@@ -25,6 +25,7 @@
 #include "guild/gods/gods_manager.h"
 #include "guild/gods/ui/god_ability_icon.h"
 #include "guild/gods/ui/god_dungeon_exp_status.h"
+#include "items/ui/grid/inventory_menu_manager.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -77,6 +78,7 @@ void DungeoningMenu::OnWake() {
   GameplayManager::Instance->speedKeyPressed.Connect(*this, &DungeoningMenu::ButtonChangeSpeed);
   GameplayManager::Instance->pauseKeyPressed.Connect(*this, &DungeoningMenu::ButtonPauseSpeed);
   GodsManager::Instance->godExpGained.Connect(*this, &DungeoningMenu::UpdateGodExp);
+  InventoryMenuManager::Instance->inventoriesChanged.Connect(*this, [this] { UpdateMenu(); });
   DungeonManager& run = *DungeonManager::Instance;
   run.masteryGained.Connect(*this, [this] {
     masteryBar_->Flash();

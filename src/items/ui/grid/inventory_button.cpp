@@ -1,6 +1,7 @@
 #include "items/ui/grid/inventory_button.h"
 
 #include "characters/character.h"
+#include "dungeons/run/dungeoning_menu.h"
 #include "engine/core/lists.h"
 #include "engine/input/input.h"
 #include "engine/scene/binder.h"
@@ -105,6 +106,7 @@ void InventoryButton::ButtonPress() {
   MenuManager::Instance->descriptionMenu->GetDescriptionOfItem(itemOnButton, inventoryMenu->inventoryMode, MakeOffer());
   itemOnButton->isNew = false;
   newItemIcon_->Hide();
+  if (DungeoningMenu::Instance->IsShown()) DungeoningMenu::Instance->ButtonOpenInventory();
 }
 
 void InventoryButton::OnButtonOver() {
