@@ -3,7 +3,10 @@
 #include <set>
 #include <span>
 
+#include "app/game_content.h"
 #include "characters/definitions/monster_info.h"
+#include "engine/scene/scene_library.h"
+#include "guild/world_settings.h"
 #include "characters/definitions/perk_info.h"
 #include "characters/definitions/stat_info.h"
 #include "characters/ids/monster_ids.h"
@@ -108,6 +111,21 @@ TEST_F(ContentReferences, EverySongIsRecorded) {
   const auto isRecorded = [](std::string_view id) { return HasClip(ClipKind::Song, id); };
   for (const std::string_view id : SongId::kAll) EXPECT_TRUE(isRecorded(id)) << "the code needs the song " << id;
   ExpectMentionsExist(AssetKind::Song, isRecorded);
+}
+
+TEST_F(ContentReferences, EveryAmbienceIsRecorded) {
+  ExpectMentionsExist(AssetKind::Ambience, [](std::string_view id) { return HasClip(ClipKind::Ambience, id); });
+}
+
+TEST_F(ContentReferences, EveryEffectHasATemplate) {
+  ExpectMentionsExist(AssetKind::Template, [](std::string_view id) { return GameContent().scenes->HasTemplate(id); });
+}
+
+TEST_F(ContentReferences, EveryTableOfSettingsIsReadBySomething) {
+  // The managers have read theirs. These two are read by the game's start and by a screen.
+  WorldSettingChoices choices;
+  GameContent().definitions->ReadSettings(WorldSettingChoices::kSettings, choices);
+  for (const std::string& place : Definitions::Current().UnreadSettings()) ADD_FAILURE() << "nothing reads " << place;
 }
 
 }  // namespace

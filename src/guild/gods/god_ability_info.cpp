@@ -8,7 +8,7 @@ namespace qm {
 void GodAbilityInfo::Read(RecordReader& in) {
   AbilityInfo::Read(in);
   in.Require("god", god);
-  in.Field("animationPrefab", animationPrefab);
+  in.Asset(AssetKind::Template, "animationPrefab", animationPrefab);
   in.Field("displayTotalDamage", displayTotalDamage);
 }
 
