@@ -21,10 +21,10 @@
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
 #include "guild/town/town_weather_data.h"
+#include "guild/world_settings.h"
 #include "save/save_file.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/tutorial_info.h"
-#include "guild/world_settings.h"
 
 namespace qm {
 namespace {
@@ -121,7 +121,8 @@ TEST_F(GuildContent, EveryAchievementAndTutorialIsOneThatTheGameGivesOut) {
     EXPECT_TRUE(IsAmong(TutorialId::kAll, tutorial->tutorialID)) << Where(tutorial);
     EXPECT_FALSE(tutorial->tutorialScreens.empty()) << Where(tutorial);
   }
-  for (const TextCutsceneInfo* scene : All<TextCutsceneInfo>()) EXPECT_FALSE(scene->cutsceneText.empty()) << Where(scene);
+  for (const TextCutsceneInfo* scene : All<TextCutsceneInfo>())
+    EXPECT_FALSE(scene->cutsceneText.empty()) << Where(scene);
 }
 
 TEST_F(GuildContent, FiveHomeAndFiveMarketBuildingsGrowToLevelFiveAndOfferEveryScreen) {

@@ -1,0 +1,73 @@
+/// Every language tells all that English does, and can be drawn. A key that stands twice fails the reading itself.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/utf8.h"
+#include "engine/locale/localization.h"
+#include "engine/platform/content_folders.h"
+#include "engine/render/art.h"
+
+namespace qm {
+namespace {
+
+/// The {placeholders} and <tags> of a text, in no order: a translation may move them about.
+std::multiset<std::string_view> MarkupOf(std::string_view text) {
+  std::multiset<std::string_view> markup;
+  for (std::size_t open = 0; (open = text.find_first_of("{<", open)) != std::string_view::npos; ++open) {
+    const std::size_t close = text.find(text[open] == '{' ? '}' : '>', open);
+    if (close != std::string_view::npos) markup.insert(text.substr(open, close + 1 - open));
+  }
+  return markup;
+}
+
+HanForm HanFormOf(std::string_view language) {
+  if (language == Language::kChineseSimplified) return HanForm::Simplified;
+  return language == Language::kChineseTraditional ? HanForm::Traditional : HanForm::Japanese;
+}
+
+class LanguageContent : public testing::Test {
+ protected:
+  Localization texts{ContentFolder() / "text"};
+};
+
+TEST_F(LanguageContent, EveryLanguageHasTheEnglishKeysWithTheirPlaceholdersAndTags) {
+  const Localization::Table& english = texts.TableOf(Language::kEnglish);
+  ASSERT_FALSE(english.empty());
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.folder);
+    const Localization::Table& table = texts.TableOf(language.name);
+    std::set<std::string_view> untranslated;
+    for (const auto& [key, original] : english) {
+      const auto found = table.find(key);
+      if (found == table.end() || (found->second.empty() && !original.empty())) {
+        untranslated.insert(key);
+      } else {
+        EXPECT_EQ(MarkupOf(found->second), MarkupOf(original)) << key;
+      }
+    }
+    EXPECT_TRUE(untranslated.empty()) << untranslated.size() << " missing: " << testing::PrintToString(untranslated);
+    for (const auto& [key, text] : table) EXPECT_TRUE(english.contains(key)) << key << " is not an English key";
+  }
+}
+
+TEST_F(LanguageContent, TheFontsHaveEveryCharacterOfEveryText) {
+  for (const Language& language : kLanguages) {
+    std::set<char32_t> seen{U'\n'};
+    for (const auto& [key, text] : texts.TableOf(language.name)) {
+      for (const char32_t character : Utf8::Decode(text)) {
+        if (!seen.insert(character).second) continue;
+        for (const Typeface typeface : {Typeface::Body, Typeface::Bold, Typeface::Heading}) {
+          EXPECT_NE(Art::Get().fonts.Find(character, typeface, false, HanFormOf(language.name)).index, 0u)
+              << language.folder << ", " << key << ": " << Utf8::Encode({&character, 1});
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qm
