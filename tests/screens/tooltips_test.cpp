@@ -25,7 +25,7 @@ class TooltipTest : public GameTest {
 
 TEST_F(TooltipTest, StandsAwayFromThePointerAndGoesWhenItLeaves) {
   Play(
-      "fixture mid-game\nmenu BEASTIARY\npress compendium/monsterViewButtons[6]\nhover "
+      "fixture mid-game\nmenu BEASTIARY\npress compendium/monsterViewButtons[11]\nhover "
       "compendium/monsterAbilityButtons[1]");
   ASSERT_TRUE(IsUp("general"));
   const auto centre = [] { return FindObject("tooltips/holder/general").Get<Widget>()->ScreenRect().Center().x; };

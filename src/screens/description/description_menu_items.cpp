@@ -99,8 +99,8 @@ void DescriptionMenu::ButtonChangeToUtilitySlot(int slot) {
 }
 
 void DescriptionMenu::DisplayItemDescription(const ItemInfo& material) {
-  ShowText(material.itemIcon, fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", material.GetName(),
-                                          material.GetDescription(), material.GetDropLocationDescription()));
+  StartPage();
+  descriptionPanel_->DisplayMaterial(material);
 }
 
 void DescriptionMenu::DisplayEmptySlotDescription() { ShowText({}, Localize("WordNothing")); }

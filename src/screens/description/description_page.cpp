@@ -19,6 +19,7 @@
 #include "items/item_database.h"
 #include "save/save_file.h"
 #include "screens/description/description_texts.h"
+#include "items/item_info.h"
 
 namespace qm {
 
@@ -75,6 +76,11 @@ void DescriptionPage::DisplayItem(const ItemObject& item, int value) {
   Display(item.GetIcon(), fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n<color=yellow>{} Vt</color>",
                                       item.GetName(), item.GetDescription(), value));
   SetLocked(item.isLocked);
+}
+
+void DescriptionPage::DisplayMaterial(const ItemInfo& material) {
+  Display(material.itemIcon, fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", material.GetName(), material.GetDescription(),
+                                         material.GetDropLocationDescription()));
 }
 
 const AbilityInfo& DescriptionPage::DisplayAbility(const AbilityInfo& ability, const Character& character) {

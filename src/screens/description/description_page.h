@@ -30,6 +30,8 @@ class DescriptionPage : public Component {
   void DisplayEquip(const EquipPtr& equip, InventoryMode mode, bool showEPChange, const DismantleQuote& dismantling);
   void DisplayGamble(const EquipItemObject& equip);
   void DisplayItem(const ItemObject& item, int value);
+  /// With the places where it drops.
+  void DisplayMaterial(const ItemInfo& material);
   /// Returns the ability shown, which for the basic attack is the weapon's.
   const AbilityInfo& DisplayAbility(const AbilityInfo& ability, const Character& character);
 

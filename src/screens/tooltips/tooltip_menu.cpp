@@ -125,8 +125,7 @@ void TooltipMenu::DisplayItemTooltip(const ItemInfo& item) {
 }
 
 void TooltipMenu::DisplayMaterialItemTooltip(const ItemInfo& material) {
-  ShowText(material.itemIcon, Concat(material.GetName(), "\n\n", material.GetDescription(), "\n\n",
-                                     material.GetDropLocationDescription()));
+  if (StartGeneralTooltip()) descriptionPanel_->DisplayMaterial(material);
 }
 
 void TooltipMenu::DisplayAbilityTooltip(const AbilityInfo& ability, const CharacterPtr& character) {
