@@ -36,6 +36,7 @@ void StockInventory(const std::vector<StartingItem>& items) {
 
 void Character::SetUpCharacter(int overrideLevel) {
   ResetSkills();
+  // A scratch monster is only read about, so it must come out the same each time.
   if (IsMonster() && !isEPClone && DungeonManager::Instance->IsInADungeon()) RollForElite();
   if (overrideLevel > 0) SetSkillLevel(SkillId::kLevel, overrideLevel);
   UpdateRacePerks(false);

@@ -17,9 +17,9 @@
 #include "items/equip_rarity.h"
 #include "items/ids/rarity_ids.h"
 #include "items/item_database.h"
+#include "items/item_info.h"
 #include "save/save_file.h"
 #include "screens/description/description_texts.h"
-#include "items/item_info.h"
 
 namespace qm {
 
@@ -79,8 +79,8 @@ void DescriptionPage::DisplayItem(const ItemObject& item, int value) {
 }
 
 void DescriptionPage::DisplayMaterial(const ItemInfo& material) {
-  Display(material.itemIcon, fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", material.GetName(), material.GetDescription(),
-                                         material.GetDropLocationDescription()));
+  Display(material.itemIcon, fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", material.GetName(),
+                                         material.GetDescription(), material.GetDropLocationDescription()));
 }
 
 const AbilityInfo& DescriptionPage::DisplayAbility(const AbilityInfo& ability, const Character& character) {
