@@ -1,0 +1,153 @@
+#include "characters/character.h"
+#include "characters/definitions/stat_database.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "frame/menu_manager.h"
+#include "guild/guild_manager.h"
+#include "items/equip_best.h"
+#include "items/equip_item_object.h"
+#include "items/equip_maker.h"
+#include "items/equip_upgrades.h"
+#include "items/item_database.h"
+#include "items/ui/equipment/equipment_menu.h"
+#include "items/ui/upgrading/upgrading_equipment_menu.h"
+#include "save/save_file.h"
+#include "support/game_test.h"
+#include "support/scripted_random.h"
+
+namespace qm {
+namespace {
+
+class GearScreensTest : public GameTest {
+ protected:
+  GearScreensTest() { Play("fixture late-game\nfixture rich\nfixture materials"); }
+
+  static Inventory& Store() { return SaveFile::Instance->inventory; }
+  static Character& Master() { return *SaveFile::Instance->characterRoster.front(); }
+  static EquipPtr Sword(std::vector<StatBonusOnItem> bonuses = {}) {
+    EquipPtr sword = EquipMaker::Instance->GenerateGenericSpecificEquip(*ItemDatabase::Instance->GetEquipItemInfo("sword1"));
+    sword->bonusStatsOnEquip = std::move(bonuses);
+    return sword;
+  }
+  void LayOnAnvil(const EquipPtr& piece) {
+    Master().EquipEquipment(piece);
+    Play("menu UpgradeEquipmentMenu\npress forge/slot[0]");
+  }
+};
+
+TEST_F(GearScreensTest, EquipBestByAStatTakesTheFirstOfTheHighestAmongAllowedTypes) {
+  const EquipPtr worn = Sword({{"lifesteal", 0.6f}});
+  const EquipPtr first = Sword({{"lifesteal", 1.5f}});
+  const EquipPtr second = Sword({{"lifesteal", 1.5f}});
+  for (const EquipPtr& sword : {worn, first, second}) sword->tier = 13;
+  Master().EquipEquipment(worn);
+  Master().wearBestStats[0] = "lifesteal";
+  Store().itemInventory = {Sword(), first, second};
+  Character scratch;
+
+  Master().wearBestEquipTypes.clear();
+  EXPECT_FALSE(RunEquipBestPass(Master(), Store(), scratch));
+  Master().ResetEquipBestEquipTypes();
+  EXPECT_TRUE(RunEquipBestPass(Master(), Store(), scratch));
+  EXPECT_EQ(Master().equippedEquipment[0], first);
+  EXPECT_EQ(Store().itemInventory.back(), worn);
+  EXPECT_EQ(Store().GetIndexOf(*first), -1);
+  EXPECT_FALSE(RunEquipBestPass(Master(), Store(), scratch)) << "an equal piece is no reason to swap";
+}
+
+TEST_F(GearScreensTest, EquipBestLeavesNoSingleSwapThatGainsPointsAndIsRefusedByAFullStorehouse) {
+  Master().wearBestStats[2] = "a stat of another version";
+  Play("menu EquipmentMenu\npress equipment/removeAll\npress equipment/equipBest\nuntil hidden calculatingPanel");
+  for (const ItemPtr& item : Store().itemInventory) {
+    const EquipPtr piece = AsEquip(item);
+    if (piece->GetEquipSlot() == EquipSlot::Utility || !piece->MeetsRequirementsToEquip(Master())) continue;
+    Character trial;
+    trial.isEPClone = true;
+    trial.ApplyClone(Master());
+    trial.EquipEquipment(piece);
+    EXPECT_LE(trial.totalExpeditionPoints, Master().totalExpeditionPoints) << piece->itemID;
+  }
+
+  Press("equipment/removeAll");
+  while (Store().GetTotalAmountOfItems() < 1000) Store().AddItem(Sword());
+  Press("equipment/equipBest");
+  EXPECT_TRUE(Master().IsUsingFists());
+}
+
+TEST_F(GearScreensTest, TheRulesPanelEditsOneSlotOrAllAndClosesLayerByLayer) {
+  Play("menu EquipmentMenu\npress equipment/rules\npress equipBestPanel/type[0]\npress sought[3]\npress choice[1]");
+  EXPECT_FALSE(Master().HasEquipTypeInEquipBestSettings(SubItemType::Sword));
+  EXPECT_EQ(std::ranges::count(Master().wearBestStats, "expeditionpower"), 7);
+  EXPECT_NE(Master().wearBestStats[3], "expeditionpower");
+  Play("press done\npress allSlots\npress choice[2]");
+  EXPECT_EQ(std::ranges::count(Master().wearBestStats, Master().wearBestStats[3]), 8);
+
+  MenuManager::Instance->GoBack();
+  Play("expect hidden equipBestSettingStatPanel\nexpect visible equipBestPanel");
+  MenuManager::Instance->GoBack();
+  Play("expect hidden equipBestPanel\nexpect menu EquipmentMenu");
+}
+
+TEST_F(GearScreensTest, APieceWithoutASavedTierRisesFromTheTierOfItsKind) {
+  const EquipPtr sword = Sword();
+  sword->itemID = "sword7";
+  sword->tier = 0;
+  const std::string material = sword->GetEquipInfo().GetUpgradeMaterial()->itemID;
+  const int64_t purseAfter = Store().currencyAmount - static_cast<int64_t>(sword->GetUpgradeCostModifier() * 1000);
+  LayOnAnvil(sword);
+  Press("forge/tier");
+  EXPECT_EQ(sword->itemID, "sword8");
+  EXPECT_EQ(sword->tier, 8);
+  EXPECT_EQ(Store().GetTotalAmountOfMaterial(material), 95);
+  EXPECT_EQ(Store().currencyAmount, purseAfter);
+}
+
+TEST_F(GearScreensTest, ImpossibleUpgradesCostNothing) {
+  const EquipPtr sword = Sword({{"lifesteal", 1.5f}});
+  sword->itemID = "sword13";
+  sword->tier = 13;
+  sword->rarityID = "legendary";
+  sword->plusModifier = 10;
+  LayOnAnvil(sword);
+  const int64_t purse = Store().currencyAmount;
+  for (const char* action : {"tier", "rarity", "plus", "rerollAll", "reroll[1]", "choose[1]"}) Press(Concat("forge/", action));
+  EXPECT_EQ(Store().currencyAmount, purse);
+  Play("expect hidden chooseSpecificModPanel");
+}
+
+TEST_F(GearScreensTest, ADrawEqualToTheChanceIsAPerfectRoll) {
+  const EquipPtr sword = Sword({{"lifesteal", 0.5f}, {"meleeattack", 0.7f}});
+  LayOnAnvil(sword);
+  const ScriptedRandom dice(std::vector<float>(8, 5 * 0.02f));
+  FindObject("forge/rerollAll").Require<Button>().Click();
+  EXPECT_TRUE(sword->AreBonusStatRollsPerfect());
+}
+
+TEST_F(GearScreensTest, AChosenStatIsTestedAgainstItsWholePriceAndThePanelDoesNotOutliveTheVisit) {
+  const EquipPtr sword = Sword({{"meleeattack", 1}});
+  LayOnAnvil(sword);
+  Press("forge/choose[0]");
+  Store().currencyAmount = EquipUpgrades::kSpecificModsCost - 1;
+  Press("forge/choice[1]");
+  EXPECT_EQ(sword->bonusStatsOnEquip[0].statID, "meleeattack");
+  EXPECT_EQ(Store().GetTotalAmountOfMaterial("goldenacorn"), 100);
+  Play("menu HomeMenu\nmenu UpgradeEquipmentMenu\nexpect hidden chooseSpecificModPanel");
+}
+
+TEST_F(GearScreensTest, TheOverlayLightsOnlyTheBonusLinesThatChanged) {
+  const EquipPtr sword = Sword({{"meleeattack", 1}, {"lifesteal", 1}});
+  const auto litLines = [&](std::optional<int> bonus) {
+    const std::string overlay = UpgradingEquipmentMenu::GetEquipDescriptionBonus(*sword, bonus);
+    std::vector<std::string> lit;
+    for (size_t at = overlay.find("#FF>"); at != std::string::npos; at = overlay.find("#FF>", at + 1)) {
+      lit.push_back(overlay.substr(at, overlay.find('\n', at) - at));
+    }
+    return lit;
+  };
+  EXPECT_EQ(litLines(std::nullopt).size(), 2u);
+  ASSERT_EQ(litLines(1).size(), 1u);
+  EXPECT_TRUE(litLines(1)[0].ends_with(StatDatabase::Instance->GetStat("lifesteal")->GetName()));
+}
+
+}  // namespace
+}  // namespace qm
