@@ -302,6 +302,11 @@ bool MenuTable::CloseOverlay() {
     return true;
   }
 
+  if (menus.changeUtilityPackMenu->IsShown()) {
+    menus.changeUtilityPackMenu->TurnOffMenu();
+    return true;
+  }
+
   if (menus.descriptionMenu->IsShown()) {
     menus.descriptionMenu->ButtonCloseMenu();
     return true;

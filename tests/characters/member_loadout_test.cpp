@@ -71,7 +71,8 @@ TEST_F(MemberLoadoutTest, APerkNeedsItsSkillAndAnOpenSlotAndIsLabelledWithItsOwn
 
 TEST_F(MemberLoadoutTest, AnAbilityMovesBetweenSlotsWhateverTheSavedListHeld) {
   Play("menu AbilityMenu\npress abilities/usable");
-  const std::vector<std::string> savedLists[] = {{}, {"an ability of another version"}, std::vector<std::string>(10, "none")};
+  const std::vector<std::string> savedLists[] = {
+      {}, {"an ability of another version"}, std::vector<std::string>(10, "none")};
   for (const std::vector<std::string>& saved : savedLists) {
     Play("menu HomeMenu");
     Master().equippedAbilityIDs = saved;

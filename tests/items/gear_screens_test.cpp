@@ -25,7 +25,8 @@ class GearScreensTest : public GameTest {
   static Inventory& Store() { return SaveFile::Instance->inventory; }
   static Character& Master() { return *SaveFile::Instance->characterRoster.front(); }
   static EquipPtr Sword(std::vector<StatBonusOnItem> bonuses = {}) {
-    EquipPtr sword = EquipMaker::Instance->GenerateGenericSpecificEquip(*ItemDatabase::Instance->GetEquipItemInfo("sword1"));
+    EquipPtr sword =
+        EquipMaker::Instance->GenerateGenericSpecificEquip(*ItemDatabase::Instance->GetEquipItemInfo("sword1"));
     sword->bonusStatsOnEquip = std::move(bonuses);
     return sword;
   }
@@ -110,7 +111,8 @@ TEST_F(GearScreensTest, ImpossibleUpgradesCostNothing) {
   sword->plusModifier = 10;
   LayOnAnvil(sword);
   const int64_t purse = Store().currencyAmount;
-  for (const char* action : {"tier", "rarity", "plus", "rerollAll", "reroll[1]", "choose[1]"}) Press(Concat("forge/", action));
+  for (const char* action : {"tier", "rarity", "plus", "rerollAll", "reroll[1]", "choose[1]"})
+    Press(Concat("forge/", action));
   EXPECT_EQ(Store().currencyAmount, purse);
   Play("expect hidden chooseSpecificModPanel");
 }

@@ -46,12 +46,6 @@ void ItemUtilityEquipMenu::TurnOnMenu() {
   UpdateMenu();
 }
 
-void ItemUtilityEquipMenu::GoBackOneStep() {
-  ChangeUtilityPackMenu& chooser = *MenuManager::Instance->changeUtilityPackMenu;
-  if (chooser.IsShown()) return chooser.TurnOffMenu();
-  MainMenu::GoBackOneStep();
-}
-
 void ItemUtilityEquipMenu::UpdateMenu() {
   MenuManager& menus = *MenuManager::Instance;
   const auto& items = menus.GetCurrentUtilityLoadout().utilityItems;

@@ -18,7 +18,6 @@ class ItemUtilityEquipMenu : public MainMenu {
   void Bind(Binder& bind) override;
   void TurnOnMenu() override;
   void TurnOffMenu() { Hide(); }
-  void GoBackOneStep() override;
   void UpdateMenu();
 
   /// Into the current pack, whichever screen is open. The caller sees to the storehouse and the old item.
