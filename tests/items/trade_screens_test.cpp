@@ -1,0 +1,185 @@
+#include "characters/character.h"
+#include "engine/core/lists.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/image.h"
+#include "guild/guild_manager.h"
+#include "items/dismantling.h"
+#include "items/item_screen_test.h"
+
+namespace qm {
+namespace {
+
+class TradeScreensTest : public ItemScreenTest {
+ protected:
+  static EquipPtr Treasure() {
+    EquipPtr sword = Piece("sword13");
+    sword->rarityID = "legendary";
+    sword->plusModifier = 9;
+    return sword;
+  }
+  static void SelectEveryTier(LootFilterOptions& rule) {
+    for (int tier = 1; tier <= EquipMaker::Instance->maxTier; ++tier) rule.SetTierFilter(tier, true);
+  }
+};
+
+TEST_F(TradeScreensTest, StacksEndAt999AndPagesWrapAndShrink) {
+  Store().itemInventory.clear();
+  Store().AddItem(std::make_shared<ItemObject>("ore1"), 1000);
+  Open(MenuId::kInventoryMenu);
+  InventoryMenu& grid = Grid("storehouse/inventoryMenu");
+  ASSERT_EQ(grid.Cells().size(), 2u);
+  EXPECT_EQ(grid.Cells()[0].amountInStack, 999);
+  EXPECT_EQ(grid.Cells()[1].amountInStack, 1);
+
+  const int pageSize = Count(FindObjects("storehouse/inventoryButtons"));
+  Store().itemInventory.clear();
+  for (int piece = 0; piece <= pageSize; ++piece) Store().AddItem(Piece("sword1"));
+  InventoryMenuManager::Instance->UpdateInventoryMenus();
+  Press("storehouse/previous");
+  EXPECT_EQ(TextOf("storehouse/pageText"), "2/2");
+  Play("press storehouse/clickMode\npress storehouse/inventoryButtons[0]");
+  EXPECT_EQ(TextOf("storehouse/pageText"), "1/1");
+}
+
+TEST_F(TradeScreensTest, TheCapacityBarIsFullWithoutAStorehouse) {
+  Store().itemInventory.clear();
+  Store().inventoryMax = 0;
+  Open(MenuId::kInventoryMenu);
+  EXPECT_EQ(TextOf("storehouse/inventorySpaceText"), "0/0");
+  EXPECT_EQ(FindObject("storehouse/inventorySpaceBar").Require<Image>().Fill(), 1);
+}
+
+TEST_F(TradeScreensTest, EachScreenKeepsItsOwnClickModeAndNamesIt) {
+  const auto caption = [](const char* key) { return Localize("InventoryMenuClickMode") + " " + Localize(key); };
+  Play("menu InventoryMenu\npress clickMode\nmenu DismantlingMenu");
+  EXPECT_EQ(TextOf("clickMode/buttonText"), caption("InventoryMenuClickModeInspect"));
+  Play("menu EquipmentMenu\npress clickMode");
+  EXPECT_EQ(TextOf("clickMode/buttonText"), caption("InventoryMenuClickModeEquip"));
+  Play("menu ItemUtilityEquipMenu");
+  EXPECT_EQ(TextOf("clickMode/buttonText"), caption("InventoryMenuClickModeInspect"));
+  Play("menu InventoryMenu");
+  EXPECT_EQ(TextOf("clickMode/buttonText"), caption("InventoryMenuClickModeBuySell"));
+}
+
+TEST_F(TradeScreensTest, AStackIsLockedAsOneAndOnlyItsUnlockedRecordsAreSold) {
+  const auto ore = std::make_shared<ItemObject>("ore1");
+  const auto kept = std::make_shared<ItemObject>("ore1");
+  Store().itemInventory = {ore, ore};
+  Open(MenuId::kInventoryMenu);
+  InventoryMenu::LockItem(*ore);
+  EXPECT_TRUE(ore->isLocked);
+  InventoryMenu::LockItem(*ore);
+
+  kept->LockItem();
+  Store().AddItem(kept);
+  const int64_t purse = Store().currencyAmount;
+  Grid("storehouse/inventoryMenu").DoItem(ore, 3);
+  EXPECT_EQ(Store().itemInventory, std::vector<ItemPtr>{kept});
+  EXPECT_EQ(Store().currencyAmount, purse + GetSellingProceeds(*ore, 2));
+
+  for (const auto menu : {MenuId::kDismantlingMenu, MenuId::kEquipmentMenu}) {
+    kept->UnlockItem();
+    Open(menu);
+    Grid("inventoryMenu").DoItem(kept, 1);
+    EXPECT_EQ(Store().itemInventory, std::vector<ItemPtr>{kept}) << "only equipment is worn or taken apart";
+  }
+}
+
+TEST_F(TradeScreensTest, BuyAllLeavesWhatIsLockedHiddenOrAboveTheGuildsRank) {
+  const ItemPtr plain = Piece("sword1"), locked = Piece("sword1"), hidden = Piece("sword2"), elite = Piece("sword1");
+  locked->LockItem();
+  elite->rankRequired = QuestRank::X;
+  SaveFile::Instance->barteringFilterOptions.filteredTiers = {2};
+  Stock("shopweapons").itemInventory = {plain, locked, hidden, elite};
+  Store().currencyAmount = GetBuyingCost(*plain, InventoryMode::Buy, 1);
+  OpenShop("shopweapons");
+  Press("shop/buyAllButtonImage");
+  EXPECT_GE(Store().GetIndexOf(*plain), 0);
+  EXPECT_EQ(Stock("shopweapons").GetTotalAmountOfItems(), 3);
+  EXPECT_EQ(Store().currencyAmount, 0);
+}
+
+TEST_F(TradeScreensTest, TheLuckyDipIgnoresTheFilterAndItsUniquesJoinTheCollection) {
+  const ItemPtr single = Piece(ItemDatabase::Instance->uniqueEquipList.at(0)->itemID);
+  const ItemPtr inTheLot = Piece(ItemDatabase::Instance->uniqueEquipList.at(1)->itemID);
+  SaveFile::Instance->uniqueLegendaryCollection.clear();
+  SelectEveryTier(SaveFile::Instance->barteringFilterOptions);
+  Stock("tavern").itemInventory = {single, inTheLot};
+  Store().itemInventory.clear();
+  Play("fixture rich");
+  OpenShop("tavern");
+  Grid("shop/rightInventoryMenu").BuyItem(single, 1);
+  Press("shop/buyAllButtonImage");
+  EXPECT_EQ(SaveFile::Instance->uniqueLegendaryCollection, (std::vector{single->itemID, inTheLot->itemID}));
+}
+
+TEST_F(TradeScreensTest, TotalsBeyond32BitsAreExact) {
+  const ItemPtr treasure = Treasure();
+  const int64_t price = GetBuyingCost(*treasure, InventoryMode::Buy, 1);
+  const int64_t pieces = (int64_t{1} << 31) / price + 1;
+  Stock("shopweapons").itemInventory.assign(pieces, treasure);
+  Store().itemInventory.assign(pieces, treasure);
+  SelectEveryTier(SaveFile::Instance->sellItemsFilterOptions);
+  OpenShop("shopweapons");
+  EXPECT_EQ(TextOf("shop/buyAllCostText"), fmt::format("({} Vt)", pieces * price));
+  EXPECT_EQ(std::stoll(TextOf("shop/sellAllValueText")), pieces * GetValueOfItem(*treasure, InventoryMode::Sell));
+}
+
+TEST_F(TradeScreensTest, ABulkSaleNeedsTwoPressesInOneVisitAndReachesWhatTheGridHides) {
+  Store().itemInventory = {Piece("sword1")};
+  SelectEveryTier(SaveFile::Instance->sellItemsFilterOptions);
+  SelectEveryTier(SaveFile::Instance->inventoryFilterOptions);
+  Play("menu InventoryMenu\npress sellAll\nmenu HomeMenu\nmenu InventoryMenu\npress sellAll");
+  EXPECT_EQ(Store().GetTotalAmountOfItems(), 1);
+  Press("sellAll");
+  EXPECT_EQ(Store().GetTotalAmountOfItems(), 0);
+}
+
+TEST_F(TradeScreensTest, ABulkDismantleIsPaidForWhenItsGainsOutnumberTheRows) {
+  std::vector<EquipPtr> pieces;
+  for (const char* kind : {"sword", "staff"}) {
+    for (int tier = 1; tier <= 13; ++tier) pieces.push_back(Piece(kind + std::to_string(tier)));
+  }
+  Store().itemInventory.assign(pieces.begin(), pieces.end());
+  Store().currencyAmount = Dismantling::TotalCostOfSelectedItems(pieces);
+  LootFilterOptions& rule = SaveFile::Instance->bulkDismantleFilterOptions;
+  SelectEveryTier(rule);
+  Play("menu DismantlingMenu\npress sellAll\npress sellAll");
+  EXPECT_EQ(Store().currencyAmount, 0);
+  EXPECT_TRUE(Store().itemInventory.empty());
+  EXPECT_LT(FindObjects("dismantling/itemsGained").size(), pieces.size());
+  EXPECT_FALSE(Grid("dismantling/inventoryMenu").DismantleAllUnsorted(rule));
+}
+
+TEST_F(TradeScreensTest, APieceEquippedFromThePackScreenGoesToTheCurrentMember) {
+  const EquipPtr sword = Piece("sword1");
+  Store().itemInventory = {sword};
+  Open(MenuId::kEquipmentMenu);
+  Open(MenuId::kItemUtilityEquipMenu);
+  MenuManager::Instance->StepCurrentCharacter(1);
+  const Character& member = *MenuManager::Instance->currentCharacter;
+  const ItemPtr worn = member.equippedEquipment[0];
+  Grid("inventoryMenu").DoItem(sword, 1);
+  EXPECT_EQ(member.equippedEquipment[0], sword);
+  EXPECT_EQ(Store().itemInventory, std::vector{worn});
+}
+
+TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
+  const LootFilterOptions& rule = SaveFile::Instance->inventoryFilterOptions;
+  const EquipPtr kept = Piece("sword1");
+  Store().itemInventory = {kept, Piece("sword2")};
+  Play("menu InventoryMenu\npress filterInventoryButtonImage\npress tierButtonImages[1]");
+  MenuManager::Instance->GoBack();
+  Play("expect menu InventoryMenu");
+  EXPECT_EQ(rule.filteredTiers, std::vector{2});
+  ASSERT_EQ(Grid("inventoryMenu").Cells().size(), 1u);
+  EXPECT_EQ(Grid("inventoryMenu").Cells()[0].itemObject, kept);
+
+  Play("press filterInventoryButtonImage\npress filterAll");
+  EXPECT_TRUE(rule.CheckEquipFilter(*kept));
+  Press("reset");
+  EXPECT_TRUE(rule.IsOnDefaultSettings());
+}
+
+}  // namespace
+}  // namespace qm
