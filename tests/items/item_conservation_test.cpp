@@ -26,7 +26,8 @@ struct Holdings {
 class ItemConservationTest : public ItemScreenTest {
  protected:
   static Holdings TakeStock() {
-    Holdings now{.currency = Store().currencyAmount};
+    Holdings now;
+    now.currency = Store().currencyAmount;
     now.owned.insert(Store().itemInventory.begin(), Store().itemInventory.end());
     for (const CharacterPtr& member : SaveFile::Instance->characterRoster)
       now.owned.insert(member->equippedEquipment.begin(), member->equippedEquipment.end());

@@ -164,6 +164,19 @@ TEST_F(TradeScreensTest, APieceEquippedFromThePackScreenGoesToTheCurrentMember) 
   EXPECT_EQ(Store().itemInventory, std::vector{worn});
 }
 
+TEST_F(TradeScreensTest, ACellPromisesThePointsThatWearingItsPieceBrings) {
+  Open(MenuId::kEquipmentMenu);
+  const Character& member = *MenuManager::Instance->currentCharacter;
+  for (const ItemPtr& piece : {ItemPtr(Piece("sword1")), ItemPtr(Piece("staff1"))}) {
+    Store().itemInventory = {piece};
+    InventoryMenuManager::Instance->UpdateInventoryMenus();
+    const int promised = std::stoi(TextOf("inventoryButtons[0]/valueText"));
+    const int before = member.totalExpeditionPoints;
+    Grid("inventoryMenu").DoItem(piece, 1);
+    EXPECT_EQ(member.totalExpeditionPoints - before, promised);
+  }
+}
+
 TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
   const LootFilterOptions& rule = SaveFile::Instance->inventoryFilterOptions;
   const EquipPtr kept = Piece("sword1");
