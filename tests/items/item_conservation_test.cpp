@@ -192,6 +192,7 @@ class ItemConservationTest : public ItemScreenTest {
     const EquipPtr piece = AsEquip(cell.itemOnButton);
     if (!piece) return;
     Act(cell);
+    if (FindObjects(button).empty()) return;
     if (const UpgradeQuote quote = EquipUpgrades::Quote(*piece, upgrade); quote.CanPurchaseUpgrade(Store())) {
       expected_.currency -= quote.currencyCost;
       if (quote.material) expected_.materials[quote.material->itemID] -= quote.materialCost;

@@ -167,6 +167,10 @@ TEST_F(TradeScreensTest, APieceEquippedFromThePackScreenGoesToTheCurrentMember) 
 TEST_F(TradeScreensTest, ACellPromisesThePointsThatWearingItsPieceBrings) {
   Open(MenuId::kEquipmentMenu);
   const Character& member = *MenuManager::Instance->currentCharacter;
+  Store().itemInventory = {member.equippedEquipment[0]};
+  InventoryMenuManager::Instance->UpdateInventoryMenus();
+  EXPECT_EQ(std::stoi(TextOf("inventoryButtons[0]/valueText")), 0) << "for the very piece that is worn";
+
   for (const ItemPtr& piece : {ItemPtr(Piece("sword1")), ItemPtr(Piece("staff1"))}) {
     Store().itemInventory = {piece};
     InventoryMenuManager::Instance->UpdateInventoryMenus();

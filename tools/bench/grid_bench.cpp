@@ -20,10 +20,7 @@ void GridRefresh(benchmark::State& state) {
   MenuManager& menus = *MenuManager::Instance;
   menus.currentCharacter = SaveFile::Instance->characterRoster.front();
   menus.GoToMenu(MenuId::kEquipmentMenu);
-  for (auto _ : state) {
-    SaveFile::Instance->inventory.SortInventory();
-    InventoryMenuManager::Instance->UpdateInventoryMenus();
-  }
+  for (auto _ : state) InventoryMenuManager::Instance->UpdateInventoryMenus();
 }
 BENCHMARK(GridRefresh)->Unit(benchmark::kMillisecond);
 

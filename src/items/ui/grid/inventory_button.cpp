@@ -113,7 +113,7 @@ void InventoryButton::OnButtonOver() {
   if (!itemOnButton) return;
   const InventoryMode mode = inventoryMenu->inventoryMode;
   const EquipPtr equip = AsEquip(itemOnButton);
-  [[maybe_unused]] const bool isLeaving = mode == InventoryMode::Sell || mode == InventoryMode::Dismantle;
+  const bool isLeaving = mode == InventoryMode::Sell || mode == InventoryMode::Dismantle;
   if (equip && mode == InventoryMode::Gamble) return TooltipMenu::Instance->DisplayGambleEquipTooltip(*equip);
   if (equip) return TooltipMenu::Instance->DisplayEquipTooltip(equip, !isLeaving, mode, MakeOffer().dismantling);
   if (itemOnButton->GetItemType() == ItemType::Material) TooltipMenu::Instance->DisplayItemTooltip(itemOnButton);

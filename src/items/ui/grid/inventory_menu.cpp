@@ -77,6 +77,7 @@ void InventoryMenu::SetUp(std::string_view inventoryName, InventoryMode mode,
 void InventoryMenu::Rebuild() {
   constexpr int kLargestStack = 999;
   if (!inventory) return;
+  isStale = false;
   lastItems_ = inventory->GetTotalAmountOfItems();
   inventoryItemsList_.clear();
   StringMap<size_t> openStacks;

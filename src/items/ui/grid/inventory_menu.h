@@ -46,6 +46,8 @@ class InventoryMenu : public Component {
   int maxInventoryItems = std::numeric_limits<int>::max();
   /// Rebuilds by itself whenever the number of items changes.
   bool AutoUpdate = false;
+  /// Items or currency have changed since the last `Rebuild`.
+  bool isStale = false;
 
   void Bind(Binder& bind) override;
 

@@ -88,7 +88,8 @@ bool InventoryMenu::CanOppositeInventoryBuyThis(int64_t costAmount) const {
 
 void InventoryMenu::HandOver(const ItemPtr& item, int amount) {
   const EquipItemObject* equip = item->AsEquip();
-  equip&& amount == 1 ? inventory->RemoveItem(*item) : inventory->RemoveMaterials(item->itemID, amount);
+  const bool isOnePiece = equip && amount == 1;
+  isOnePiece ? inventory->RemoveItem(*item) : inventory->RemoveMaterials(item->itemID, amount);
   oppositeInventory->AddItem(item, amount);
   if (!equip) return;
   item->isNew = true;

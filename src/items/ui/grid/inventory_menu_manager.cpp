@@ -10,9 +10,13 @@ void InventoryMenuManager::Register(InventoryMenu& grid) { grids_.emplace_back(&
 
 void InventoryMenuManager::UpdateInventoryMenus() {
   for (const Ref<InventoryMenu>& grid : grids_) {
-    if (grid && grid->IsShown()) grid->Rebuild();
+    if (grid) grid->isStale = true;
   }
+  // Most screens set their grids up anew, which spares those a second rebuild here.
   inventoriesChanged.Raise();
+  for (const Ref<InventoryMenu>& grid : grids_) {
+    if (grid && grid->isStale && grid->IsShown()) grid->Rebuild();
+  }
 }
 
 void InventoryMenuManager::ResetCurrentPages() {

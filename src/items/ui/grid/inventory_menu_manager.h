@@ -17,7 +17,7 @@ enum class InventoryClickModeType { Inspect, BuySellEquip, Lock };
 class InventoryMenuManager : public Singleton<InventoryMenuManager> {
  public:
   InventoryClickModeType inventoryClickMode = InventoryClickModeType::Inspect;
-  /// For the item screens, once their grids are rebuilt.
+  /// For the item screens. The grids that they leave stale are rebuilt afterwards.
   Signal<> inventoriesChanged;
 
   void Register(InventoryMenu& grid);

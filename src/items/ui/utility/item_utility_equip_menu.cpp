@@ -37,12 +37,12 @@ void ItemUtilityEquipMenu::Bind(Binder& bind) {
 }
 
 void ItemUtilityEquipMenu::TurnOnMenu() {
+  InventoryMenuManager::Instance->inventoryClickMode = InventoryClickModeType::Inspect;
   Show();
   inventoryMenu_->ResetPage();
   inventoryMenu_->SetUpSoloInventoryMenu(Localize("UtilityLoadoutMenuYourUtilities"), InventoryMode::Equipment,
                                          InventoryBottomNumberDisplayMode::Value, true, false, defaultInventoryFilters_,
                                          SaveFile::Instance->inventory);
-  InventoryMenuManager::Instance->inventoryClickMode = InventoryClickModeType::Inspect;
   UpdateMenu();
 }
 
