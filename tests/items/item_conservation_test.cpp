@@ -25,6 +25,12 @@ struct Holdings {
 /// Plays at random on the item screens. Each action first writes what it ought to do into `expected_`.
 class ItemConservationTest : public ItemScreenTest {
  protected:
+  ItemConservationTest() {
+    TownManager& town = *TownManager::Instance;
+    const LocationInfo& forge = *town.GetLocation("equipupgrade");
+    while (town.GetLevelOfLocation(forge) < town.GetTopLevelOfLocation(forge)) town.LevelUpLocation(forge);
+  }
+
   static Holdings TakeStock() {
     Holdings now;
     now.currency = Store().currencyAmount;
@@ -131,7 +137,8 @@ class ItemConservationTest : public ItemScreenTest {
   }
 
   void SellInBulk() {
-    for (const EquipPtr& piece : SelectAnyTier(SaveFile::Instance->sellItemsFilterOptions)) expected_.owned.erase(piece);
+    for (const EquipPtr& piece : SelectAnyTier(SaveFile::Instance->sellItemsFilterOptions))
+      expected_.owned.erase(piece);
     Open(MenuId::kInventoryMenu);
     expected_.currency += std::stoll(TextOf("storehouse/sellAllValueText"));
     for (int press = 0; press < 2; ++press) Click("storehouse/sellAll");
@@ -192,7 +199,6 @@ class ItemConservationTest : public ItemScreenTest {
     const EquipPtr piece = AsEquip(cell.itemOnButton);
     if (!piece) return;
     Act(cell);
-    if (FindObjects(button).empty()) return;
     if (const UpgradeQuote quote = EquipUpgrades::Quote(*piece, upgrade); quote.CanPurchaseUpgrade(Store())) {
       expected_.currency -= quote.currencyCost;
       if (quote.material) expected_.materials[quote.material->itemID] -= quote.materialCost;
@@ -202,9 +208,18 @@ class ItemConservationTest : public ItemScreenTest {
 
   void PlayAtRandom(int steps) {
     using Self = ItemConservationTest;
-    constexpr void (Self::*kActions[])() = {&Self::Buy,        &Self::Buy,       &Self::BuyEverything,   &Self::Sell,
-                                            &Self::SellInBulk, &Self::Dismantle, &Self::DismantleInBulk, &Self::Lock,
-                                            &Self::Equip,      &Self::Reoutfit,  &Self::Pack,            &Self::Upgrade};
+    constexpr void (Self::*kActions[])() = {&Self::Buy,
+                                            &Self::Buy,
+                                            &Self::BuyEverything,
+                                            &Self::Sell,
+                                            &Self::SellInBulk,
+                                            &Self::Dismantle,
+                                            &Self::DismantleInBulk,
+                                            &Self::Lock,
+                                            &Self::Equip,
+                                            &Self::Reoutfit,
+                                            &Self::Pack,
+                                            &Self::Upgrade};
     constexpr int kStepsBetweenRestocks = 25;
     for (int step = 0; step < steps; ++step) {
       if (step % kStepsBetweenRestocks == 0) {

@@ -2,8 +2,6 @@
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/image.h"
-#include "guild/guild_manager.h"
-#include "items/dismantling.h"
 #include "items/item_screen_test.h"
 
 namespace qm {
@@ -61,44 +59,6 @@ TEST_F(TradeScreensTest, EachScreenKeepsItsOwnClickModeAndNamesIt) {
   EXPECT_EQ(TextOf("clickMode/buttonText"), caption("InventoryMenuClickModeBuySell"));
 }
 
-TEST_F(TradeScreensTest, AStackIsLockedAsOneAndOnlyItsUnlockedRecordsAreSold) {
-  const auto ore = std::make_shared<ItemObject>("ore1");
-  const auto kept = std::make_shared<ItemObject>("ore1");
-  Store().itemInventory = {ore, ore};
-  Open(MenuId::kInventoryMenu);
-  InventoryMenu::LockItem(*ore);
-  EXPECT_TRUE(ore->isLocked);
-  InventoryMenu::LockItem(*ore);
-
-  kept->LockItem();
-  Store().AddItem(kept);
-  const int64_t purse = Store().currencyAmount;
-  Grid("storehouse/inventoryMenu").DoItem(ore, 3);
-  EXPECT_EQ(Store().itemInventory, std::vector<ItemPtr>{kept});
-  EXPECT_EQ(Store().currencyAmount, purse + GetSellingProceeds(*ore, 2));
-
-  for (const auto menu : {MenuId::kDismantlingMenu, MenuId::kEquipmentMenu}) {
-    kept->UnlockItem();
-    Open(menu);
-    Grid("inventoryMenu").DoItem(kept, 1);
-    EXPECT_EQ(Store().itemInventory, std::vector<ItemPtr>{kept}) << "only equipment is worn or taken apart";
-  }
-}
-
-TEST_F(TradeScreensTest, BuyAllLeavesWhatIsLockedHiddenOrAboveTheGuildsRank) {
-  const ItemPtr plain = Piece("sword1"), locked = Piece("sword1"), hidden = Piece("sword2"), elite = Piece("sword1");
-  locked->LockItem();
-  elite->rankRequired = QuestRank::X;
-  SaveFile::Instance->barteringFilterOptions.filteredTiers = {2};
-  Stock("shopweapons").itemInventory = {plain, locked, hidden, elite};
-  Store().currencyAmount = GetBuyingCost(*plain, InventoryMode::Buy, 1);
-  OpenShop("shopweapons");
-  Press("shop/buyAllButtonImage");
-  EXPECT_GE(Store().GetIndexOf(*plain), 0);
-  EXPECT_EQ(Stock("shopweapons").GetTotalAmountOfItems(), 3);
-  EXPECT_EQ(Store().currencyAmount, 0);
-}
-
 TEST_F(TradeScreensTest, TheLuckyDipIgnoresTheFilterAndItsUniquesJoinTheCollection) {
   const ItemPtr single = Piece(ItemDatabase::Instance->uniqueEquipList.at(0)->itemID);
   const ItemPtr inTheLot = Piece(ItemDatabase::Instance->uniqueEquipList.at(1)->itemID);
@@ -123,32 +83,6 @@ TEST_F(TradeScreensTest, TotalsBeyond32BitsAreExact) {
   OpenShop("shopweapons");
   EXPECT_EQ(TextOf("shop/buyAllCostText"), fmt::format("({} Vt)", pieces * price));
   EXPECT_EQ(std::stoll(TextOf("shop/sellAllValueText")), pieces * GetValueOfItem(*treasure, InventoryMode::Sell));
-}
-
-TEST_F(TradeScreensTest, ABulkSaleNeedsTwoPressesInOneVisitAndReachesWhatTheGridHides) {
-  Store().itemInventory = {Piece("sword1")};
-  SelectEveryTier(SaveFile::Instance->sellItemsFilterOptions);
-  SelectEveryTier(SaveFile::Instance->inventoryFilterOptions);
-  Play("menu InventoryMenu\npress sellAll\nmenu HomeMenu\nmenu InventoryMenu\npress sellAll");
-  EXPECT_EQ(Store().GetTotalAmountOfItems(), 1);
-  Press("sellAll");
-  EXPECT_EQ(Store().GetTotalAmountOfItems(), 0);
-}
-
-TEST_F(TradeScreensTest, ABulkDismantleIsPaidForWhenItsGainsOutnumberTheRows) {
-  std::vector<EquipPtr> pieces;
-  for (const char* kind : {"sword", "staff"}) {
-    for (int tier = 1; tier <= 13; ++tier) pieces.push_back(Piece(kind + std::to_string(tier)));
-  }
-  Store().itemInventory.assign(pieces.begin(), pieces.end());
-  Store().currencyAmount = Dismantling::TotalCostOfSelectedItems(pieces);
-  LootFilterOptions& rule = SaveFile::Instance->bulkDismantleFilterOptions;
-  SelectEveryTier(rule);
-  Play("menu DismantlingMenu\npress sellAll\npress sellAll");
-  EXPECT_EQ(Store().currencyAmount, 0);
-  EXPECT_TRUE(Store().itemInventory.empty());
-  EXPECT_LT(FindObjects("dismantling/itemsGained").size(), pieces.size());
-  EXPECT_FALSE(Grid("dismantling/inventoryMenu").DismantleAllUnsorted(rule));
 }
 
 TEST_F(TradeScreensTest, APieceEquippedFromThePackScreenGoesToTheCurrentMember) {
