@@ -1,0 +1,93 @@
+#include "frame/gameplay_manager.h"
+#include "guild/gods/gods_manager.h"
+#include "guild/guild_manager.h"
+#include "guild/quests/quest_info.h"
+#include "guild/quests/quest_manager.h"
+#include "save/save_file.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+class HallScreensTest : public GameTest {
+ protected:
+  HallScreensTest() { Play("fixture mid-game\nfixture rich"); }
+  static int64_t Purse() { return SaveFile::Instance->inventory.currencyAmount; }
+};
+
+TEST_F(HallScreensTest, TheBoardOpensOutwardsAndAResetCostsByThePoint) {
+  GuildManager& guild = *GuildManager::Instance;
+  guild.ResetAllGuildUpgradePoints();
+  const auto buy = [&](int cell) {
+    Play(fmt::format("press board/upgradeButtons[{}]\npress board/upgradeButton", cell));
+    return guild.GetSpentGuildUpgradePoints();
+  };
+  Play("menu GuildChessboardMenu");
+  EXPECT_EQ(buy(25), 0);
+  EXPECT_EQ(buy(24), 1);
+  EXPECT_EQ(buy(32), 1) << "a diagonal is no neighbour";
+  EXPECT_EQ(buy(25) + buy(26) + buy(27), 2 + 3 + 4);
+  EXPECT_EQ(buy(28), 4) << "a row does not run on into the next";
+
+  const int64_t before = Purse();
+  Press("board/resetButtonImage");
+  EXPECT_EQ(guild.GetSpentGuildUpgradePoints(), 0);
+  EXPECT_EQ(before - Purse(), 1000);
+}
+
+TEST_F(HallScreensTest, ARepeatShowsWhatItPaysAndPaysEveryRepeatAtOnce) {
+  QuestManager& quests = *QuestManager::Instance;
+  const QuestInfo& rats = *quests.GetQuestInfo("CellarRat");
+  SaveFile::Instance->guildUpgradePoints = {{"triplerewardchance", 10}};
+  quests.IncrementProgress(rats.questID, 3 * rats.GetTargetAmount());
+  Play("menu QUESTS\npress quests/rankLetterDisplays[0]");
+  for (int redraw = 0; redraw < 8; ++redraw) {
+    Press("quests/state[2]");
+    EXPECT_TRUE(ShowsText(fmt::format("{} Vt", rats.currencyReward / 2)));
+  }
+
+  SaveFile::Instance->guildUpgradePoints.clear();
+  const int64_t before = Purse();
+  Press("quests/CellarRat");
+  Press("quests/CellarRat");
+  EXPECT_EQ(Purse() - before, 3 * (rats.currencyReward / 2));
+}
+
+TEST_F(HallScreensTest, AStoryQuestIsPaidAtOnceWhenScenesAreOff) {
+  GameplayManager::Instance->playTextCutscenes = false;
+  std::erase(SaveFile::Instance->questsCompleted, "CheeseBaron");
+  Play("fixture cellars-swept\nmenu QUESTS\npress quests/rankLetterDisplays[0]\npress quests/state[1]\npress quests/CheeseBaron");
+  EXPECT_TRUE(QuestManager::Instance->HasQuestBeenCompleted("CheeseBaron"));
+}
+
+TEST_F(HallScreensTest, ShrinePointsStopAtTheLimitAndEveryPaymentShowsInThePurse) {
+  GodsManager& gods = *GodsManager::Instance;
+  gods.ResetUpgradePoints("godwarfare");
+  gods.AddGodLevel("godwarfare", 300);
+  gods.PutPointsIntoStatUpgrade("godwarfare", "meleeattack", 245);
+  Play("menu GodsShrineMenu\npress upgradeBars[0]/upgradeButtonImage2\npress upgradeBars[0]/upgradeButtonImage1");
+  EXPECT_EQ(gods.GetTotalPointsSpentOnUpgrades("godwarfare"), 246);
+
+  const int64_t before = Purse();
+  Press("shrines/resetPointsButton");
+  EXPECT_TRUE(ShowsText(std::to_string(before - 246 * 250)));
+  const int plus = gods.GetGodPlusUpgrade("godwarfare");
+  Press("shrines/plusUpgradeButtonImage");
+  EXPECT_EQ(gods.GetGodPlusUpgrade("godwarfare"), plus + 1);
+  EXPECT_TRUE(ShowsText(std::to_string(Purse())));
+}
+
+TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {
+  float& strength = SaveFile::Instance->worldMonsterStrength;
+  strength = 4;
+  Play("menu GodsShrineMenu\npress shrines/mainGodFavorButtonImage\npress shrines/favorButtons[0]");
+  EXPECT_EQ(strength, 4) << "the god is not yet high enough";
+  Play("fixture devout\npress shrines/favorButtons[0]");
+  EXPECT_EQ(strength, 5);
+  Press("shrines/favorButtons[0]");
+  EXPECT_EQ(strength, 10);
+  EXPECT_FALSE(ShowsText("every monster in the world"));
+}
+
+}  // namespace
+}  // namespace qm
