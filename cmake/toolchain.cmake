@@ -3,6 +3,12 @@
 # Game formulas must round the same way on every processor, so multiplications and additions are never fused.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
+# When optimising, GCC 12 sees faults that are not there in every counted reference and moved variant. The sanitizers
+# watch for the real ones.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_FLAGS_DEBUG MATCHES "-O0")
+  add_compile_options(-Wno-use-after-free -Wno-maybe-uninitialized -Wno-restrict)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -2,6 +2,7 @@
 
 #include "engine/asset_names.h"
 #include "engine/core/log.h"
+#include "save/save_manager.h"
 
 namespace qm {
 
@@ -12,6 +13,9 @@ Game::Game(Platform& platform, const EngineContent& content)
 }
 
 void Game::Close() {
+  Guarded([] {
+    if (SaveManager::Instance) SaveManager::Instance->SaveOnClosing();
+  });
   Guarded([this] { engine_.closing.Raise(); });
 }
 

@@ -1,11 +1,10 @@
 #include "app/menu_table.h"
 
+
 #include <algorithm>
 #include <functional>
 
 #include "dungeons/run/dungeoning_menu.h"
-
-// clang-format off
 #include "characters/ui/portraits/change_character_menu.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
@@ -99,80 +98,44 @@ void OpenShrines(MenuManager& menus) {
 }
 
 Route RouteOf(std::string_view menuID) {
-  [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
+  MenuManager& menus = *MenuManager::Instance;
   const std::vector<Route> routes = {
       Plain(MenuId::kWorldSettingsMenu, menus.worldSettingsMenu),
-
       Plain(MenuId::kQuests, menus.questMenu),
-
       Plain(MenuId::kGuildChessboardMenu, menus.guildChessboardMenu),
-
       Plain(MenuId::kBeastiary, menus.beastiaryMenu),
-
       Plain(MenuId::kDungeonResultsMenu, menus.dungeonResultsMenu),
-
       Plain(MenuId::kTavern, menus.tavernMenu),
-
       Plain(MenuId::kTitleMenu, menus.titleMenu),
-
       Plain(MenuId::kDismantlingMenu, menus.dismantlingMenu),
-
       Plain(MenuId::kPerksMenu, menus.perksMenu),
-
       Plain(MenuId::kEquipmentMenu, menus.equipmentMenu),
-
       Plain(MenuId::kExpeditionsMenu, menus.expeditionMenu),
-
       Plain(MenuId::kAchievements, menus.achievementMenu),
-
       Plain(MenuId::kShopping, menus.barteringMenu),
-
       Plain(MenuId::kAbilityMenu, menus.abilityMenu),
-
       Plain(MenuId::kSkillTraining, menus.skillTrainingMenu),
-
       Plain(MenuId::kExtraInfo, menus.extraInfoMenu),
-
       Plain(MenuId::kInventoryMenu, menus.inventoryViewMenu),
-
       Plain(MenuId::kCharacterMenu, menus.characterStatsMenu),
-
       Plain(MenuId::kItemUtilityEquipMenu, menus.itemUtilityEquipMenu),
-
       Plain(MenuId::kUpgradeEquipmentMenu, menus.upgradingEquipmentMenu),
-
       Plain(MenuId::kDungeonViewMenu, menus.dungeonViewMenu),
-
       {MenuId::kHomeMenu, menus.homeMenu.Get(), [&] { OpenHome(menus); }},
-
       {MenuId::kShoppingDistrictMenu, menus.shoppingDistrictMenu.Get(), [&] { OpenMarket(menus); }},
-
       {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { OpenShrines(menus); }},
-
       Plain(MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu),
-
       {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
-
       {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::CreateNew); }},
-
       {MenuId::kCharacterEditMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::EditCharacter); }},
-
       {MenuId::kGuildCreationMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(true); }},
-
       {MenuId::kGuildEditMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(false); }},
-
       {MenuId::kCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(true); }},
-
       {MenuId::kTitleCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(false); }},
-
       {MenuId::kWorldSettingsMenuEdit, nullptr, [&] { menus.worldSettingsMenu->TurnOnEditMenu(); }},
-
       {MenuId::kCharacterChangeRaceMenu, nullptr, [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::ChangeRace); }},
-
       {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
-
       {MenuId::kDungeoning, nullptr, [&] { menus.dungeoningMenu->TurnOnMenu(); }},
-
   };
   const auto route = std::ranges::find(routes, menuID, &Route::menuID);
   return route == routes.end() ? Route{menuID, nullptr, [] {}} : *route;
@@ -188,108 +151,62 @@ void MenuTable::Bind(Binder& bind) {
 void MenuTable::FlashTransition() { MenuManager::Instance->transitionBackground->Flash(); }
 
 void MenuTable::CloseAll() {
-  [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
+  MenuManager& menus = *MenuManager::Instance;
   menus.cameraController->mapObject->Hide();
-
   menus.worldSettingsMenu->TurnOffMenu();
-
   menus.characterCreationMenu->Hide();
-
   menus.guildCreationMenu->Hide();
-
   menus.nameInputMenu->Hide();
-
   menus.titleMenu->TurnOffMenu();
-
   menus.homeMenu->TurnOffMenu();
-
   menus.shoppingDistrictMenu->TurnOffMenu();
-
   menus.godsShrineMenu->TurnOffMenu();
-
   menus.inventoryViewMenu->TurnOffMenu();
-
   menus.rosterMenu->TurnOffMenu();
-
   menus.characterStatsMenu->TurnOffMenu();
-
   menus.abilityMenu->TurnOffMenu();
-
   menus.perksMenu->TurnOffMenu();
-
   menus.expeditionMenu->TurnOffMenu();
-
   menus.guildChessboardMenu->TurnOffMenu();
-
   menus.equipmentMenu->TurnOffMenu();
-
   menus.itemUtilityEquipMenu->TurnOffMenu();
-
   menus.upgradingEquipmentMenu->TurnOffMenu();
-
   menus.dismantlingMenu->TurnOffMenu();
-
   menus.dungeonSelectMenu->TurnOffMenu();
-
   menus.dungeonViewMenu->TurnOffMenu();
-
   menus.dungeonResultsMenu->TurnOffMenu();
-
   menus.dungeoningMenu->TurnOffMenu();
-
   menus.tavernMenu->TurnOffMenu();
-
   menus.skillTrainingMenu->TurnOffMenu();
-
   menus.questMenu->TurnOffMenu();
-
   menus.achievementMenu->TurnOffMenu();
-
   menus.beastiaryMenu->TurnOffMenu();
-
   menus.barteringMenu->TurnOffMenu();
-
   menus.changeCharacterMenu->TurnOffMenu();
-
   menus.changeUtilityPackMenu->TurnOffMenu();
-
   menus.tutorialMenu->CloseMenu();
-
   menus.optionsMenu->TurnOffMenu();
-
   menus.extraInfoMenu->TurnOffMenu();
-
   menus.quitMenu->TurnOffMenu();
-
-  // menus.descriptionMenu->ActivateMenu(false);
-  // InventoryMenuManager::Instance->TurnOffInventories();
-
   menus.descriptionMenu->ActivateMenu(false);
-
   menus.textCutsceneMenu->Hide();
-
   menus.epChangePanel->Hide();
-
   menus.creditsMenu->TurnOffMenu();
-
 }
 
 void MenuTable::Open(const MenuInfo& menu) {
   MenuManager& menus = *MenuManager::Instance;
   TooltipMenu::TurnOffTooltips();
-
   RouteOf(menu.menuID).open();
   menus.currencyPanel->TurnOnMenu(menu.viewCurrencyAmount, false);
-
   menu.viewCurrencyAmount ? menus.overviewPanel->TurnOnMenu() : menus.overviewPanel->TurnOffMenu();
-
   background_->ShowFor(menu);
 }
 
 MainMenu* MenuTable::ScreenOf(std::string_view menuID) { return RouteOf(menuID).screen; }
 
 bool MenuTable::CloseOverlay() {
-  [[maybe_unused]] MenuManager& menus = *MenuManager::Instance;
+  MenuManager& menus = *MenuManager::Instance;
   if (menus.tutorialMenu->IsShown()) {
     menus.tutorialMenu->CloseMenu();
     return true;
@@ -311,7 +228,6 @@ bool MenuTable::CloseOverlay() {
     menus.descriptionMenu->ButtonCloseMenu();
     return true;
   }
-
   return false;
 }
 

@@ -82,9 +82,10 @@ class GuildManager : public Singleton<GuildManager> {
   ADD(Misses) ADD(StatusesGained) ADD(SkillLevelUps) ADD(SkillExpGained) ADD(CurrencyGained) ADD(CurrencySpent)
   ADD(EquipmentUpgrades) ADD(UtilityUses)
 #undef ADD
-      // clang-format on
 
-      private : struct StatUpgrade {
+ private:
+  struct StatUpgrade {
+    // clang-format on
     const StatInfo* stat = nullptr;
     const GuildUpgradeInfo* upgrade = nullptr;
   };

@@ -17,9 +17,16 @@ namespace qm {
 
 void SaveManager::Bind(Binder& bind) { bind.Handler("ButtonExport", &SaveManager::ButtonExport); }
 
+bool SaveManager::IsAutosaving() {
+  return MenuManager::Instance && MenuManager::Instance->inASaveFile && SaveFile::Instance->autosaveOption;
+}
+
+void SaveManager::SaveOnClosing() {
+  if (IsAutosaving()) SaveGame();
+}
+
 void SaveManager::OnFrame() {
-  const bool gameIsOpen = MenuManager::Instance && MenuManager::Instance->inASaveFile;
-  if (!gameIsOpen || !SaveFile::Instance->autosaveOption) return;
+  if (!IsAutosaving()) return;
   autoSaveTimer += Time::UnscaledDelta();
   if (autoSaveTimer < kAutosaveSeconds) return;
   autoSaveTimer = 0;

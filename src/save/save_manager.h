@@ -47,6 +47,8 @@ class SaveManager : public Singleton<SaveManager> {
   bool CanSaveNow() const;
   /// Whether the game was written. A failed write raises `saveFailed`; a refusal does not.
   bool SaveGame();
+  /// With autosave on, closing the window loses nothing that could have been saved.
+  void SaveOnClosing();
   /// Opens the current slot's game, from its backup if need be. Throws, with no game left open, when neither loads.
   LoadedFrom LoadGame();
   void DeleteSave(int saveFileNumber);
@@ -103,6 +105,7 @@ class SaveManager : public Singleton<SaveManager> {
   Signal<> optionsLoaded;
 
  private:
+  static bool IsAutosaving();
   void WriteSlot(const std::string& saveFileName, std::string text);
   bool HoldsGameThatLoads(std::string_view saveFileName) const;
   /// Reports the failure and gives false.

@@ -28,6 +28,16 @@ class TitleMenuTest : public GameTest {
   }
 };
 
+TEST_F(TitleMenuTest, ClosingTheWindowSavesOnlyWithAutosaveOn) {
+  for (const bool autosave : {false, true}) {
+    Play("press title/slot[0]\nuntil menu HomeMenu");
+    SaveFile::Instance->autosaveOption = autosave;
+    SaveFile::Instance->guildName = "Latecomers";
+    Play("restart\nuntil menu TitleMenu\npress title/titlePanel");
+    EXPECT_EQ(DocumentOf(1).find("Latecomers") != std::string::npos, autosave);
+  }
+}
+
 TEST_F(TitleMenuTest, AnExportedGameImportsIntoAnotherSlotAsTheSameGame) {
   Play(R"(
     press title/slot[0]/settings
