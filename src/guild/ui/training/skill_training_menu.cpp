@@ -14,7 +14,6 @@
 #include "frame/extensions.h"
 #include "frame/ids/sound_ids.h"
 #include "frame/menu_manager.h"
-#include "items/ui/equipment/expedition_points_change_panel.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/currency_panel.h"
 #include "guild/guild_manager.h"
@@ -116,7 +115,6 @@ void SkillTrainingMenu::ButtonUpgrade(int upgrades, float bonusChance) {
     if (Helper::RollChance(bonusChance) && member.AddRandomNonLevelSkillLevel()) countTowardsOverallLevel();
   }
   member.UpdateStats();
-  MenuManager::Instance->epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
 
   MenuManager::Instance->epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
   AudioManager::Instance->PlaySound(SoundId::kBuy);
