@@ -1,11 +1,16 @@
 #include "app/menu_table.h"
 
-
 #include <algorithm>
 #include <functional>
 
-#include "dungeons/run/dungeoning_menu.h"
+#include "characters/ui/perks/perks_menu.h"
 #include "characters/ui/portraits/change_character_menu.h"
+#include "characters/ui/sheet/character_stats_menu.h"
+#include "dungeons/run/dungeoning_menu.h"
+#include "dungeons/ui/expeditions/expedition_menu.h"
+#include "dungeons/ui/preparation/dungeon_view_menu.h"
+#include "dungeons/ui/results/dungeon_results_menu.h"
+#include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
 #include "frame/ids/menu_ids.h"
@@ -15,44 +20,38 @@
 #include "frame/ui/currency_panel.h"
 #include "frame/ui/menu_backgrounds.h"
 #include "frame/widgets/flashes.h"
+#include "guild/gods/ui/shrines/gods_shrine_menu.h"
+#include "guild/town/ui/camera_controller.h"
+#include "guild/town/ui/district_menus.h"
+#include "guild/town/ui/overview_panel.h"
 #include "guild/town/ui/tavern_menu.h"
+#include "guild/ui/achievements/achievement_menu.h"
+#include "guild/ui/board/guild_chessboard_menu.h"
 #include "guild/ui/identity/guild_creation_menu.h"
+#include "guild/ui/quests/quest_menu.h"
 #include "guild/ui/roster/roster_menu.h"
 #include "guild/ui/training/skill_training_menu.h"
+#include "items/ui/dismantling/dismantling_menu.h"
+#include "items/ui/equipment/equipment_menu.h"
+#include "items/ui/equipment/expedition_points_change_panel.h"
+#include "items/ui/grid/inventory_view_menu.h"
+#include "items/ui/shop/bartering_menu.h"
+#include "items/ui/upgrading/upgrading_equipment_menu.h"
+#include "items/ui/utility/change_utility_pack_menu.h"
+#include "items/ui/utility/item_utility_equip_menu.h"
 #include "save/ui/quit_menu.h"
 #include "save/ui/title_menu.h"
+#include "screens/abilities/ability_menu.h"
+#include "screens/compendium/beastiary_menu.h"
 #include "screens/creation/character_creation_menu.h"
 #include "screens/creation/name_input_menu.h"
 #include "screens/creation/world_settings_menu.h"
-#include "screens/help/extra_info_menu.h"
 #include "screens/description/description_menu.h"
+#include "screens/help/extra_info_menu.h"
 #include "screens/options/options_menu.h"
 #include "screens/story/credits_menu.h"
 #include "screens/story/text_cutscene_menu.h"
-#include "guild/ui/quests/quest_menu.h"
-#include "guild/ui/board/guild_chessboard_menu.h"
-#include "guild/ui/achievements/achievement_menu.h"
-#include "guild/gods/ui/shrines/gods_shrine_menu.h"
-#include "guild/town/ui/district_menus.h"
-#include "guild/town/ui/camera_controller.h"
-#include "guild/town/ui/overview_panel.h"
 #include "screens/story/tutorial_menu.h"
-#include "items/ui/grid/inventory_view_menu.h"
-#include "items/ui/shop/bartering_menu.h"
-#include "items/ui/dismantling/dismantling_menu.h"
-#include "screens/compendium/beastiary_menu.h"
-#include "items/ui/equipment/equipment_menu.h"
-#include "items/ui/equipment/expedition_points_change_panel.h"
-#include "items/ui/utility/item_utility_equip_menu.h"
-#include "items/ui/utility/change_utility_pack_menu.h"
-#include "items/ui/upgrading/upgrading_equipment_menu.h"
-#include "characters/ui/sheet/character_stats_menu.h"
-#include "characters/ui/perks/perks_menu.h"
-#include "screens/abilities/ability_menu.h"
-#include "dungeons/ui/expeditions/expedition_menu.h"
-#include "dungeons/ui/preparation/dungeon_view_menu.h"
-#include "dungeons/ui/results/dungeon_results_menu.h"
-#include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
@@ -126,14 +125,17 @@ Route RouteOf(std::string_view menuID) {
       {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { OpenShrines(menus); }},
       Plain(MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu),
       {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
-      {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::CreateNew); }},
-      {MenuId::kCharacterEditMenu, menus.characterCreationMenu.Get(), [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::EditCharacter); }},
+      {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(),
+       [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::CreateNew); }},
+      {MenuId::kCharacterEditMenu, menus.characterCreationMenu.Get(),
+       [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::EditCharacter); }},
       {MenuId::kGuildCreationMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(true); }},
       {MenuId::kGuildEditMenu, menus.guildCreationMenu.Get(), [&] { menus.guildCreationMenu->StartMenu(false); }},
       {MenuId::kCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(true); }},
       {MenuId::kTitleCreditsMenu, menus.creditsMenu.Get(), [&] { menus.creditsMenu->TurnOnMenu(false); }},
       {MenuId::kWorldSettingsMenuEdit, nullptr, [&] { menus.worldSettingsMenu->TurnOnEditMenu(); }},
-      {MenuId::kCharacterChangeRaceMenu, nullptr, [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::ChangeRace); }},
+      {MenuId::kCharacterChangeRaceMenu, nullptr,
+       [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::ChangeRace); }},
       {MenuId::kShoppingTown, nullptr, [&] { menus.barteringMenu->TurnOnMenu(); }},
       {MenuId::kDungeoning, nullptr, [&] { menus.dungeoningMenu->TurnOnMenu(); }},
   };
@@ -231,13 +233,9 @@ bool MenuTable::CloseOverlay() {
   return false;
 }
 
-bool MenuTable::IsCutsceneShown() {
-  return MenuManager::Instance->textCutsceneMenu->IsShown();
-}
+bool MenuTable::IsCutsceneShown() { return MenuManager::Instance->textCutsceneMenu->IsShown(); }
 
-void MenuTable::OpenOverview() {
-  MenuManager::Instance->overviewPanel->ButtonMainButton();
-}
+void MenuTable::OpenOverview() { MenuManager::Instance->overviewPanel->ButtonMainButton(); }
 
 void MenuTable::ScaleCanvases(float referenceHeight) {
   for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceHeight(referenceHeight);

@@ -56,7 +56,9 @@ TEST_F(HallScreensTest, ARepeatShowsWhatItPaysAndPaysEveryRepeatAtOnce) {
 TEST_F(HallScreensTest, AStoryQuestIsPaidAtOnceWhenScenesAreOff) {
   GameplayManager::Instance->playTextCutscenes = false;
   std::erase(SaveFile::Instance->questsCompleted, "CheeseBaron");
-  Play("fixture cellars-swept\nmenu QUESTS\npress quests/rankLetterDisplays[0]\npress quests/state[1]\npress quests/CheeseBaron");
+  Play(
+      "fixture cellars-swept\nmenu QUESTS\npress quests/rankLetterDisplays[0]\npress quests/state[1]\npress "
+      "quests/CheeseBaron");
   EXPECT_TRUE(QuestManager::Instance->HasQuestBeenCompleted("CheeseBaron"));
 }
 

@@ -24,7 +24,8 @@ class ItemScreensTest : public GameTest {
 
   static Inventory& Owned() { return SaveFile::Instance->inventory; }
   static InventoryMenu& Grid(std::string_view path) {
-    return Ref<Object>(Engine::Current().CurrentScene().Root().Find(Concat("screens/", path)))->Require<InventoryMenu>();
+    return Ref<Object>(Engine::Current().CurrentScene().Root().Find(Concat("screens/", path)))
+        ->Require<InventoryMenu>();
   }
   static Inventory& VisitShop(std::string_view locationID) {
     MenuManager::Instance->SetCurrentLocation(TownManager::Instance->GetLocation(locationID));
@@ -40,8 +41,10 @@ class ItemScreensTest : public GameTest {
     std::set<ItemPtr> all;
     const auto add = [&](const ItemPtr& item) { EXPECT_TRUE(!item || all.insert(item).second) << item->itemID; };
     std::ranges::for_each(Owned().itemInventory, add);
-    for (const CharacterPtr& member : SaveFile::Instance->characterRoster) std::ranges::for_each(member->equippedEquipment, add);
-    for (const UtilityLoadout& pack : SaveFile::Instance->utilityLoadouts) std::ranges::for_each(pack.utilityItems, add);
+    for (const CharacterPtr& member : SaveFile::Instance->characterRoster)
+      std::ranges::for_each(member->equippedEquipment, add);
+    for (const UtilityLoadout& pack : SaveFile::Instance->utilityLoadouts)
+      std::ranges::for_each(pack.utilityItems, add);
     return all;
   }
 };
@@ -65,24 +68,24 @@ TEST_F(ItemScreensTest, NothingIsMadeOrLostOverManyRandomDealings) {
       InventoryMenu::LockItem(*mine);
     } else if (action == 1) {
       if (!mine->isLocked) {
-expected.erase(mine);
-purse += GetSellingProceeds(*mine, 1);
-}
+        expected.erase(mine);
+        purse += GetSellingProceeds(*mine, 1);
+      }
       // The second try finds the item gone.
       for (int attempt = 0; attempt < 2; ++attempt) Grid("shop/leftInventoryMenu").DoItem(mine, 1);
     } else if (action == 2) {
       if (!mine->isLocked) {
-expected.erase(mine);
-purse -= Dismantling::GetCostOfItemDismantle(*mine->AsEquip());
-}
+        expected.erase(mine);
+        purse -= Dismantling::GetCostOfItemDismantle(*mine->AsEquip());
+      }
       MenuManager::Instance->GoToMenu("DismantlingMenu");
       Grid("dismantling/inventoryMenu").DoItem(mine, 1);
     } else if (action <= 4) {
       const bool wearsIt = action == 4 && theirs->AsEquip()->GetEquipSlot() != EquipSlot::Utility;
       if (theirs->MeetsGuildRankRequirements()) {
-expected.insert(theirs);
-purse -= GetBuyingCost(*theirs, counter.inventoryMode, 1);
-}
+        expected.insert(theirs);
+        purse -= GetBuyingCost(*theirs, counter.inventoryMode, 1);
+      }
       wearsIt ? counter.BuyAndEquipItem(theirs) : counter.DoItem(theirs, 1);
       EXPECT_NE(stock.GetIndexOf(*theirs) >= 0, expected.contains(theirs));
     } else {
@@ -123,7 +126,8 @@ TEST_F(ItemScreensTest, ABulkSaleTakesTwoPressesAndPaysExactlyItsPreview) {
   }
   const int64_t worth = 899 * int64_t{GetValueOfItem(*Owned().itemInventory[0], InventoryMode::Sell)};
   const int64_t purse = Owned().currencyAmount;
-  Play("menu InventoryMenu\npress storehouse/bulkOptions\npress storehouse/filterAll\npress changeLootFilterMenu/close");
+  Play(
+      "menu InventoryMenu\npress storehouse/bulkOptions\npress storehouse/filterAll\npress changeLootFilterMenu/close");
   EXPECT_TRUE(ShowsText(fmt::format("+{}", worth)));
   Play("press storehouse/sellAll\nmenu InventoryMenu\npress storehouse/sellAll");
   EXPECT_EQ(Owned().currencyAmount, purse) << "leaving forgets the first press";
@@ -136,7 +140,8 @@ TEST_F(ItemScreensTest, BulkDismantlingIsSilentWithNothingMarkedAndPaysForMoreKi
   Owned().itemInventory.clear();
   std::vector<EquipPtr> pieces;
   for (int tier = 1; tier <= 13; ++tier) {
-    for (const char* kind : {"sword", "lightbody"}) Owned().AddItem(pieces.emplace_back(Make(kind + std::to_string(tier))));
+    for (const char* kind : {"sword", "lightbody"})
+      Owned().AddItem(pieces.emplace_back(Make(kind + std::to_string(tier))));
   }
   const int64_t purse = Owned().currencyAmount;
   const int starIron = Owned().GetTotalAmountOfMaterial("ore13");
