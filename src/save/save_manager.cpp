@@ -14,6 +14,13 @@
 #include "save/save_file.h"
 
 namespace qm {
+namespace {
+
+bool RewardsAreHalfPaid() {
+  return ExpeditionManager::Instance && ExpeditionManager::Instance->IsResolvingExpedition();
+}
+
+}  // namespace
 
 void SaveManager::Bind(Binder& bind) { bind.Handler("ButtonExport", &SaveManager::ButtonExport); }
 
@@ -28,7 +35,7 @@ void SaveManager::SaveOnClosing() {
 void SaveManager::OnFrame() {
   if (!IsAutosaving()) return;
   autoSaveTimer += Time::UnscaledDelta();
-  if (autoSaveTimer < kAutosaveSeconds) return;
+  if (autoSaveTimer < kAutosaveSeconds || RewardsAreHalfPaid()) return;
   autoSaveTimer = 0;
   SaveGame();
 }
@@ -44,7 +51,7 @@ bool SaveManager::HasSaveFile(int saveFileNumber) const {
 
 bool SaveManager::CanSaveNow() const {
   if (currentSaveFileNumber < 1 || SaveFile::Instance->characterRoster.empty()) return false;
-  if (ExpeditionManager::Instance && ExpeditionManager::Instance->IsResolvingExpedition()) return false;
+  if (RewardsAreHalfPaid()) return false;
   const MenuInfo* menu = MenuManager::Instance ? MenuManager::Instance->currentMenu : nullptr;
   return !menu || menu->canSaveInMenu;
 }
