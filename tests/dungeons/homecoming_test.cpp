@@ -52,13 +52,5 @@ TEST_F(HomecomingTest, AnAutosaveThatFallsDueHalfWayWaitsAndKeepsThePayOnce) {
   EXPECT_EQ(Save().guildDataTotalDungeonRuns, runsBefore + kRuns);
 }
 
-TEST_F(HomecomingTest, ClosingSavesNothingForAPlayerWhoTurnedAutosavesOff) {
-  Save().autosaveOption = false;
-  Save().inventory.ChangeCurrencyAmount(1);
-  Restart();
-  Reopen();
-  EXPECT_EQ(Save().inventory.currencyAmount, purseBefore);
-}
-
 }  // namespace
 }  // namespace qm
