@@ -9,6 +9,7 @@
 #include "engine/locale/localization.h"
 #include "engine/platform/content_folders.h"
 #include "pilot/commands.h"
+#include "pilot/monkey.h"
 #include "pilot/pilot.h"
 
 namespace qm {
@@ -16,9 +17,10 @@ namespace {
 
 constexpr std::string_view kUsage = R"(usage: quillmere-pilot [OPTION...] SCRIPT|-
        quillmere-pilot [OPTION...] --gallery DIR [SCRIPT...]
+       quillmere-pilot [OPTION...] --monkey N
 
 Plays the game from a script. With --gallery it plays each script (by default those of tests/gallery) in a fresh game,
-audits every picture and puts it in DIR.
+audits every picture and puts it in DIR. With --monkey it gives N random inputs each to a new, a middle and a late game.
 
 options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
 
@@ -30,6 +32,7 @@ commands:
 struct Request {
   PilotOptions options;
   bool gallery = false;
+  int monkeyInputs = 0;
   std::vector<std::filesystem::path> scripts;
 };
 
@@ -67,6 +70,10 @@ Request ParseRequest(std::span<char*> words) {
     } else if (word == "--gallery") {
       options.shotFolder = value();
       options.auditShots = request.gallery = true;
+    } else if (word == "--monkey") {
+      const double inputs = Arguments(value()).Number();
+      if (!(inputs >= 1 && inputs <= 1e9)) throw Error("--monkey takes from one to a thousand million inputs");
+      request.monkeyInputs = static_cast<int>(inputs);
     } else if (word.starts_with("--")) {
       throw Error("no option {}; run without arguments for help", word);
     } else {
@@ -96,6 +103,11 @@ bool Play(const std::filesystem::path& file, const PilotOptions& options) {
 
 int RunPilot(std::span<char*> words) {
   const Request request = ParseRequest(words);
+  if (request.monkeyInputs > 0) {
+    if (!request.options.dataFolder.empty())
+      throw Error("--monkey overwrites and deletes saves, so it takes no --data");
+    return RunMonkey(request.options, request.monkeyInputs) ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   if (request.scripts.empty()) {
     fmt::print(stderr, "{}{}", kUsage, DescribeCommands());
     return EXIT_FAILURE;

@@ -1,0 +1,12 @@
+#pragma once
+
+/// What must hold of the open game whatever the player has done. Each check throws with what is wrong.
+namespace qm {
+
+/// No amount is negative, and no piece of equipment is in two places.
+void CheckBelongings();
+
+/// Every save on the disk loads, and so would the open game if it were saved now.
+void CheckSaves();
+
+}  // namespace qm
