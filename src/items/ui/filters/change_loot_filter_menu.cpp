@@ -89,7 +89,6 @@ void ChangeLootFilterMenu::UpdateMenu() {
   for (const auto& button : inventoryFilterButtons_) button->ShowRule(filter);
   showOnlyEquippableButton_->SetColor(filter.seeEquippableOnly ? ButtonColor::Yellow() : ButtonColor::Blue());
   logicText_->SetText(DescribeLogic());
-  ruleChanged.Raise();
 }
 
 std::string ChangeLootFilterMenu::DescribeLogic() const {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/signal.h"
 #include "engine/core/sprite.h"
 #include "engine/scene/component.h"
 #include "items/item_types.h"
@@ -26,8 +25,6 @@ class ChangeLootFilterMenu : public Component {
  public:
   /// Of the button that opens a rule: blue while it is empty, else yellow.
   static Color ButtonColorOf(const LootFilterOptions& filter);
-
-  Signal<> ruleChanged;
 
   void Bind(Binder& bind) override;
 
