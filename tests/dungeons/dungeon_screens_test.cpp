@@ -4,6 +4,7 @@
 #include "dungeons/run/run_shorthands.h"
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "engine/ui/image.h"
 #include "frame/menu_manager.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
@@ -96,6 +97,25 @@ TEST_F(DungeonScreensTest, AFullStorehouseKeepsThePartyAtHome) {
   Play(
       "menu DungeonSelectMenu\npress dungeonSelectButtons[0]\nexpect menu DungeonSelectMenu\nexpect text full to the "
       "rafters");
+}
+
+TEST_F(DungeonScreensTest, TheCaravanWaitsAtTheDungeonLastChosen) {
+  Play("menu DungeonSelectMenu\nexpect hidden caravan");
+  Play("hover dungeonSelectButtons[1]\nexpect visible dungeonSelectButtons[1]/caravan");
+  Prepare("dungeon3");
+  Play("press back\nexpect visible dungeonSelectButtons[2]/caravan");
+  Play("press bosses\nexpect hidden caravan\npress vale\nexpect visible dungeonSelectButtons[2]/caravan");
+}
+
+TEST_F(DungeonScreensTest, NightFallsOnTheLairsAndThenTheMapRests) {
+  const auto brightness = [this] { return FindObjects("litGround").at(0)->Require<Image>().GetColor().r; };
+  Play("menu DungeonSelectMenu\nwait 2");
+  EXPECT_EQ(PicturesDrawnIn(1), 0) << "by day";
+  Play("press bosses\nwait 11");
+  EXPECT_LT(brightness(), 0.6f);
+  EXPECT_EQ(PicturesDrawnIn(1), 0) << "at night";
+  Play("press vale\nwait 11");
+  EXPECT_GT(brightness(), 0.95f);
 }
 
 TEST_F(DungeonScreensTest, TheMistsPartOnlyForAllFiveGods) {

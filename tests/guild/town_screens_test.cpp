@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/screen_painter.h"
 #include "frame/menu_manager.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
@@ -26,17 +25,6 @@ class TownScreensTest : public GameTest {
   static int LevelOf(std::string_view location) { return TownManager::Instance->GetLevelOfLocation(location); }
   static std::string CurrentLocation() { return MenuManager::Instance->GetCurrentLocation()->locationID; }
   static Vec3 CameraPosition() { return CameraController::Instance->Owner().WorldPosition(); }
-
-  int PicturesDrawnIn(int seconds) {
-    Painter().Prepare();
-    int pictures = 0;
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-      Step();
-      pictures += Painter().NeedsRedraw();
-      Painter().Prepare();
-    }
-    return pictures;
-  }
 };
 
 TEST_F(TownScreensTest, APlotIsBuiltOnlyWhenItCanBePaidForAndThenOffersItsScreens) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/content_folders.h"
+#include "engine/ui/screen_painter.h"
 #include "pilot/commands.h"
 #include "pilot/object_path.h"
 #include "pilot/pilot.h"
@@ -22,6 +23,17 @@ class GameTest : public testing::Test, public Pilot {
     RunScript(*this, Script::Parse(script, ContentFolder().parent_path() / "tests/journeys/(test)"));
   }
   void Press(std::string_view path) { hands.Press(path); }
+
+  int PicturesDrawnIn(int seconds) {
+    Painter().Prepare();
+    int pictures = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      Step();
+      pictures += Painter().NeedsRedraw();
+      Painter().Prepare();
+    }
+    return pictures;
+  }
 };
 
 }  // namespace qm

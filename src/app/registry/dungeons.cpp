@@ -36,6 +36,7 @@
 #include "dungeons/ui/results/results_menu_character_card.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "dungeons/ui/world_map/mist_gate.h"
+#include "dungeons/ui/world_map/world_map_manager.h"
 
 namespace qm {
 
@@ -59,7 +60,7 @@ void Registry::AddDungeons() {
                  ItemLootGainedIcon, ScreenEffectFlash, TreasureFloorTitle>();
 
   components.Add<DungeonBadge, DungeonSelectButton, DungeonViewItemButton, DungeonItemList, DungeonMonsterList>();
-  components.Add<DungeonSelectMenu, MistGate, MistCrystal, ExpeditionMenu, ExpeditionPartyPanel>();
+  components.Add<DungeonSelectMenu, WorldMapManager, MistGate, MistCrystal, ExpeditionMenu, ExpeditionPartyPanel>();
   components.Add<DungeonViewMenu, DungeonGodAbilityPanel, DungeonUpgradesPanel, DungeonLevelUpgradeButton,
                  DungeonSuccessChanceDisplay, DungeonBeltPreview, EndlessDungeonFloorPanel>();
   components.Add<DungeonResultsMenu, ResultsMenuCharacterCard, ResultsMenuSkillIncrease>();

@@ -5,6 +5,7 @@
 #include "dungeons/mastery/mastery_manager.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "dungeons/ui/world_map/world_map_manager.h"
 #include "engine/core/lists.h"
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
@@ -53,6 +54,7 @@ void DungeonSelectButton::Bind(Binder& bind) {
   bind.Field("featuredItemsPanel", featuredItemsPanel_);
   bind.Field("featuredItemImages", featuredItemImages_);
   bind.Handler("ButtonPress", &DungeonSelectButton::ButtonPress);
+  bind.Handler("CallCaravan", [this] { WorldMapManager::Instance->ChangeLocationOfWorldMapCaravan(Owner()); });
 }
 
 void DungeonSelectButton::UpdateButton(const DungeonInfo* dungeon) {

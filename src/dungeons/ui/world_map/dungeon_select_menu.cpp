@@ -5,6 +5,7 @@
 #include "dungeons/ui/dungeon_badge.h"
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "dungeons/ui/world_map/mist_gate.h"
+#include "dungeons/ui/world_map/world_map_manager.h"
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
@@ -28,14 +29,15 @@ struct MapTab {
   std::vector<const DungeonInfo*> DungeonManager::*dungeons;
   int firstEntry;
   std::string_view openedByClearing;
+  TimeOfDay timeOfDay;
 };
 
 constexpr MapTab kMapTabs[] = {
-    {&DungeonManager::dungeonDatabase, 0, {}},
-    {&DungeonManager::dungeonDatabase, 10, DungeonId::kDungeon10},
-    {&DungeonManager::bossDungeonDatabase, 0, DungeonId::kDungeon1},
-    {&DungeonManager::bossDungeonDatabase, 10, DungeonId::kDungeon11},
-    {&DungeonManager::postgameDungeonDatabase, 0, DungeonId::kBossDungeon10},
+    {&DungeonManager::dungeonDatabase, 0, {}, TimeOfDay::Day},
+    {&DungeonManager::dungeonDatabase, 10, DungeonId::kDungeon10, TimeOfDay::Day},
+    {&DungeonManager::bossDungeonDatabase, 0, DungeonId::kDungeon1, TimeOfDay::Night},
+    {&DungeonManager::bossDungeonDatabase, 10, DungeonId::kDungeon11, TimeOfDay::Night},
+    {&DungeonManager::postgameDungeonDatabase, 0, DungeonId::kBossDungeon10, TimeOfDay::Night},
 };
 
 }  // namespace
@@ -93,10 +95,15 @@ void DungeonSelectMenu::UpdateMenu() {
 
   const MapTab& shown = kMapTabs[lastMainButtonPressed];
   const std::vector<const DungeonInfo*>& dungeons = (*DungeonManager::Instance).*shown.dungeons;
+  const DungeonInfo* lastChosen = MenuManager::Instance->dungeonViewMenu->GetCurrentDungeonSelected();
+  WorldMapManager& map = *WorldMapManager::Instance;
+  map.ChangeToTimeOfDay(shown.timeOfDay);
+  map.TurnOffWorldMapCaravan();
   int entry = shown.firstEntry;
   for (const Ref<DungeonSelectButton>& button : dungeonSelectButtons_) {
     if (!button->Owner().IsInside(*regions_[lastMainButtonPressed])) continue;
     button->UpdateButton(HasIndex(dungeons, entry) ? dungeons[entry] : nullptr);
+    if (lastChosen && button->dungeonOnButton == lastChosen) map.ChangeLocationOfWorldMapCaravan(button->Owner());
     ++entry;
   }
   UpdateFeaturedIcons();

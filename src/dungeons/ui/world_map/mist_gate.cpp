@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "dungeons/ui/world_map/world_map_manager.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -77,9 +78,13 @@ void MistGate::ButtonTurnOnMistPanel() {
   UpdateMistPanel();
   clearMistsButton_->Show();
   mistPanel_->Show();
+  WorldMapManager::Instance->ActivateAllLocationButtons(false);
 }
 
-void MistGate::ButtonTurnOffMistPanel() { ButtonMappingManager::ClosePanel(*mistPanel_); }
+void MistGate::ButtonTurnOffMistPanel() {
+  ButtonMappingManager::ClosePanel(*mistPanel_);
+  WorldMapManager::Instance->ActivateAllLocationButtons(true);
+}
 
 void MistGate::ButtonClearTheMists() {
   if (!CanClearTheMists()) return;
