@@ -25,6 +25,10 @@ void WorldMapManager::Bind(Binder& bind) {
   bind.Field("darkColor", darkColor_);
 }
 
+void WorldMapManager::OnStart() {
+  for (const Ref<Image>& ground : litGround_) dayColors_.push_back(ground->GetColor());
+}
+
 void WorldMapManager::ActivateAllLocationButtons(bool activate) {
   for (const Ref<Button>& button : locationButtons_) button->SetInteractable(activate);
 }
@@ -54,8 +58,10 @@ void WorldMapManager::OnFrame() {
 
 void WorldMapManager::ShowLight() {
   const auto lit = [this](float dark) { return std::lerp(dark, 1.0f, currentLight_); };
-  const Color tint{lit(darkColor_.r), lit(darkColor_.g), lit(darkColor_.b), 1};
-  for (const Ref<Image>& ground : litGround_) ground->SetColor(tint);
+  for (size_t i = 0; i < litGround_.size(); ++i) {
+    const Color& day = dayColors_[i];
+    litGround_[i]->SetColor({day.r * lit(darkColor_.r), day.g * lit(darkColor_.g), day.b * lit(darkColor_.b), day.a});
+  }
   for (const Ref<Object>& lantern : lanterns_) lantern->SetAlpha(kDaylight - currentLight_);
 }
 

@@ -26,12 +26,14 @@ class WorldMapManager : public Singleton<WorldMapManager> {
   TimeOfDay GetTimeOfDay() const { return currentTimeOfDay_; }
 
  private:
+  void OnStart() override;
   void OnFrame() override;
   void ShowLight();
 
   std::vector<Ref<Button>> locationButtons_;
   Ref<Object> caravan_;
   std::vector<Ref<Image>> litGround_;
+  std::vector<Color> dayColors_;  // of each of those
   std::vector<Ref<Object>> lanterns_;
   Color darkColor_;  // the ground's tint with no light at all
   TimeOfDay currentTimeOfDay_ = TimeOfDay::Day;
