@@ -44,7 +44,8 @@ void OverviewLocationButton::LockButton() {
 
 void OverviewLocationButton::ButtonPress() {
   if (menuID_.empty()) return;
-  MenuManager::Instance->SetCurrentLocation(location_);
+  // The emblem editor returns to the screen it was opened from, and a shop must still know which one it is.
+  if (menuID_ != MenuId::kGuildEditMenu) MenuManager::Instance->SetCurrentLocation(location_);
   MenuManager::Instance->GoToMenu(menuID_);
 }
 
