@@ -43,6 +43,8 @@ endforeach()
 
 add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/gallery)
 
+add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
+
 add_test(NAME Pilot.AFailedScriptFailsTheRun
   COMMAND sh -c "! echo 'expect menu Nowhere' | $<TARGET_FILE:quillmere-pilot> -")
 

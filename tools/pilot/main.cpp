@@ -20,7 +20,7 @@ constexpr std::string_view kUsage = R"(usage: quillmere-pilot [OPTION...] SCRIPT
        quillmere-pilot [OPTION...] --monkey N
 
 Plays the game from a script. With --gallery it plays each script (by default those of tests/gallery) in a fresh game,
-audits every picture and puts it in DIR. With --monkey it gives N random inputs each to a new, a middle and a late game.
+audits every picture and puts it in DIR. With --monkey it gives N random inputs each to games at four stages.
 
 options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
 

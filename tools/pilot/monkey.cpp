@@ -31,6 +31,10 @@ constexpr int kTriesAtAWayOut = 400;
 /// A slow device's frames, so that the game's time passes in fewer of them.
 constexpr float kMonkeyFrameSeconds = 0.05f;
 
+/// Buttons that lead deeper into the game, which an even chance would seldom press in a row.
+constexpr std::string_view kOnwardButtons[] = {"open",     "confirm",     "yes",        "cutscene",     "titlePanel",
+                                               "worldMap", "enterButton", "sendButton", "welcomeButton"};
+
 struct StartingPoint {
   std::string_view name;
   std::string_view script;
@@ -40,6 +44,7 @@ constexpr StartingPoint kStartingPoints[] = {
     {"new", "until menu TitleMenu\npress title/titlePanel\npress title/slot[0]/open"},
     {"middle", "fixture mid-game\nfixture rich\nfixture save"},
     {"late", "fixture late-game\nfixture at-the-mists\nfixture devout\nfixture materials\nfixture rich\nfixture save"},
+    {"delving", "fixture mid-game\nfixture devout\nfixture save\ndungeon dungeon5"},
 };
 
 class Monkey {
@@ -67,9 +72,11 @@ class Monkey {
 
   Move PickMove() {
     static constexpr std::pair<int, Move> kPerThousand[] = {
-        {660, &Monkey::Press},      {60, &Monkey::Hover},     {30, &Monkey::Scroll},
-        {150, &Monkey::TapControl}, {20, &Monkey::GoBack},    {30, &Monkey::Type},
-        {38, &Monkey::Wait},        {10, &Monkey::JumpClock}, {2, &Monkey::Restart}};
+        {600, &Monkey::Press},      {60, &Monkey::Mash},   {60, &Monkey::Hover}, {30, &Monkey::Scroll},
+        {150, &Monkey::TapControl}, {20, &Monkey::GoBack}, {30, &Monkey::Type},  {38, &Monkey::Wait},
+        {10, &Monkey::JumpClock},   {2, &Monkey::Restart}};
+    // A run needs time more than presses to come to its battles, its events and its end.
+    if (pilot_->CurrentMenu() == MenuId::kDungeoning && OneIn(2)) return &Monkey::Wait;
     int roll = dice_.Range(0, 1000);
     const auto* entry = kPerThousand;
     while ((roll -= entry->first) >= 0) ++entry;
@@ -108,6 +115,8 @@ class Monkey {
         Send(MouseButtonEvent{MouseButton::Left, down});
       }
       if (down) pilot_->Wait(heldSeconds);
+      // The other hand may change the screen under a button that is still down.
+      if (down && OneIn(12)) TapControl();
     }
   }
 
@@ -126,6 +135,25 @@ class Monkey {
   }
 
   void TapControl() { TapOneOf(Any(Input::Current().bindings.Rows())); }
+
+  /// Two controls and a click, all in one frame.
+  void Mash() {
+    std::vector<Control> controls;
+    std::string names;
+    for (int hand = 0; hand < 2; ++hand) {
+      const InputBindings::Row& row = Any(Input::Current().bindings.Rows());
+      if (row.controls.empty()) continue;
+      controls.push_back(Any(row.controls));
+      names += " " + row.id;
+    }
+    if (Object* target = PickTarget()) {
+      names += " " + target->Path();
+      pilot_->platform.Send(MouseMoveEvent{PressPoint(*target)});
+      for (const bool down : {true, false}) pilot_->platform.Send(MouseButtonEvent{MouseButton::Left, down});
+    }
+    Note("mash" + names);
+    pilot_->hands.Tap(controls);
+  }
 
   void GoBack() { TapOneOf(*std::ranges::find(Input::Current().bindings.Rows(), "MenuBack", &InputBindings::Row::id)); }
 
@@ -173,12 +201,15 @@ class Monkey {
       Object& object = placed.widget->Owner();
       if (object.Get<Button>() || object.Get<TextField>()) byKind[KindOf(object)].push_back(&object);
     }
+    const bool pressOn = OneIn(5);
     std::multimap<float, Object*> byTurn;
     for (const auto& [kind, objects] : byKind) {
       const auto pressed = presses_.find(kind);
       const float wear = pressed == presses_.end() ? 1 : 1 + static_cast<float>(pressed->second);
+      const bool comesFirst = pressOn && std::ranges::count(kOnwardButtons, objects.front()->Name()) > 0;
+      const float turn = comesFirst ? 0 : dice_.Value() * wear;
       // The first of a list is often the only one that is unlocked or filled.
-      byTurn.emplace(dice_.Value() * wear, OneIn(3) ? objects.front() : Any(objects));
+      byTurn.emplace(turn, OneIn(3) ? objects.front() : Any(objects));
     }
     for (const auto& [turn, object] : byTurn) {
       if (WhyNotPressable(*object).empty()) return object;

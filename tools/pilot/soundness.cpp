@@ -1,5 +1,6 @@
 #include "pilot/soundness.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "characters/character.h"
@@ -43,12 +44,24 @@ void CheckPlaces(const SaveFile& save) {
   for (const UtilityLoadout& pack : save.utilityLoadouts) note("a utility pack", pack.utilityItems);
 }
 
+void CheckParties(const SaveFile& save) {
+  if (save.characterRoster.empty()) return;
+  for (const PartyLoadout& party : save.partyLoadouts) {
+    for (const int id : party.characterIDs) {
+      if (id == 0) continue;
+      if (!save.GetCharacterInRoster(id)) throw Error("a party holds member {}, who is not in the guild", id);
+      if (std::ranges::count(party.characterIDs, id) > 1) throw Error("a party holds member {} twice", id);
+    }
+  }
+}
+
 }  // namespace
 
 void CheckBelongings() {
   if (!SaveFile::Instance) return;
   CheckAmounts(*SaveFile::Instance);
   CheckPlaces(*SaveFile::Instance);
+  CheckParties(*SaveFile::Instance);
 }
 
 void CheckSaves() {

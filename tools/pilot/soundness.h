@@ -3,7 +3,7 @@
 /// What must hold of the open game whatever the player has done. Each check throws with what is wrong.
 namespace qm {
 
-/// No amount is negative, and no piece of equipment is in two places.
+/// No amount is negative, no piece of equipment is in two places, and parties hold only members, each once.
 void CheckBelongings();
 
 /// Every save on the disk loads, and so would the open game if it were saved now.
