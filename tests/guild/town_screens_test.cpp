@@ -124,6 +124,17 @@ TEST_F(TownScreensTest, AnUnwatchedTownIsNotRedrawn) {
   EXPECT_EQ(PicturesDrawnIn(1), 0) << "behind another window";
 }
 
+TEST_F(TownScreensTest, EveryScreenComesToRest) {
+  Play("fixture mid-game\nfixture devout");
+  for (const char* menu :
+       {"ShoppingDistrictMenu", "GodsShrineMenu", "DungeonSelectMenu", "RosterMenu", "InventoryMenu", "EquipmentMenu",
+        "ItemUtilityEquipMenu", "UpgradeEquipmentMenu", "DismantlingMenu", "CharacterMenu", "AbilityMenu", "PerksMenu",
+        "SKILLTRAINING", "TAVERN", "QUESTS", "ACHIEVEMENTS", "BEASTIARY", "GuildChessboardMenu", "TitleMenu"}) {
+    Play(fmt::format("menu {}\nwait 25", menu));
+    EXPECT_LE(PicturesDrawnIn(1), 1) << menu;
+  }
+}
+
 TEST_F(TownScreensTest, ATutorialHoldsThePlayerUntilItIsClosedAndIsShownOnce) {
   FoundAGuild();
   MenuManager::Instance->GoToMenu("ShoppingDistrictMenu");

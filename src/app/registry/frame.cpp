@@ -27,6 +27,7 @@
 #include "frame/ui/menu_buttons.h"
 #include "frame/ui/pager.h"
 #include "frame/ui/tab_row.h"
+#include "frame/widgets/ambience.h"
 #include "frame/widgets/flashes.h"
 #include "frame/widgets/fps_counter.h"
 #include "frame/widgets/number_labels.h"
@@ -40,7 +41,7 @@ void Registry::AddFrame() {
   kinds.Add<MenuInfo>();
   kinds.Add<Sound>();
   components.Add<GameplayManager, FocusFrameCapper, GlobalRoutineHost, MenuManager, AudioManager>();
-  components.Add<MobileNotificationChecker>();
+  components.Add<MobileNotificationChecker, Ambience>();
   components.Add<MenuTable, MenuBackgrounds, CurrencyPanel, MenuButton, HomeButton, Pager, TabRow, LocaleManager>();
   components.Add<ModLoader, ModScreenPane, SaveManagerMini, BeforeMainMenuScreen, AutoSaveMenuManager>();
   components.Add<SelectionCursor, SelectionCursorMenu, SelectionArrow, VersionTextDisplay>();

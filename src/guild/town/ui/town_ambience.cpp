@@ -1,9 +1,6 @@
 #include "guild/town/ui/town_ambience.h"
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/platform/display.h"
-#include "engine/platform/platform.h"
 #include "engine/render/world/billboard.h"
 #include "engine/render/world/mesh.h"
 #include "engine/scene/binder.h"
@@ -14,9 +11,8 @@
 namespace qm {
 
 void TownAmbience::Bind(Binder& bind) {
+  Ambience::Bind(bind);
   bind.Field("weatherEffectObjects", weatherEffectObjects_);
-  bind.Field("restsWhenAway", restingObjects_);
-  bind.Field("restAfterSeconds", restAfterSeconds_);
 }
 
 void TownAmbience::OnWake() { TownManager::Instance->weatherShown.Connect(*this, &TownAmbience::ShowWeather); }
@@ -25,18 +21,6 @@ void TownAmbience::ShowWeather(const TownWeatherData* weather) {
   for (const Ref<Object>& effect : weatherEffectObjects_) {
     effect->SetActive(weather && Contains(weather->weatherEffectObjects, effect->Name()));
   }
-}
-
-void TownAmbience::OnFrame() {
-  const Input& input = Input::Current();
-  const bool isTouched =
-      std::exchange(lastPointer_, input.pointer.position) != input.pointer.position || input.AnyHeld();
-  idleSeconds_ = isTouched ? 0 : idleSeconds_ + Time::UnscaledDelta();
-  for (const Ref<Object>& object : restingObjects_) object->SetActive(!IsResting());
-}
-
-bool TownAmbience::IsResting() const {
-  return idleSeconds_ >= restAfterSeconds_ || !Platform::Current().Screen().HasFocus();
 }
 
 void TownSky::Bind(Binder& bind) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/sprite.h"
 #include "engine/scene/component.h"
+#include "frame/widgets/ambience.h"
 
 namespace qm {
 
@@ -14,25 +15,16 @@ struct TownWeatherData;
 
 // What keeps the town and the world map alive.
 
-/// Shows the weather's effects, and rests all that moves by itself while the player is away, so that an unwatched town
-/// costs nothing.
-class TownAmbience : public Component {
+/// The town's moving things, the weather's effects among them.
+class TownAmbience : public Ambience {
  public:
   void Bind(Binder& bind) override;
-  /// The window is in the background, or nothing has been touched for a while.
-  bool IsResting() const;
 
  private:
   void OnWake() override;
-  void OnShown() override { idleSeconds_ = 0; }
-  void OnFrame() override;
   void ShowWeather(const TownWeatherData* weather);
 
   std::vector<Ref<Object>> weatherEffectObjects_;
-  std::vector<Ref<Object>> restingObjects_;
-  float restAfterSeconds_ = 20;
-  float idleSeconds_ = 0;
-  Vec2 lastPointer_{0};
 };
 
 /// Drifts the clouds over the home district, the market and the world map.
