@@ -42,6 +42,7 @@ foreach(journey IN LISTS journeys)
 endforeach()
 
 add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/gallery)
+add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${PROJECT_BINARY_DIR}/gallery-small)
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
 
