@@ -1,9 +1,11 @@
+#include "characters/character.h"
 #include "frame/gameplay_manager.h"
 #include "guild/gods/gods_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
 #include "save/save_file.h"
+#include "screens/description/description_texts.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -77,6 +79,23 @@ TEST_F(HallScreensTest, ShrinePointsStopAtTheLimitAndEveryPaymentShowsInThePurse
   Press("shrines/plusUpgradeButtonImage");
   EXPECT_EQ(gods.GetGodPlusUpgrade("godwarfare"), plus + 1);
   EXPECT_TRUE(ShowsText(std::to_string(Purse())));
+}
+
+TEST_F(HallScreensTest, ShrinePointsCountForTheMembersAtOnceAndTheSmallestBlessingIsLegible) {
+  GodsManager& gods = *GodsManager::Instance;
+  gods.ResetUpgradePoints("godwarfare");
+  gods.AddGodLevel("godwarfare", 20);
+  const Character& founder = *SaveFile::Instance->characterRoster.at(0);
+  Play("menu CharacterMenu\nmenu GodsShrineMenu");
+  const int unblessed = founder.GetTotalStatInt("meleeattack");
+
+  Play("press upgradeBars[0]/upgradeButtonImage2\npress upgradeBars[2]/upgradeButtonImage1");
+  EXPECT_GT(founder.GetTotalStatInt("meleeattack"), unblessed);
+  const std::string tooltip = DescriptionTexts::GetGodDescription(*gods.GetGodInfo("godwarfare"));
+  EXPECT_NE(tooltip.find("+0.01"), std::string::npos) << tooltip;
+
+  Press("shrines/resetPointsButton");
+  EXPECT_EQ(founder.GetTotalStatInt("meleeattack"), unblessed);
 }
 
 TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {

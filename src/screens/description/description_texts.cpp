@@ -13,6 +13,7 @@
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
+#include "guild/gods/ui/shrines/god_shrine_widgets.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
 #include "screens/description/text_lines.h"
@@ -25,8 +26,8 @@ void AddHeading(TextLines& lines, std::string_view name) {
 }
 
 void AddShrineBonus(TextLines& lines, const GodStatUpgrade& upgrade, float amount) {
-  lines.Add("<color={}><size=120%>{}{}</size> {}</color>", amount == 0 ? "grey" : "white",
-            upgrade.negativeStat ? "-" : "+", FormatNumber(amount, "0.###"), upgrade.stat->GetName());
+  lines.Add("<color={}><size=120%>{}</size> {}</color>", amount == 0 ? "grey" : "white",
+            DescribeBlessingAmount(upgrade, amount), upgrade.stat->GetName());
 }
 
 }  // namespace

@@ -148,8 +148,6 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
   Display& screen = Platform::Current().Screen();
   if (optionID == "fpsOption") {
     fpsCounter_->SetActive(options.showFPSOption);
-  } else if (optionID == "showTooltipsOption") {
-    TooltipMenu::TurnOffTooltips();
   } else if (optionID == "musicEnabledOption") {
     AudioManager& audio = *AudioManager::Instance;
     options.musicAudioOption ? audio.PlayLastSong() : audio.StopSong();

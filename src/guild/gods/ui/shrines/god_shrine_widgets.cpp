@@ -21,11 +21,14 @@
 
 namespace qm {
 
-std::string DescribeBlessing(const GodStatUpgrade& upgrade, float amount) {
+std::string DescribeBlessingAmount(const GodStatUpgrade& upgrade, float amount) {
   const bool isShare = upgrade.stat->statDisplayType == StatDisplayType::Percent;
-  return fmt::format("<size=24>{}{}{}</size> {}", upgrade.negativeStat ? "-" : "+",
-                     FormatNumber(isShare ? amount * 100 : amount, "0.###"), isShare ? "%" : "",
-                     upgrade.stat->GetName());
+  return (upgrade.negativeStat ? "-" : "+") +
+         (isShare ? FormatNumber(amount * 100, "0.####") + "%" : FormatNumber(amount, "0.###"));
+}
+
+std::string DescribeBlessing(const GodStatUpgrade& upgrade, float amount) {
+  return fmt::format("<size=24>{}</size> {}", DescribeBlessingAmount(upgrade, amount), upgrade.stat->GetName());
 }
 
 void GodShrineButton::Bind(Binder& bind) {

@@ -15,6 +15,8 @@ struct GodStatUpgrade;
 
 // The parts of the shrine screen that each show one side of a god.
 
+/// The amount with its sign, as a percentage where the stat is one.
+std::string DescribeBlessingAmount(const GodStatUpgrade& upgrade, float amount);
 /// The amount with its sign, in large figures, then the stat's name.
 std::string DescribeBlessing(const GodStatUpgrade& upgrade, float amount);
 

@@ -22,6 +22,7 @@
 #include "guild/gods/ui/shrines/god_shrine_widgets.h"
 #include "guild/gods/ui/shrines/god_shrine_world_object.h"
 #include "guild/gods/ui/shrines/god_shrines_favor_button.h"
+#include "guild/guild_manager.h"
 #include "guild/ids/tutorial_ids.h"
 #include "guild/town/ui/camera_controller.h"
 #include "items/item_info.h"
@@ -99,6 +100,8 @@ void GodsShrineMenu::UpdateMenu() {
   plusUpgradeButton_->UpdateButton(god);
   godAbilityInfoScreen_->UpdatePage(god);
   for (int favor = 0; favor < Count(kFavors); ++favor) favorButtons_.at(favor)->UpdateButton(kFavors[favor]);
+  // Whatever was just bought or given up here counts at once, in the header and for the next party to set out.
+  GuildManager::Instance->UpdateStatsOfAllGuildMembers();
   characterDisplayPanel_->UpdatePanel(MenuManager::Instance->currentCharacter);
   MenuManager::Instance->currencyPanel->UpdatePanel();
 }
