@@ -231,7 +231,7 @@ class ItemConservationTest : public ItemScreenTest {
       expected_ = TakeStock();
       const int action = Below(std::size(kActions));
       SCOPED_TRACE(testing::Message() << "step " << step << ", action " << action);
-      (this->*kActions[action])();
+      std::invoke(kActions[action], this);
       Open(MenuId::kHomeMenu);
 
       const Holdings found = TakeStock();

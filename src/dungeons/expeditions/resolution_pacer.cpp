@@ -46,7 +46,7 @@ std::optional<std::string> ResolutionPacer::WorkForOneFrame() {
   Platform& platform = Platform::Current();
   const double deadline = platform.SteadySeconds() + kWorkSecondsPerFrame;
   while (piece_ < *pieces_) {
-    (resolution_.*kResolutionStages[stage_].doPiece)(piece_++);
+    std::invoke(kResolutionStages[stage_].doPiece, resolution_, piece_++);
     if (piece_ < *pieces_ && platform.SteadySeconds() >= deadline) return ProgressLine();
   }
 
@@ -57,7 +57,7 @@ std::optional<std::string> ResolutionPacer::WorkForOneFrame() {
 }
 
 std::string ResolutionPacer::BeginStage() {
-  pieces_ = (resolution_.*kResolutionStages[stage_].begin)();
+  pieces_ = std::invoke(kResolutionStages[stage_].begin, resolution_);
   piece_ = 0;
   return ProgressLine();
 }

@@ -40,7 +40,7 @@ void NaturalHistory::Bind(Binder& bind) {
 
 void NaturalHistory::ShowMonster(const MonsterInfo& monster, int knowledgeLevel) {
   for (int fact = 0; fact < Count(kMonsterFacts); ++fact) {
-    monsterExtraInfoStatsTexts_.at(fact)->SetText(knowledgeLevel > fact ? (monster.*kMonsterFacts[fact])()
+    monsterExtraInfoStatsTexts_.at(fact)->SetText(knowledgeLevel > fact ? std::invoke(kMonsterFacts[fact], monster)
                                                                         : "????????");
   }
   ShowSize(monster, knowledgeLevel > Count(kMonsterFacts));

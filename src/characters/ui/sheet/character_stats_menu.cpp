@@ -172,7 +172,7 @@ void CharacterStatsMenu::ShowStats(RowPool<CharacterMenuStat>& rows, StatGroup g
 
 void CharacterStatsMenu::ShowData() {
   for (size_t deed = 0; deed < std::size(kDeedTexts); ++deed)
-    dataAmounts_.at(deed)->SetText((Member().*kDeedTexts[deed])());
+    dataAmounts_.at(deed)->SetText(std::invoke(kDeedTexts[deed], Member()));
 }
 
 void CharacterStatsMenu::ButtonAscendAll() {

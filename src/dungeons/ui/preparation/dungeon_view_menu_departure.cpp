@@ -112,7 +112,7 @@ bool DungeonViewMenu::CanEnterDungeon() const {
 void DungeonViewMenu::UpdateDepartureButtons() {
   bool mayLeave = true;
   for (int check = 0; check < Count(kDepartureChecks); ++check) {
-    const bool fails = (this->*kDepartureChecks[check].fails)();
+    const bool fails = std::invoke(kDepartureChecks[check].fails, this);
     warnings_.at(check)->SetActive(fails);
     mayLeave &= !fails;
   }
