@@ -37,6 +37,7 @@ fistexplosion = { like = "base" }
 execute = { like = "base" }
 mug = { like = "base" }
 flurry = { like = "base", attemptsPerTarget = 3 }
+barrage = { like = "base", attemptsPerTarget = 6 }
 leech = { like = "base", lifeStealScale = 0.5 }
 sting = { like = "base", statusEffectsInflicted = [{ statusEffect = "vulnerable", statBonus = "swordmastery" }], attemptsPerTarget = 2 }
 finish = { like = "base", uniqueAbilityEffects = ["KillIfLessThanQuarterLife"] }
@@ -48,16 +49,43 @@ volley = { like = "sure", targetType = "RandomOpponents" }
 riposte = { like = "sure", whenReadyAction = "WaitUntilPhysicallyAttacked" }
 bolt = { like = "sure", abilityType = "MagicAttack", damageType = "Magical" }
 lightning = { like = "bolt" }
+hail = { like = "bolt", attemptsPerTarget = 5 }
 storm = { like = "bolt", targetType = "AllOpponents" }
 reflectmagic = { like = "bolt", whenReadyAction = "WaitUntilMagicallyAttacked" }
+eliteslash = { like = "base" }
+eliteslashplus = { like = "base" }
+roarplus = { like = "base" }
+ambush = { like = "base", uniqueAbilityEffects = ["DoubleDamageIfEnemyFullLifeOrBarrier"] }
+exploit = { like = "base", uniqueAbilityEffects = ["BonusPowerFromTargetStatusesAndStacks"] }
+shellstrike = { like = "base", uniqueAbilityEffects = ["GainStacksOfShellBeforeAbilityActivates", "StrikeLightningDependingOnShellStacks"] }
+pierce = { like = "base", cannotBeBlocked = true, ignoreThorns = true, uniqueAbilityEffects = ["IgnoreBarrier"] }
+shatter = { like = "base", uniqueAbilityEffects = ["DestroyBarrierComplety"] }
+siphon = { like = "base", barrierStealScale = 0.5 }
+dispel = { like = "base", uniqueAbilityEffects = ["RemoveAllPositiveStatusEffects"] }
+hex = { like = "base", uniqueAbilityEffects = ["GiveRandomNegativeStatusEffect"] }
+rally = { like = "base", uniqueAbilityEffects = ["GiveRandomPositiveStatusEffect"] }
+sap = { like = "base", uniqueAbilityEffects = ["LowerRandomStatStatusEffect"] }
+wither = { like = "base", uniqueAbilityEffects = ["LowerMultipleRandomStatStatusEffects"] }
+lunge = { like = "base", statusEffectsInflicted = [{ statusEffect = "weak", statBonus = "swordmastery", inflictSelfInstead = true }] }
+trip = { like = "base", uniqueAbilityEffects = ["ResetDelayOfARandomEnemyAbility"] }
+disarm = { like = "base", uniqueAbilityEffects = ["ResetDelayOfAllEnemyMeleeAbilities"] }
+silence = { like = "base", uniqueAbilityEffects = ["ResetDelayOfAllEnemyMagicAbilities"] }
+spellblade = { like = "base", uniqueAbilityEffects = ["ActivateMagicAbilityOnUse"] }
+bash = { like = "sure", whenReadyAction = "WaitUntilBlocking" }
+hide = { like = "base", abilityType = "Buff", targetType = "Self", statusEffectsInflicted = [{ statusEffect = "hidden", statBonus = "swordmastery" }] }
 imbue = { like = "base", abilityType = "Imbue", targetType = "Self" }
 mend = { like = "base", abilityType = "Heal", targetType = "SingleAlly", usableOutsideCombat = true }
 bloodbath = { like = "mend" }
+bloodbathplus = { like = "mend" }
+cleanse = { like = "mend", uniqueAbilityEffects = ["RemoveAllNegativeStatusEffects"] }
+ward = { like = "mend", uniqueAbilityEffects = ["RestoreBarrier"] }
+miracle = { like = "mend", uniqueAbilityEffects = ["FullHeal"] }
+bask = { like = "mend", uniqueAbilityEffects = ["HealEqualToShellStacks", "GainLifeAndBarrierRegenByLevel"] }
 revive = { like = "mend", targetDeadCharacters = true, whenReadyAction = "WaitUntilAllyIsDead", uniqueAbilityEffects = ["ReviveTarget"] }
 
 [status]
-okay = {}
-ko = { positiveEffect = false, canBeRemoved = false }
+okay = { allowInRandomLists = false }
+ko = { positiveEffect = false, canBeRemoved = false, allowInRandomLists = false }
 lasting = { template = true, baseDuration = 100, baseEffect = 0.5, totalStack = 99 }
 vulnerable = { like = "lasting", positiveEffect = false }
 weak = { like = "vulnerable" }
@@ -71,6 +99,14 @@ hidden = { like = "lasting" }
 lucky = { like = "lasting" }
 cascade = { like = "lasting" }
 guardian = { like = "lasting" }
+haste = { like = "lasting" }
+shell = { like = "lasting" }
+confident = { like = "lasting" }
+regenlife = { like = "lasting" }
+regenbarrier = { like = "lasting" }
+dizzy = { like = "vulnerable" }
+frail = { like = "vulnerable", statDownEffect = true }
+clumsy = { like = "frail" }
 
 [rarity]
 common = { bonusMultiplier = 1 }
@@ -81,6 +117,12 @@ subItemType = "Ore"
 
 [equip_type]
 Sword = { equippableOnCharacter = true }
+Katana = { equippableOnCharacter = true }
+Dagger = { equippableOnCharacter = true }
+Club = { equippableOnCharacter = true }
+Staff = { equippableOnCharacter = true }
+Lance = { equippableOnCharacter = true }
+Axe = { equippableOnCharacter = true }
 Shield = { equippableOnCharacter = true }
 GoldRing = { equippableOnCharacter = true }
 
@@ -103,8 +145,16 @@ powerLevelingScale = [[0, 1], [100, 1]]
 
 [equipment]
 sword = { equipSlot = "Weapon", subItemType = "Sword", abilityOnEquip = "punch" }
-shield = { equipSlot = "Offhand", subItemType = "Shield", canBlockPhysical = true }
+katana = { like = "sword", subItemType = "Katana" }
+dagger = { like = "sword", subItemType = "Dagger" }
+club = { like = "sword", subItemType = "Club" }
+staff = { like = "sword", subItemType = "Staff" }
+lance = { like = "sword", subItemType = "Lance" }
+axe = { like = "sword", subItemType = "Axe" }
+shield = { equipSlot = "Offhand", subItemType = "Shield", canBlockPhysical = true, canBlockMagical = true }
 )toml";
+
+constexpr std::string_view kGear[] = {"sword", "katana", "dagger", "club", "staff", "lance", "axe", "shield"};
 
 /// Adds a blank record for every id that the rules name, and a ring for every unique effect.
 std::string BattleWorld() {
@@ -128,7 +178,7 @@ void Equip(Character& character, std::string_view kit) {
   for (std::string_view word : Split(kit)) {
     if (word[0] == '/') {
       character.SetAbilitySlot(slot++, word.substr(1));
-    } else if (word[0] == '*' || word == "sword" || word == "shield") {
+    } else if (word[0] == '*' || Contains(kGear, word)) {
       auto piece = std::make_shared<EquipItemObject>(word.substr(word[0] == '*'));
       piece->tier = 1;
       character.EquipEquipment(piece);

@@ -18,7 +18,7 @@ namespace qm {
 class BattleFixture : public RulesTest {
  public:
   /// Words separated by blanks: a perk, `*UniqueEffect` (its amount is 50), `+status` or `+status:stacks`,
-  /// `stat=amount`, `life=amount`, `barrier=amount`, `/ability` for the next slot, `sword`, `shield`, `boss`, `dead`.
+  /// `stat=amount`, `life=amount`, `barrier=amount`, `/ability` for the next slot, a weapon, `shield`, `boss`, `dead`.
   using Kit = std::string;
 
  protected:

@@ -9,6 +9,7 @@
 #include "combat/abilities/ability_database.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/floor/dungeon_map.h"
+#include "engine/core/enum_names.h"
 #include "engine/data/definitions.h"
 #include "engine/scene/scene.h"
 #include "frame/extensions.h"
@@ -21,12 +22,10 @@
 namespace qm {
 namespace {
 
-struct Pace {
-  int speed;
-  int framesPerSecond;
-  int lastFloors;
-  int everyNthDungeon;  // the slower the pace, the fewer can be afforded
-};
+enum class Region { Dungeons, Lairs, Rift };
+QM_ENUM_NAMES(Region, Dungeons, Lairs, Rift);
+
+const auto kEveryRegion = testing::Values(Region::Dungeons, Region::Lairs, Region::Rift);
 
 int CountObjects(const Object& object) {
   int count = 1;
@@ -34,8 +33,15 @@ int CountObjects(const Object& object) {
   return count;
 }
 
-class SoakTest : public LiveRunTest, public testing::WithParamInterface<Pace> {
+class SoakTest : public LiveRunTest {
  protected:
+  SoakTest() { BattleManager::Instance->stalemateTime = 40; }
+
+  static const std::vector<const DungeonInfo*>& DungeonsOf(Region region) {
+    if (region == Region::Rift) return Dungeons().postgameDungeonDatabase;
+    return region == Region::Lairs ? Dungeons().bossDungeonDatabase : Dungeons().dungeonDatabase;
+  }
+
   static EquipPtr RollPiece(EquipSlot slot, int tier) {
     std::vector<const EquipItemInfo*> kinds = ItemDatabase::Instance->equipItemDatabaseList;
     const bool unique = slot != EquipSlot::Utility && Helper::RollChance(0.3f);
@@ -77,59 +83,65 @@ class SoakTest : public LiveRunTest, public testing::WithParamInterface<Pace> {
     if (std::isnan(Dungeons().dungeonRoamer->Owner().Rotation().w)) throw Error("the party faces nowhere");
   }
 
-  bool PlayVisit(const DungeonInfo& dungeon, const Pace& pace) {
+  static void SendRandomParty(const DungeonInfo& dungeon, int visits, int firstFloor, int speed) {
+    RollGuildFor(dungeon);
     Dungeons().AddDungeonLevel(dungeon.dungeonID, 40);
-    StartLiveRun(dungeon.dungeonID, 1, std::max(dungeon.floors - pace.lastFloors + 1, 1));
-    Screen().ChangeSpeed(pace.speed, false);
-    return Await([] { return CheckBounds(), !Dungeons().IsInADungeon(); }, 1500);
+    StartLiveRun(dungeon.dungeonID, visits, firstFloor);
+    Screen().ChangeSpeed(speed, false);
   }
 };
 
-TEST_P(SoakTest, EveryRunEnds) {
-  const Pace pace = GetParam();
-  platform.frameSeconds = 1.0f / static_cast<float>(pace.framesPerSecond);
-  BattleManager::Instance->stalemateTime = 40;
-  std::vector<const DungeonInfo*> dungeons = Dungeons().dungeonDatabase;
-  for (const auto* list : {&Dungeons().bossDungeonDatabase, &Dungeons().postgameDungeonDatabase}) {
-    dungeons.insert(dungeons.end(), list->begin(), list->end());
-  }
-  for (int index = pace.everyNthDungeon / 2; index < Count(dungeons); index += pace.everyNthDungeon) {
-    SCOPED_TRACE(dungeons[index]->dungeonID);
-    RollGuildFor(*dungeons[index]);
-    ASSERT_TRUE(PlayVisit(*dungeons[index], pace));
+/// The parameters are the speed, the frames a second and the region.
+class PaceSoak : public SoakTest, public testing::WithParamInterface<std::tuple<int, int, Region>> {};
+
+TEST_P(PaceSoak, EveryRunEnds) {
+  const auto [speed, framesPerSecond, region] = GetParam();
+  platform.frameSeconds = 1.0f / static_cast<float>(framesPerSecond);
+  for (const DungeonInfo* dungeon : DungeonsOf(region)) {
+    SCOPED_TRACE(dungeon->dungeonID);
+    SendRandomParty(*dungeon, 1, 1, speed);
+    ASSERT_TRUE(Await([] { return CheckBounds(), !Dungeons().IsInADungeon(); }, 10000));
     EXPECT_EQ(RunReport().successes + RunReport().fails, 1);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paces, SoakTest,
-                         testing::Values(Pace{5, 5, 3, 1}, Pace{5, 30, 1, 2}, Pace{5, 120, 1, 7}, Pace{1, 5, 1, 3},
-                                         Pace{1, 30, 1, 11}, Pace{1, 120, 1, 30}),
+INSTANTIATE_TEST_SUITE_P(Soak, PaceSoak,
+                         testing::Combine(testing::Values(1, 5), testing::Values(5, 30, 120), kEveryRegion),
                          [](const auto& info) {
-                           return fmt::format("Speed{}At{}Fps", info.param.speed, info.param.framesPerSecond);
+                           return fmt::format("{}AtSpeed{}And{}Fps", EnumName(std::get<2>(info.param)),
+                                              std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-TEST_F(LiveRunTest, NothingPilesUpFromVisitToVisit) {
-  platform.frameSeconds = 0.2f;
-  Dungeons().AddDungeonLevel("dungeon1", 40);
-  StartLiveRun("dungeon1", 100, Dungeons().GetDungeon("dungeon1")->floors);
-  Screen().ChangeSpeed(5, false);
-  const auto measureAtVisit = [&](int visit) {
-    EXPECT_TRUE(Await([&] { return Dungeons().currentDungeonVisitNumber == visit; }, 1000));
+class GrowthSoak : public SoakTest, public testing::WithParamInterface<Region> {
+ protected:
+  /// The objects in the scene and the bytes in use as that visit begins.
+  std::pair<int, size_t> MeasureAtVisit(int visit) {
+    if (!Await([&] { return Dungeons().currentDungeonVisitNumber == visit; }, 3000)) throw Error("no visit {}", visit);
     Step();
     // What the party has won, and the floor in hand, may differ.
     Save().inventory.ResetInventory();
     RunReport().itemsGained.clear();
     RunReport().dungeonLogs.clear();
-    const int objects =
-        CountObjects(Dungeons().GetScene().Root()) - CountObjects(Dungeons().currentDungeonMap->Owner());
-    return std::pair(objects, mallinfo2().uordblks);
-  };
-  const auto [earlyObjects, earlyBytes] = measureAtVisit(8);
-  const auto [lateObjects, lateBytes] = measureAtVisit(24);
-  // A floor is some six hundred objects; the pools of numbers and effects may still fill a little.
-  EXPECT_LE(lateObjects, earlyObjects + 100);
-  EXPECT_LE(lateBytes, earlyBytes + 1'000'000);
+    return {CountObjects(Dungeons().GetScene().Root()) - CountObjects(Dungeons().currentDungeonMap->Owner()),
+            mallinfo2().uordblks};
+  }
+};
+
+TEST_P(GrowthSoak, NothingPilesUpFromVisitToVisit) {
+  platform.frameSeconds = 0.2f;
+  for (const DungeonInfo* dungeon : DungeonsOf(GetParam())) {
+    SCOPED_TRACE(dungeon->dungeonID);
+    SendRandomParty(*dungeon, 100, std::max(dungeon->floors, 1), 5);
+    const auto [earlyObjects, earlyBytes] = MeasureAtVisit(6);
+    const auto [lateObjects, lateBytes] = MeasureAtVisit(16);
+    // A floor is some six hundred objects; the pools of numbers and effects may still fill a little.
+    EXPECT_LE(lateObjects, earlyObjects + 100);
+    EXPECT_LE(lateBytes, earlyBytes + 1'000'000);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, GrowthSoak, kEveryRegion,
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace qm

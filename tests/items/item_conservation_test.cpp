@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/character.h"
+#include "characters/definitions/stat_info.h"
 #include "items/dismantling.h"
 #include "items/equip_upgrades.h"
 #include "items/item_screen_test.h"
@@ -127,13 +128,17 @@ class ItemConservationTest : public ItemScreenTest {
   }
 
   void Sell() {
-    Open(MenuId::kInventoryMenu);
-    InventoryButton& cell = AnyCell("storehouse/inventoryMenu");
-    if (cell.itemOnButton && !cell.itemOnButton->isLocked) {
-      expected_.owned.erase(cell.itemOnButton);
-      expected_.currency += GetSellingProceeds(*cell.itemOnButton, 1);
+    const bool overTheCounter = Below(2) == 0;
+    overTheCounter ? OpenShop(kShops[Below(std::size(kShops))]) : Open(MenuId::kInventoryMenu);
+    InventoryButton& cell = AnyCell(overTheCounter ? "shop/leftInventoryMenu" : "storehouse/inventoryMenu");
+    const ItemPtr item = cell.itemOnButton;
+    if (item && !item->isLocked) {
+      expected_.owned.erase(item);
+      expected_.currency += GetSellingProceeds(*item, 1);
     }
     Act(cell);
+    // A second try finds the item gone, or still locked.
+    if (item) cell.inventoryMenu->DoItem(item, 1);
   }
 
   void SellInBulk() {
@@ -187,23 +192,56 @@ class ItemConservationTest : public ItemScreenTest {
     Below(5) == 0 ? Click("clear") : Act(AnyCell("inventoryMenu"));
   }
 
+  /// Null when the chosen cell was empty.
+  EquipPtr LayAnyOnAnvil() {
+    Open(MenuId::kUpgradeEquipmentMenu);
+    Click("forge/fromStorehouse");
+    InventoryButton& cell = AnyCell("forge/inventoryMenu");
+    const EquipPtr piece = AsEquip(cell.itemOnButton);
+    if (piece) Act(cell);
+    return piece;
+  }
+
+  /// False when the forge must refuse.
+  bool ExpectPaid(const UpgradeQuote& quote) {
+    if (!quote.CanPurchaseUpgrade(Store())) return false;
+    expected_.currency -= quote.currencyCost;
+    if (quote.material) expected_.materials[quote.material->itemID] -= quote.materialCost;
+    return true;
+  }
+
   void Upgrade() {
     const std::pair<std::string_view, MainUpgrade> buttons[] = {{"forge/tier", MainUpgrade::NextTier},
                                                                 {"forge/rarity", MainUpgrade::NextRarity},
                                                                 {"forge/plus", MainUpgrade::PlusLevel},
                                                                 {"forge/rerollAll", MainUpgrade::RerollAll}};
     const auto [button, upgrade] = buttons[Below(std::size(buttons))];
-    Open(MenuId::kUpgradeEquipmentMenu);
-    Click("forge/fromStorehouse");
-    InventoryButton& cell = AnyCell("forge/inventoryMenu");
-    const EquipPtr piece = AsEquip(cell.itemOnButton);
+    const EquipPtr piece = LayAnyOnAnvil();
     if (!piece) return;
-    Act(cell);
-    if (const UpgradeQuote quote = EquipUpgrades::Quote(*piece, upgrade); quote.CanPurchaseUpgrade(Store())) {
-      expected_.currency -= quote.currencyCost;
-      if (quote.material) expected_.materials[quote.material->itemID] -= quote.materialCost;
-    }
+    ExpectPaid(EquipUpgrades::Quote(*piece, upgrade));
     Click(button);
+  }
+
+  void RerollStat() {
+    const EquipPtr piece = LayAnyOnAnvil();
+    if (!piece) return;
+    const int slot = Below(2);
+    statsRerolled += ExpectPaid(EquipUpgrades::QuoteStatReroll(*piece, slot));
+    Click(fmt::format("forge/reroll[{}]", slot));
+  }
+
+  void ChooseStat() {
+    const EquipPtr piece = LayAnyOnAnvil();
+    if (!piece) return;
+    const int slot = Below(2);
+    const UpgradeQuote quote = EquipUpgrades::QuoteStatChoice(*piece, slot);
+    Click(fmt::format("forge/choose[{}]", slot));
+    if (!quote.CanPurchaseUpgrade(Store())) return;
+    const int choice = Below(FindObjects("forge/choice").size());
+    const std::string& statID = EquipUpgrades::GetPossibleSpecificModBonuses(*piece).at(choice)->statID;
+    if (!piece->HasBonusStat(statID)) statsChosen += ExpectPaid(quote);
+    Click(fmt::format("forge/choice[{}]", choice));
+    EXPECT_TRUE(piece->HasBonusStat(statID));
   }
 
   void PlayAtRandom(int steps) {
@@ -219,11 +257,12 @@ class ItemConservationTest : public ItemScreenTest {
                                             &Self::Equip,
                                             &Self::Reoutfit,
                                             &Self::Pack,
-                                            &Self::Upgrade};
+                                            &Self::Upgrade, &Self::RerollStat, &Self::ChooseStat};
     constexpr int kStepsBetweenRestocks = 25;
     for (int step = 0; step < steps; ++step) {
       if (step % kStepsBetweenRestocks == 0) {
         TownManager::Instance->RestockTown();
+        for (const char* material : {"chromaticdust", "goldenacorn"}) Store().materialsInventory[material] = Below(30);
         // Lean times and a full storehouse bring out the refusals.
         Store().currencyAmount = Below(3) == 0 ? 600 : 3'000'000;
         Store().inventoryMax = Below(4) == 0 ? Store().GetInventorySlotsTaken() : 500;
@@ -246,12 +285,19 @@ class ItemConservationTest : public ItemScreenTest {
     }
   }
 
+  int statsRerolled = 0;
+  int statsChosen = 0;
+
  private:
   std::mt19937 dice_{7};
   Holdings expected_;
 };
 
-TEST_F(ItemConservationTest, NothingIsMadeOrLostOverALongRandomSequence) { PlayAtRandom(1000); }
+TEST_F(ItemConservationTest, NothingIsMadeOrLostOverALongRandomSequence) {
+  PlayAtRandom(1200);
+  EXPECT_GT(statsRerolled, 0);
+  EXPECT_GT(statsChosen, 0);
+}
 
 }  // namespace
 }  // namespace qm

@@ -1,7 +1,3 @@
-#include <set>
-
-#include "characters/character.h"
-#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "frame/menu_manager.h"
 #include "guild/guild_manager.h"
@@ -35,68 +31,7 @@ class ItemScreensTest : public GameTest {
   static EquipPtr Make(std::string_view itemID) {
     return EquipMaker::Instance->GenerateGenericSpecificEquip(*ItemDatabase::Instance->GetEquipItemInfo(itemID));
   }
-
-  /// Everything the guild owns, worn and packed included; a piece in two places fails the test.
-  static std::set<ItemPtr> Belongings() {
-    std::set<ItemPtr> all;
-    const auto add = [&](const ItemPtr& item) { EXPECT_TRUE(!item || all.insert(item).second) << item->itemID; };
-    std::ranges::for_each(Owned().itemInventory, add);
-    for (const CharacterPtr& member : SaveFile::Instance->characterRoster)
-      std::ranges::for_each(member->equippedEquipment, add);
-    for (const UtilityLoadout& pack : SaveFile::Instance->utilityLoadouts)
-      std::ranges::for_each(pack.utilityItems, add);
-    return all;
-  }
 };
-
-TEST_F(ItemScreensTest, NothingIsMadeOrLostOverManyRandomDealings) {
-  SeededRandom dice(3);
-  for (int turn = 0; turn < 600; ++turn) {
-    if (turn % 40 == 0) TownManager::Instance->RestockTown();
-    MenuManager::Instance->StepCurrentCharacter(1);
-    const std::string_view shops[] = {"shopweapons", "shoparmor", "shopitems", "tavern"};
-    Inventory& stock = VisitShop(shops[dice.Range(0, 4)]);
-    if (stock.itemInventory.empty()) continue;
-    const ItemPtr mine = Owned().itemInventory.at(dice.Range(0, Owned().GetTotalAmountOfItems()));
-    const ItemPtr theirs = stock.itemInventory.at(dice.Range(0, stock.GetTotalAmountOfItems()));
-    InventoryMenu& counter = Grid("shop/rightInventoryMenu");
-    std::set<ItemPtr> expected = Belongings();
-    int64_t purse = Owned().currencyAmount;
-
-    const int action = dice.Range(0, 7);
-    if (action == 0) {
-      InventoryMenu::LockItem(*mine);
-    } else if (action == 1) {
-      if (!mine->isLocked) {
-        expected.erase(mine);
-        purse += GetSellingProceeds(*mine, 1);
-      }
-      // The second try finds the item gone.
-      for (int attempt = 0; attempt < 2; ++attempt) Grid("shop/leftInventoryMenu").DoItem(mine, 1);
-    } else if (action == 2) {
-      if (!mine->isLocked) {
-        expected.erase(mine);
-        purse -= Dismantling::GetCostOfItemDismantle(*mine->AsEquip());
-      }
-      MenuManager::Instance->GoToMenu("DismantlingMenu");
-      Grid("dismantling/inventoryMenu").DoItem(mine, 1);
-    } else if (action <= 4) {
-      const bool wearsIt = action == 4 && theirs->AsEquip()->GetEquipSlot() != EquipSlot::Utility;
-      if (theirs->MeetsGuildRankRequirements()) {
-        expected.insert(theirs);
-        purse -= GetBuyingCost(*theirs, counter.inventoryMode, 1);
-      }
-      wearsIt ? counter.BuyAndEquipItem(theirs) : counter.DoItem(theirs, 1);
-      EXPECT_NE(stock.GetIndexOf(*theirs) >= 0, expected.contains(theirs));
-    } else {
-      MenuManager::Instance->GoToMenu(action == 5 ? "EquipmentMenu" : "ItemUtilityEquipMenu");
-      Grid("shop/leftInventoryMenu").EquipItem(mine);
-    }
-    Step();
-    ASSERT_TRUE(Belongings() == expected) << "turn " << turn << ", action " << action;
-    ASSERT_EQ(Owned().currencyAmount, purse) << "turn " << turn << ", action " << action;
-  }
-}
 
 TEST_F(ItemScreensTest, BuyingEverythingLeavesWhatIsLockedOrAboveTheGuildsRank) {
   Inventory& stock = VisitShop("shopweapons");

@@ -30,6 +30,7 @@ void DismantlingMenuItemGained::DisplayItem(const ItemInfo* itemToDisplay, int a
   if (!itemToDisplay) return SetAsEmpty();
   Show();
   describer_->itemOnButton = itemToDisplay;
+  describer_->tellsWhereFound = false;
   itemIcon_->SetSprite(itemToDisplay->itemIcon);
   const std::string count = amount > 999 ? "999+" : amount > 0 ? std::to_string(amount) : "";
   quantityText_->SetText(chance > 0 ? fmt::format("{}%", chance) : count);

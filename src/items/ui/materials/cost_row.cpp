@@ -28,7 +28,9 @@ void MaterialCostIconButton::ButtonPress() const {
 }
 
 void MaterialCostIconButton::OnButtonOver() const {
-  if (itemOnButton) TooltipMenu::Instance->DisplayMaterialItemTooltip(*itemOnButton);
+  if (!itemOnButton) return;
+  TooltipMenu& tooltips = *TooltipMenu::Instance;
+  tellsWhereFound ? tooltips.DisplayMaterialItemTooltip(*itemOnButton) : tooltips.DisplayItemTooltip(*itemOnButton);
 }
 
 void MaterialCostIconButton::OnButtonExit() { TooltipMenu::TurnOffTooltips(); }

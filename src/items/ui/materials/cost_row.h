@@ -15,6 +15,8 @@ struct ItemInfo;
 class MaterialCostIconButton : public Component {
  public:
   const ItemInfo* itemOnButton = nullptr;
+  /// Whether the tooltip also lists the places where the material drops.
+  bool tellsWhereFound = true;
 
   void Bind(Binder& bind) override;
   void ButtonPress() const;
