@@ -35,7 +35,8 @@ class Resolution : public BattleFixture {
       }
       const std::string_view id = word.substr(0, mark).substr(1);
       EXPECT_EQ(character.HasStatusEffect(id) ? character.GetCurrentStatusEffect(id)->currentStack : 0,
-                word[0] == '+' ? amount : 0) << word;
+                word[0] == '+' ? amount : 0)
+          << word;
     }
   }
 
@@ -196,7 +197,8 @@ TEST_F(Resolution, WhatAddsToPower) {
       {"a hurt one with a broken barrier", "", "ambush", "life=999 maximumbarrier=10", hit, 1000, 899},
       {"a hurt one behind a full barrier", "", "ambush", "life=999 barrier=10", hit, 1000, 809},
       {"the target's stacks", "", "exploit", "+haste:5", hit, 1000, 890},
-      {"shell, with the two stacks just gained", "+shell:8", "shellstrike", "", Join({{kYes}, hit}), 1000, 890, "+shell:10"},
+      {"shell, with the two stacks just gained", "+shell:8", "shellstrike", "", Join({{kYes}, hit}), 1000, 890,
+       "+shell:10"},
       {"confidence", "+confident", "punch", "", hit, 1000, 850},
       {"a burn feeds a spell", "", "bolt", "+burn", hit, 1000, 850},
       {"not a blow", "", "punch", "+burn", hit, 1000, 900},
@@ -232,14 +234,24 @@ TEST_F(Resolution, WhatADodgeOrABlockEarns) {
   const Kit guard = "shield physicalblockchance=0.3 magicalblockchance=0.3 life=500 maximumbarrier=1000 ";
   Check({
       {"a breather", "", "punch", nimble + "dodge1 maximumbarrier=50", miss, 1000, 510, "", "barrier=10"},
-      {"haste, a double and cover", "", "punch", nimble + "dodge2 dodge5 daggers2", Join({miss, {kYes, kYes, kYes}}), 1000, 500, "", "+haste +double +hidden"},
+      {"haste, a double and cover", "", "punch", nimble + "dodge2 dodge5 daggers2", Join({miss, {kYes, kYes, kYes}}),
+       1000, 500, "", "+haste +double +hidden"},
       {"a katana is never dodged", "katana katanas4", "punch", nimble, {kDodged, kPlain, kEven}, 1000, 400},
-      {"nor does a burdened target dodge", "*EnemyCantDodgeIfEnoughStacks", "punch", nimble + "+haste:10", {kDodged, kPlain, kEven}, 1000, 400},
-      {"rags slip every second attempt", "", "flurry", "*YouAlwaysDodgeSecondAbilities", Join({hit, {kLands, kPlain}, hit}), 1000, 800},
+      {"nor does a burdened target dodge",
+       "*EnemyCantDodgeIfEnoughStacks",
+       "punch",
+       nimble + "+haste:10",
+       {kDodged, kPlain, kEven},
+       1000,
+       400},
+      {"rags slip every second attempt", "", "flurry", "*YouAlwaysDodgeSecondAbilities",
+       Join({hit, {kLands, kPlain}, hit}), 1000, 800},
       {"a blocked blow mends life", "", "punch", guard + "block1 block2", HitWith({kYes}), 1000, 575, "", "barrier=0"},
-      {"a blocked spell mends barrier", "", "bolt", guard + "block1 block2", HitWith({kYes}), 1000, 500, "", "barrier=75"},
+      {"a blocked spell mends barrier", "", "bolt", guard + "block1 block2", HitWith({kYes}), 1000, 500, "",
+       "barrier=75"},
       {"a block stops ailments and steals", "axes2 life=500", "leech", guard, HitWith({kYes}), 500, 475, "", "-shed"},
-      {"two hands block without a shield", "", "punch", "twohanding1 physicalblockchance=0.3", HitWith({kYes}), 1000, 975},
+      {"two hands block without a shield", "", "punch", "twohanding1 physicalblockchance=0.3", HitWith({kYes}), 1000,
+       975},
       {"a lance passes a shield", "lance lances4", "punch", guard, hit, 1000, 400},
       {"so do some abilities", "", "pierce", guard, hit, 1000, 400},
       {"a cursed guard", "", "punch", guard + "*CannotBlock", hit, 1000, 400},
@@ -258,7 +270,8 @@ TEST_F(Resolution, DefenceAndBarrierArePierced) {
       {"wholly, every fifth spell", "staves2", "hail", armoured, Join({hit, hit, hit, hit, hit}), 1000, 876},
       {"by half on a critical hit", "lances5 +hidden", "punch", armoured, hit, 1000, 900},
       {"wholly near death", "*IgnorePhysicalDefenseIfEnemyAlmostDead", "punch", armoured + " life=200", hit, 1000, 100},
-      {"barrier by chance", "*ChanceToIgnoreBarrier", "punch", "barrier=60", HitWith({0.5f}), 1000, 900, "", "barrier=60"},
+      {"barrier by chance", "*ChanceToIgnoreBarrier", "punch", "barrier=60", HitWith({0.5f}), 1000, 900, "",
+       "barrier=60"},
       {"barrier by nature", "", "pierce", "barrier=60", hit, 1000, 900, "", "barrier=60"},
       {"barrier shattered", "", "shatter", "barrier=600", hit, 1000, 900, "", "barrier=0"},
       {"a club feeds on it", "clubs2 life=500", "punch", "barrier=60", hit, 515, 960},
@@ -274,16 +287,19 @@ TEST_F(Resolution, StatusesGivenAndTaken) {
       {"shed and poison", "axes2 blackmagic4", "punch", "", HitWith({kYes, kYes}), 1000, 900, "", "+shed +poison"},
       {"a black mage's spell", "blackmagic5", "bolt", "", gives, 1000, 900, "", "+vulnerable"},
       {"a hex", "", "hex", "", gives, 1000, 900, "", "+vulnerable"},
-      {"a cursed ring", "*RandomNegativeStatusEffect", "punch", "", HitWith({0.5f, kYes}), 1000, 900, "", "+vulnerable"},
+      {"a cursed ring", "*RandomNegativeStatusEffect", "punch", "", HitWith({0.5f, kYes}), 1000, 900, "",
+       "+vulnerable"},
       {"a barbed one", "*AbilitiesInflictShedChance", "punch", "", HitThen({0.5f}), 1000, 900, "", "+shed"},
       {"a purple mage's luck", "purplemagic5", "punch", "", HitThen({0.05f, kYes}), 1000, 900, "", "+frail"},
-      {"a stat lowered even on a miss", "", "sap", "agility=999", Join({miss, {kYes}}), 1000, 1000, "", "+frail -clumsy"},
+      {"a stat lowered even on a miss", "", "sap", "agility=999", Join({miss, {kYes}}), 1000, 1000, "",
+       "+frail -clumsy"},
       {"all of a short list", "", "wither", "", HitThen({kYes, kYes}), 1000, 900, "", "+frail +clumsy"},
       {"a roar", "", "roarplus", "", Join({{kYes}, hit}), 1000, 900, "-weak", "+weak"},
       {"a rally", "", "rally", "", Join({{kYes}, hit}), 1000, 900, "+double", "-double"},
       {"on oneself", "", "lunge", "", gives, 1000, 900, "+weak", "-weak"},
       {"doubled by black magic", "blackmagic1 axes2", "punch", "", gives, 1000, 900, "", "+shed:2"},
-      {"a dizzying blow emboldens", "clubs1 handtohand4", "punch", "", HitWith({kYes, kYes}), 1000, 900, "+confident", "+dizzy"},
+      {"a dizzying blow emboldens", "clubs1 handtohand4", "punch", "", HitWith({kYes, kYes}), 1000, 900, "+confident",
+       "+dizzy"},
       {"giving one sheds one", "greenmagic4 axes2 +dizzy", "punch", "", gives, 1000, 900, "-dizzy", "+shed"},
       {"none given", "*CannotGiveStatusEffects axes2", "punch", "", hit, 1000, 900, "", "-shed"},
       {"none gained", "axes2", "punch", "*CannotGainStatusEffects", hit, 1000, 900, "", "-shed"},
@@ -303,25 +319,45 @@ TEST_F(Resolution, RetaliationAndRecovery) {
       {"life added to thorns", "", "punch", hard + "*MaximumLifeAddedToThorns thorns=1", answered, 450, 950},
       {"thorns ignored", "", "pierce", hard + "thorns=1", hit, 1000, 950},
       {"thorns need something stopped", "", "punch", "thorns=1 thornsbonusdamage=5", hit, 1000, 900},
-      {"a drakin doubles reflect", "", "bolt", hard + "drakin2 reflect=1 reflectbonusdamage=5", HitThen({kYes, kEven}), 890, 950},
+      {"a drakin doubles reflect", "", "bolt", hard + "drakin2 reflect=1 reflectbonusdamage=5", HitThen({kYes, kEven}),
+       890, 950},
       {"thorns on barrier feed a club", "barrier=40", "punch", hard + "clubs2 thorns=1", answered, 990, 960},
       {"an exploding fist", "handtohand5 meleeattack=83", "punch", "", answered, 1000, 880},
       {"barrier steal", drained + "barriersteal=7", "siphon", "", hit, 500, 900, "barrier=57"},
-      {"a little after each attempt", drained + "axes1 staves1", "flurry", "", Join({hit, hit, hit}), 530, 700, "barrier=30"},
-      {"white magic adds life but replaces barrier", drained + "axes1 staves1 whitemagic4", "punch", "", hit, 530, 900, "barrier=20"},
+      {"a little after each attempt", drained + "axes1 staves1", "flurry", "", Join({hit, hit, hit}), 530, 700,
+       "barrier=30"},
+      {"white magic adds life but replaces barrier", drained + "axes1 staves1 whitemagic4", "punch", "", hit, 530, 900,
+       "barrier=20"},
   });
 }
 
 TEST_F(Resolution, HealsWithMoreToThem) {
   const Kit drained = "life=500 maximumbarrier=1000 ";
-  Check({
-      {"a cleansing comes first", "", "cleanse", "life=500 +toxic", {kPlain}, 1000, 600, "", "-toxic"},
-      {"barrier too", "", "ward", drained, {kPlain}, 1000, 600, "", "barrier=100"},
-      {"a full heal is the healer's measure", "maximumlife=300 life=300", "miracle", drained, {kPlain}, 300, 800, "", "barrier=300"},
-      {"always critical", "*AlwaysCrit", "mend", drained, {}, 1000, 700, "", "barrier=0"},
-      {"a shell mends its wearer", drained + "+shell:5", "bask", drained, {kPlain}, 550, 600, "barrier=50 +regenlife +regenbarrier"},
-      {"a deeper bloodbath", "+shed:3", "bloodbathplus", drained, {kYes, kPlain}, 1000, 600},
-  }, true);
+  Check(
+      {
+          {"a cleansing comes first", "", "cleanse", "life=500 +toxic", {kPlain}, 1000, 600, "", "-toxic"},
+          {"barrier too", "", "ward", drained, {kPlain}, 1000, 600, "", "barrier=100"},
+          {"a full heal is the healer's measure",
+           "maximumlife=300 life=300",
+           "miracle",
+           drained,
+           {kPlain},
+           300,
+           800,
+           "",
+           "barrier=300"},
+          {"always critical", "*AlwaysCrit", "mend", drained, {}, 1000, 700, "", "barrier=0"},
+          {"a shell mends its wearer",
+           drained + "+shell:5",
+           "bask",
+           drained,
+           {kPlain},
+           550,
+           600,
+           "barrier=50 +regenlife +regenbarrier"},
+          {"a deeper bloodbath", "+shed:3", "bloodbathplus", drained, {kYes, kPlain}, 1000, 600},
+      },
+      true);
 }
 
 TEST_F(Resolution, OtherSlotsAreSetOffOrDelayed) {

@@ -99,7 +99,8 @@ TEST_P(PaceSoak, EveryRunEnds) {
   platform.frameSeconds = 1.0f / static_cast<float>(framesPerSecond);
   for (const DungeonInfo* dungeon : DungeonsOf(region)) {
     SCOPED_TRACE(dungeon->dungeonID);
-    SendRandomParty(*dungeon, 1, 1, speed);
+    // From the top of an endless dungeon, a strong party would go on for hours.
+    SendRandomParty(*dungeon, 1, region == Region::Rift ? std::max(dungeon->floors - 2, 1) : 1, speed);
     ASSERT_TRUE(Await([] { return CheckBounds(), !Dungeons().IsInADungeon(); }, 10000));
     EXPECT_EQ(RunReport().successes + RunReport().fails, 1);
   }

@@ -257,7 +257,9 @@ class ItemConservationTest : public ItemScreenTest {
                                             &Self::Equip,
                                             &Self::Reoutfit,
                                             &Self::Pack,
-                                            &Self::Upgrade, &Self::RerollStat, &Self::ChooseStat};
+                                            &Self::Upgrade,
+                                            &Self::RerollStat,
+                                            &Self::ChooseStat};
     constexpr int kStepsBetweenRestocks = 25;
     for (int step = 0; step < steps; ++step) {
       if (step % kStepsBetweenRestocks == 0) {
