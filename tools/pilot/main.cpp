@@ -8,6 +8,7 @@
 #include "engine/data/data_value.h"
 #include "engine/locale/localization.h"
 #include "engine/platform/content_folders.h"
+#include "pilot/campaign/campaign.h"
 #include "pilot/commands.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
@@ -18,9 +19,11 @@ namespace {
 constexpr std::string_view kUsage = R"(usage: quillmere-pilot [OPTION...] SCRIPT|-
        quillmere-pilot [OPTION...] --gallery DIR [SCRIPT...]
        quillmere-pilot [OPTION...] --monkey N
+       quillmere-pilot [OPTION...] --campaign [--race ID] [--until DUNGEON]
 
 Plays the game from a script. With --gallery it plays each script (by default those of tests/gallery) in a fresh game,
 audits every picture and puts it in DIR. With --monkey it gives N random inputs each to games at four stages.
+With --campaign it plays a new game towards the credits and prints the pacing.
 
 options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
 
@@ -32,6 +35,8 @@ commands:
 struct Request {
   PilotOptions options;
   bool gallery = false;
+  bool campaign = false;
+  CampaignOptions campaignOptions;
   int monkeyInputs = 0;
   std::vector<std::filesystem::path> scripts;
 };
@@ -67,6 +72,12 @@ Request ParseRequest(std::span<char*> words) {
       options.pad = true;
     } else if (word == "--language") {
       options.language = SystemLanguageFor(value());
+    } else if (word == "--campaign") {
+      request.campaign = true;
+    } else if (word == "--race") {
+      request.campaignOptions.race = value();
+    } else if (word == "--until") {
+      request.campaignOptions.until = value();
     } else if (word == "--gallery") {
       options.shotFolder = value();
       options.auditShots = request.gallery = true;
@@ -107,6 +118,10 @@ int RunPilot(std::span<char*> words) {
     if (!request.options.dataFolder.empty())
       throw Error("--monkey overwrites and deletes saves, so it takes no --data");
     return RunMonkey(request.options, request.monkeyInputs) ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  if (request.campaign) {
+    if (!request.options.dataFolder.empty()) throw Error("--campaign starts a new game, so it takes no --data");
+    return RunCampaign(request.options, request.campaignOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   if (request.scripts.empty()) {
     fmt::print(stderr, "{}{}", kUsage, DescribeCommands());
