@@ -33,7 +33,10 @@ constexpr double kHour = 3600;
 /// The player's choices take the pilot no time, so it lets about as much pass as a person would need.
 constexpr double kSecondsToFoundAGuild = 120;
 constexpr double kSecondsInTown = 45;
+/// After a defeat the parties go away for this share of the time so far, rounded up to a length on offer.
+constexpr double kTrainingShare = 0.06;
 constexpr double kHoursBeforeGivingUp = 400;
+constexpr int kLastTier = 10;
 constexpr int kAttemptsBeforeGivingUp = 60;
 
 constexpr std::string_view kToTheStory = R"(until menu TitleMenu
@@ -85,7 +88,11 @@ class Campaign {
   /// Tries the dungeon, and trains after each defeat, until it falls. Prints its row either way.
   bool Conquer(const DungeonInfo& dungeon);
   double ClockHours() const { return (PlaySeconds() + secondsAway_) / kHour; }
+
   double firstBattleSeconds = 0;
+  /// Attempts made with at least the recommended points.
+  int attemptsAtStrength = 0;
+  int winsAtStrength = 0;
 
  private:
   static double PlaySeconds();
@@ -176,23 +183,24 @@ void Campaign::ReturnToTown() {
 }
 
 bool Campaign::Conquer(const DungeonInfo& dungeon) {
-  constexpr int kFirstTraining = 1800;
-  constexpr int kLongestTraining = 8 * 3600;
   const double startHours = ClockHours();
   int attempts = 0, level = 0, points = 0;
   bool hasFallen = false;
-  for (int training = kFirstTraining; attempts < kAttemptsBeforeGivingUp && ClockHours() < kHoursBeforeGivingUp;) {
+  while (attempts < kAttemptsBeforeGivingUp && ClockHours() < kHoursBeforeGivingUp) {
     level = SaveFile::Instance->characterRoster.front()->GetOverallLevel();
     points = 0;
     for (int party = 1; party <= std::min(PartiesFor(dungeon), PartiesInGuild()); ++party) points += PointsOfParty(party);
     ++attempts;
     RunLive(dungeon);
     hasFallen = DungeonManager::Instance->HasDungeonBeenCleared(dungeon.dungeonID);
+    if (points >= dungeon.GetSuggestedEP()) {
+      ++attemptsAtStrength;
+      if (hasFallen) ++winsAtStrength;
+    }
     if (hasFallen) break;
 
     if (TownManager::Instance->AreExpeditionsUnlocked()) {
-      SendExpeditions(training);
-      training = std::min(2 * training, kLongestTraining);
+      SendExpeditions(static_cast<int>(kTrainingShare * ClockHours() * kHour));
     } else if (dungeon.requiredDungeon) {
       RunLive(TrainingGroundFor(1));
     }
@@ -217,6 +225,8 @@ bool RunCampaign(const PilotOptions& pilotOptions, const CampaignOptions& option
   const DungeonInfo* goal =
       DungeonManager::Instance->GetDungeon(options.until.empty() ? DungeonId::kBossDungeon10 : options.until);
   if (!goal) throw Error("no dungeon '{}'", options.until);
+  if (goal->dungeonTier > kLastTier || goal->endlessDungeon || goal->expeditionOnlyDungeon)
+    throw Error("'{}' is not on the way to the credits", options.until);
 
   fmt::print("dungeon        play min  clock h  step h  level  attempts   points  recommended\n");
   for (const DungeonInfo* dungeon : RoadTo(*goal)) {
@@ -224,6 +234,7 @@ bool RunCampaign(const PilotOptions& pilotOptions, const CampaignOptions& option
     fmt::print("gave up at {} after {:.1f} hours\n", dungeon->dungeonID, campaign.ClockHours());
     return false;
   }
+  fmt::print("won {} of {} attempts at the recommended points\n", campaign.winsAtStrength, campaign.attemptsAtStrength);
   fmt::print("first battle after {:.1f} minutes\n", campaign.firstBattleSeconds / 60);
   fmt::print("{} after {:.1f} hours\n", SaveFile::Instance->sawEndCredits ? "credits reached" : "stopped short of the credits",
              campaign.ClockHours());
