@@ -62,7 +62,8 @@ int PartiesFor(const DungeonInfo& dungeon) { return dungeon.bossDungeon ? 3 : 1;
 int PointsOfParty(int loadout) {
   int points = 0;
   for (const int id : SaveFile::Instance->partyLoadouts.at(loadout).characterIDs) {
-    if (const CharacterPtr member = SaveFile::Instance->GetCharacterInRoster(id)) points += member->totalExpeditionPoints;
+    if (const CharacterPtr member = SaveFile::Instance->GetCharacterInRoster(id))
+      points += member->totalExpeditionPoints;
   }
   return points;
 }
@@ -189,7 +190,8 @@ bool Campaign::Conquer(const DungeonInfo& dungeon) {
   while (attempts < kAttemptsBeforeGivingUp && ClockHours() < kHoursBeforeGivingUp) {
     level = SaveFile::Instance->characterRoster.front()->GetOverallLevel();
     points = 0;
-    for (int party = 1; party <= std::min(PartiesFor(dungeon), PartiesInGuild()); ++party) points += PointsOfParty(party);
+    for (int party = 1; party <= std::min(PartiesFor(dungeon), PartiesInGuild()); ++party)
+      points += PointsOfParty(party);
     ++attempts;
     RunLive(dungeon);
     hasFallen = DungeonManager::Instance->HasDungeonBeenCleared(dungeon.dungeonID);
@@ -213,7 +215,8 @@ bool Campaign::Conquer(const DungeonInfo& dungeon) {
 
 std::vector<const DungeonInfo*> RoadTo(const DungeonInfo& goal) {
   std::vector<const DungeonInfo*> road;
-  for (const DungeonInfo* dungeon = &goal; dungeon; dungeon = dungeon->requiredDungeon) road.insert(road.begin(), dungeon);
+  for (const DungeonInfo* dungeon = &goal; dungeon; dungeon = dungeon->requiredDungeon)
+    road.insert(road.begin(), dungeon);
   return road;
 }
 
@@ -236,7 +239,8 @@ bool RunCampaign(const PilotOptions& pilotOptions, const CampaignOptions& option
   }
   fmt::print("won {} of {} attempts at the recommended points\n", campaign.winsAtStrength, campaign.attemptsAtStrength);
   fmt::print("first battle after {:.1f} minutes\n", campaign.firstBattleSeconds / 60);
-  fmt::print("{} after {:.1f} hours\n", SaveFile::Instance->sawEndCredits ? "credits reached" : "stopped short of the credits",
+  fmt::print("{} after {:.1f} hours\n",
+             SaveFile::Instance->sawEndCredits ? "credits reached" : "stopped short of the credits",
              campaign.ClockHours());
   return true;
 }

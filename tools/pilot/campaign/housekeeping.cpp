@@ -58,7 +58,8 @@ void Build() {
 void Hire() {
   SaveFile& save = *SaveFile::Instance;
   const TownManager& town = *TownManager::Instance;
-  const int wanted = std::min(town.GetMaxRosterSize(), town.AreExpeditionsUnlocked() ? kFullGuild : PartyLoadout::kSize);
+  const int wanted =
+      std::min(town.GetMaxRosterSize(), town.AreExpeditionsUnlocked() ? kFullGuild : PartyLoadout::kSize);
   while (Count(save.characterRoster) < wanted) {
     MenuManager::Instance->GoToMenu(MenuId::kTavern);
     MenuManager::Instance->tavernMenu->ShuffleCharacters();
@@ -117,7 +118,8 @@ void Shop(Character& member) {
 /// The weapon's own attack, then whatever the ability screen rates highest.
 void ChooseAbilities(Character& member) {
   std::vector<const AbilityInfo*> known = AbilityDatabase::Instance->abilityDatabaseList;
-  std::erase_if(known, [&](const AbilityInfo* a) { return !a->AppearsInAbilityMenu || !a->MeetsAllRequirements(member); });
+  std::erase_if(known,
+                [&](const AbilityInfo* a) { return !a->AppearsInAbilityMenu || !a->MeetsAllRequirements(member); });
   std::ranges::stable_sort(known, std::greater{},
                            [&](const AbilityInfo* a) { return std::pair(a->basicWeaponAttack, a->GetEP(member)); });
   for (int slot = 0; slot < std::min(Count(known), Count(kAbilitySlotLevels)); ++slot) {
@@ -127,7 +129,8 @@ void ChooseAbilities(Character& member) {
 }
 
 bool HasEarned(const Character& member, const PerkInfo& perk) {
-  return !perk.racialPerk && perk.belongsToSkill && member.GetSkillLevel(perk.belongsToSkill->skillID) >= perk.GetSkillLevelRequirement();
+  return !perk.racialPerk && perk.belongsToSkill &&
+         member.GetSkillLevel(perk.belongsToSkill->skillID) >= perk.GetSkillLevelRequirement();
 }
 
 /// Gives each open slot the earned perk that adds most points.
