@@ -5,7 +5,7 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
 # When optimising, GCC 12 sees faults that are not there in every counted reference and moved variant. The sanitizers
 # watch for the real ones.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_FLAGS_DEBUG MATCHES "-O0")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-use-after-free -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 
