@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/ordered_table.h"
@@ -12,10 +13,16 @@ namespace qm {
 class ModScreenPane;
 
 /// The player's own faces and emblems: PNG files that are read once, at start-up, and kept across scenes. An image's
-/// key is its path without the extension.
+/// key is the name of its folder followed by its path inside that folder, without the extension: "faces/knight", or
+/// "Workshop/Faces/heroes/knight".
 class ModdingManager : public Singleton<ModdingManager> {
  public:
   using Path = std::filesystem::path;
+  /// A folder of pictures, and the name that leads the keys of the pictures in it.
+  struct ImageFolder {
+    Path folder;
+    std::string_view keyStart;
+  };
 
   /// In the order in which they were read.
   OrderedTable<Sprite> customSpritesDictionary;
@@ -31,8 +38,8 @@ class ModdingManager : public Singleton<ModdingManager> {
   /// Reads every image, a slice of a frame at a time. What cannot be read is logged and left out.
   Routine LoadMods(Ref<ModScreenPane> pane);
   /// These give a stand-in for a key without an image.
-  Sprite GetCustomFace(std::string_view key) const { return Find(customSpritesDictionary, key); }
-  Sprite GetCustomEmblem(std::string_view key) const { return Find(customEmblemsDictionary, key); }
+  Sprite GetCustomFace(std::string_view key) const;
+  Sprite GetCustomEmblem(std::string_view key) const;
 
  private:
   struct Kind {
@@ -44,10 +51,11 @@ class ModdingManager : public Singleton<ModdingManager> {
 
   void OnWake() override;
 
-  Routine LoadKind(Kind kind, Path gameFolder, Path playerFolder);
-  Routine LoadFolder(Kind kind, Path folder);
+  Routine LoadKind(Kind kind, ImageFolder gameFolder, ImageFolder playerFolder);
+  Routine LoadFolder(Kind kind, ImageFolder from);
   void Announce(std::string_view key, const Path& path) const;
-  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key) const;
+  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key,
+              std::initializer_list<ImageFolder> folders) const;
 
   int numDefaultFaces_ = 6;
   int numDefaultEmblems_ = 3;
