@@ -52,9 +52,9 @@ void SaveFile::CloseGame() { static_cast<GameState&>(*this) = GameState(); }
 
 void SaveFile::UpdateAllCharacters() {
   const auto giveNewID = [](Character& member) {
-    Log::Info("{} was {}", member.characterName, member.characterID);
+    Log::Info("{:?} was {}", member.characterName, member.characterID);
     member.characterID = CharacterMaker::Instance->AssignCharacterID();
-    Log::Info("{} now {}", member.characterName, member.characterID);
+    Log::Info("{:?} now {}", member.characterName, member.characterID);
   };
   for (const CharacterPtr& member : characterRoster) member->UpdateStats();
   for (const CharacterPtr& member : characterRoster) {
