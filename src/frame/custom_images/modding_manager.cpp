@@ -146,20 +146,21 @@ void ModdingManager::Announce(std::string_view key, const Path& path) const {
 }
 
 Sprite ModdingManager::GetCustomFace(std::string_view key) const {
-  return Find(customSpritesDictionary, key, {GameFaceFolder(), PlayerFaceFolder()});
+  return Find(customSpritesDictionary, key, [] { return FolderPair{GameFaceFolder(), PlayerFaceFolder()}; });
 }
 
 Sprite ModdingManager::GetCustomEmblem(std::string_view key) const {
-  return Find(customEmblemsDictionary, key, {GameEmblemFolder(), PlayerEmblemFolder()});
+  return Find(customEmblemsDictionary, key, [] { return FolderPair{GameEmblemFolder(), PlayerEmblemFolder()}; });
 }
 
-Sprite ModdingManager::Find(const OrderedTable<Sprite>& images, std::string_view key,
-                            std::initializer_list<ImageFolder> folders) const {
+Sprite ModdingManager::Find(const OrderedTable<Sprite>& images, std::string_view key, FolderPair (*folders)()) const {
   const std::string bare = Replaced(key, kImageExtension, "");
   const Sprite* image = images.Find(key);
   if (!image) image = images.Find(bare);
-  for (const ImageFolder& from : folders) {
-    if (!image) image = images.Find(FromWholePath(bare, from));
+  if (!image) {
+    for (const ImageFolder& from : folders()) {
+      if (!image) image = images.Find(FromWholePath(bare, from));
+    }
   }
   return image ? *image : fileNotFoundSprite_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/core/ordered_table.h"
@@ -54,8 +54,9 @@ class ModdingManager : public Singleton<ModdingManager> {
   Routine LoadKind(Kind kind, ImageFolder gameFolder, ImageFolder playerFolder);
   Routine LoadFolder(Kind kind, ImageFolder from);
   void Announce(std::string_view key, const Path& path) const;
-  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key,
-              std::initializer_list<ImageFolder> folders) const;
+  /// The folders are asked for only when a key is not found as it stands.
+  using FolderPair = std::array<ImageFolder, 2>;
+  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key, FolderPair (*folders)()) const;
 
   int numDefaultFaces_ = 6;
   int numDefaultEmblems_ = 3;
