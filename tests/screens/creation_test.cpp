@@ -81,13 +81,14 @@ TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) 
   GoToHero();
 
   Play("press hero/customFaceButton\npress hero/customImage[0]\npress hero/customFacePanel/close");
-  const std::string key = "faces/knight";
+  const std::string key = "content/faces/knight";
   EXPECT_EQ(Hero().customFaceID, key) << "a key holds nothing of this machine's folders";
   const ModdingManager& images = *ModdingManager::Instance;
   std::vector<std::string> keys;
   for (const auto& [loaded, sprite] : images.customSpritesDictionary) keys.push_back(loaded);
-  EXPECT_EQ(keys, (std::vector<std::string>{"faces/knight", "faces/a/deeper"}));
-  for (const std::string& alias : {key + ".png", (folder / "knight").string(), (folder / "knight.png").string()}) {
+  EXPECT_EQ(keys, (std::vector<std::string>{"content/faces/knight", "content/faces/a/deeper"}));
+  for (const std::string& alias : {key + ".png", (folder / "knight").string(), (folder / "knight.png").string(),
+                                   std::string("/another/device/content/faces/knight")}) {
     EXPECT_EQ(images.GetCustomFace(alias), images.GetCustomFace(key)) << alias;
   }
   EXPECT_NE(images.GetCustomFace("gone"), images.GetCustomFace(key));

@@ -27,8 +27,8 @@ using ImagesByFolder = std::map<Path, std::vector<Path>>;
 constexpr std::string_view kImageExtension = ".png";
 constexpr double kSliceSeconds = 1.0 / 60;
 
-ImageFolder GameFaceFolder() { return {ContentFolder() / "faces", "faces"}; }
-ImageFolder GameEmblemFolder() { return {ContentFolder() / "emblems", "emblems"}; }
+ImageFolder GameFaceFolder() { return {ContentFolder() / "faces", "content/faces"}; }
+ImageFolder GameEmblemFolder() { return {ContentFolder() / "emblems", "content/emblems"}; }
 ImageFolder PlayerFaceFolder() { return {Platform::Current().DataFolder() / "Workshop/Faces", "Workshop/Faces"}; }
 ImageFolder PlayerEmblemFolder() { return {Platform::Current().DataFolder() / "Workshop/Emblems", "Workshop/Emblems"}; }
 
@@ -40,11 +40,11 @@ std::string KeyOf(const Path& file, const ImageFolder& images) {
       .generic_string();
 }
 
-/// Games saved before keys were portable name a picture by its whole path on this machine.
+/// Games saved before keys were portable name a picture by its whole path on the machine that saved them, and that
+/// path ends in the same folders everywhere.
 std::string FromWholePath(std::string_view key, const ImageFolder& images) {
-  const std::string folder = images.folder.generic_string() + "/";
-  if (!key.starts_with(folder)) return {};
-  return Concat(images.keyStart, "/", key.substr(folder.size()));
+  const size_t start = key.find(Concat("/", images.keyStart, "/"));
+  return start == std::string_view::npos ? std::string() : std::string(key.substr(start + 1));
 }
 
 void EnsureImageFolder(const Path& folder) {

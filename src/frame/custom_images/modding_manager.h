@@ -13,12 +13,12 @@ namespace qm {
 class ModScreenPane;
 
 /// The player's own faces and emblems: PNG files that are read once, at start-up, and kept across scenes. An image's
-/// key is the name of its folder followed by its path inside that folder, without the extension: "faces/knight", or
-/// "Workshop/Faces/heroes/knight".
+/// key is the end of its folder's path, which is the same on every machine, followed by its path inside that folder,
+/// without the extension: "content/faces/knight", or "Workshop/Faces/heroes/knight".
 class ModdingManager : public Singleton<ModdingManager> {
  public:
   using Path = std::filesystem::path;
-  /// A folder of pictures, and the name that leads the keys of the pictures in it.
+  /// A folder of pictures, and the end of its path, which leads the keys of the pictures in it.
   struct ImageFolder {
     Path folder;
     std::string_view keyStart;
