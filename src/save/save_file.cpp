@@ -51,13 +51,18 @@ void SaveFile::Initialize() {
 void SaveFile::CloseGame() { static_cast<GameState&>(*this) = GameState(); }
 
 void SaveFile::UpdateAllCharacters() {
+  const auto giveNewID = [](Character& member) {
+    Log::Info("{:?} was {}", member.characterName, member.characterID);
+    member.characterID = CharacterMaker::Instance->AssignCharacterID();
+    Log::Info("{:?} now {}", member.characterName, member.characterID);
+  };
   for (const CharacterPtr& member : characterRoster) member->UpdateStats();
   for (const CharacterPtr& member : characterRoster) {
-    const CharacterPtr second = CharacterMaker::Instance->GetCharacterThatSharesID(member->characterID);
-    if (!second) continue;
-    Log::Info("{} was {}", second->characterName, second->characterID);
-    second->characterID = CharacterMaker::Instance->AssignCharacterID();
-    Log::Info("{} now {}", second->characterName, second->characterID);
+    // A party keeps 0 for an empty place, so a member without a positive id could never join one.
+    if (member->characterID < 1) giveNewID(*member);
+    if (const CharacterPtr second = CharacterMaker::Instance->GetCharacterThatSharesID(member->characterID)) {
+      giveNewID(*second);
+    }
   }
 }
 

@@ -20,7 +20,7 @@ class SaveFile : public Singleton<SaveFile>, public GameState, public PlayerOpti
   void Initialize();
   /// Leaves no game open. The options stay.
   void CloseGame();
-  /// Rebuilds every member's stats after a load and gives members who share an id one each.
+  /// Rebuilds every member's stats after a load, and gives members who share an id, or have none, one of their own.
   void UpdateAllCharacters();
   void InitializeCurrentPartyIndices();
   /// Adds the party and utility loadouts that are missing, as a new game has them.

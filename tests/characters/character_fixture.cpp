@@ -108,6 +108,7 @@ sleep = { like = "ailment" }
 toxic = { like = "ailment", canBeRemoved = false }
 doom = { like = "ailment", baseDuration = 2 }
 poison = { like = "ailment", baseDuration = 2, isDoT = true, totalStack = 9, stackDamageStat = "meleeattack" }
+bleed = { like = "ailment", stackDamageStat = "meleeattack" }
 meleeattack_down = { like = "ailment", baseEffect = 0.25, recalculatestats = true }
 
 [rarity]

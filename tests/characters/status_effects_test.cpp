@@ -72,6 +72,17 @@ TEST_F(CharacterStatus, TheGiverSetsStacksLengthAndDamage) {
       << "the guild's factor replaces the perk's";
 }
 
+TEST_F(CharacterStatus, StacksThatDoNotKeepTheirOwnDamageTakeAHundredthOfTheGiversRawTotal) {
+  const std::pair<float, int> cases[] = {{40, 1}, {149.6f, 1}, {250, 2}, {351, 4}};
+  for (const auto& [meleeAttack, damagePerStack] : cases) {
+    SCOPED_TRACE(meleeAttack);
+    hero->statAmountsWithEquipBonuses.Set("meleeattack", meleeAttack);
+    const CharacterPtr rat = MakeMonster();
+    rat->AddStatusEffect(Status("bleed"), 0, 1, 1, hero.get());
+    EXPECT_EQ(rat->GetCurrentStatusEffect("bleed")->currentDamagePerStack, damagePerStack);
+  }
+}
+
 TEST_F(CharacterStatus, AilmentsArePassedOnWithTheirFractions) {
   for (const char* id : {"slow", "haste", "toxic", "meleeattack_down"}) hero->AddStatusEffect(Status(id));
   hero->AddPerk("greenmagic1");

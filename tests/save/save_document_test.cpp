@@ -135,7 +135,8 @@ TEST_F(SaveDocumentTest, ValuesOutOfRangeAreRepairedAndNothingIsLeftOfTheLastGam
       worldCurrencyRate="1e39" worldGuildPoints="0" godabilityequipped="" guildemblemsymbola="3" guildemblemsymbolc="2"
       guildquestlevel="-1" totalplaytimeseconds="1e30" totalplaytimeminutes="2147483647">
     <roster><character racename="waykin" characterid="3"/><character racename="waykin" characterid="1"/>
-            <character racename="waykin" characterid="3"/></roster>
+            <character racename="waykin" characterid="3"/><character racename="waykin" characterid="0"/>
+            <character racename="waykin" characterid="-2"/></roster>
     <currentpartyindices><entry>11</entry><entry>4</entry></currentpartyindices>
     <expeditions><expedition dungeonID="nowhere"/></expeditions>
     <guildupgradepoints><entry key="shopbuyprice" value="-9"/></guildupgradepoints></root>)");
@@ -143,7 +144,9 @@ TEST_F(SaveDocumentTest, ValuesOutOfRangeAreRepairedAndNothingIsLeftOfTheLastGam
   save.UpdateAllCharacters();
   save.TotalPlayTime(0);
 
-  EXPECT_EQ(save.characterRoster[2]->characterID, 2);
+  std::vector<int> ids;
+  for (const CharacterPtr& member : save.characterRoster) ids.push_back(member->characterID);
+  EXPECT_THAT(ids, ElementsAre(3, 1, 2, 4, 5));
   EXPECT_EQ(save.inventory.currencyAmount, 0);
   EXPECT_EQ(save.partyLoadouts.size(), 11u);
   EXPECT_EQ(save.utilityLoadouts.size(), 10u);

@@ -81,12 +81,18 @@ TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) 
   GoToHero();
 
   Play("press hero/customFaceButton\npress hero/customImage[0]\npress hero/customFacePanel/close");
-  const std::string key = (folder / "knight").string();
-  EXPECT_EQ(Hero().customFaceID, key);
+  const std::string key = "content/faces/knight";
+  EXPECT_EQ(Hero().customFaceID, key) << "a key holds nothing of this machine's folders";
   const ModdingManager& images = *ModdingManager::Instance;
-  EXPECT_EQ(images.customSpritesDictionary.size(), 2u);
-  EXPECT_EQ(images.GetCustomFace(key + ".png"), images.GetCustomFace(key));
+  std::vector<std::string> keys;
+  for (const auto& [loaded, sprite] : images.customSpritesDictionary) keys.push_back(loaded);
+  EXPECT_EQ(keys, (std::vector<std::string>{"content/faces/knight", "content/faces/a/deeper"}));
+  for (const std::string& alias : {key + ".png", (folder / "knight").string(), (folder / "knight.png").string(),
+                                   std::string("/another/device/content/faces/knight")}) {
+    EXPECT_EQ(images.GetCustomFace(alias), images.GetCustomFace(key)) << alias;
+  }
   EXPECT_NE(images.GetCustomFace("gone"), images.GetCustomFace(key));
+  EXPECT_NE(images.GetCustomFace((folder / "a").string()), images.GetCustomFace(key));
 
   Press("hero/randomColors");
   EXPECT_EQ(Hero().customFaceID, "");

@@ -89,10 +89,12 @@ float DurationFactor(const Character& target, const StatusEffectInfo& info, cons
 
 int StackDamage(const StatusEffectInfo& info, const Character* giver) {
   if (!giver || !info.stackDamageStat) return kDefaultStackDamage;
-  const auto power = static_cast<float>(giver->GetTotalStatInt(info.stackDamageStat->statID));
+  const std::string& statID = info.stackDamageStat->statID;
+  // Damage over time scales with the whole number that the player sees; the older stacking takes the raw total.
   const float damage = UsesDoTEntries(info.isDoT)
-                           ? StatusEffectDatabase::Instance->DoTGlobalScale * power * info.DoTIndividualPowerScale
-                           : power * kLegacyStackDamageShare;
+                           ? StatusEffectDatabase::Instance->DoTGlobalScale *
+                                 static_cast<float>(giver->GetTotalStatInt(statID)) * info.DoTIndividualPowerScale
+                           : giver->GetTotalStatFloat(statID) * kLegacyStackDamageShare;
   return std::max(1, Extensions::ToRoundedCappedInt(damage));
 }
 

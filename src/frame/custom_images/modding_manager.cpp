@@ -20,16 +20,32 @@ namespace qm {
 namespace {
 
 using Path = ModdingManager::Path;
+using ImageFolder = ModdingManager::ImageFolder;
 /// Paths sort name by name, which puts each folder ahead of its subfolders.
 using ImagesByFolder = std::map<Path, std::vector<Path>>;
 
 constexpr std::string_view kImageExtension = ".png";
 constexpr double kSliceSeconds = 1.0 / 60;
 
-Path GameFaceFolder() { return ContentFolder() / "faces"; }
-Path GameEmblemFolder() { return ContentFolder() / "emblems"; }
-Path PlayerFaceFolder() { return Platform::Current().DataFolder() / "Workshop/Faces"; }
-Path PlayerEmblemFolder() { return Platform::Current().DataFolder() / "Workshop/Emblems"; }
+ImageFolder GameFaceFolder() { return {ContentFolder() / "faces", "content/faces"}; }
+ImageFolder GameEmblemFolder() { return {ContentFolder() / "emblems", "content/emblems"}; }
+ImageFolder PlayerFaceFolder() { return {Platform::Current().DataFolder() / "Workshop/Faces", "Workshop/Faces"}; }
+ImageFolder PlayerEmblemFolder() { return {Platform::Current().DataFolder() / "Workshop/Emblems", "Workshop/Emblems"}; }
+
+/// A key names a picture by where it lies in its folder, not on this machine, so that a game carried to another
+/// device, or a game that has moved, still finds the pictures of the same names.
+std::string KeyOf(const Path& file, const ImageFolder& images) {
+  return (Path(images.keyStart) / file.parent_path().lexically_relative(images.folder) / file.stem())
+      .lexically_normal()
+      .generic_string();
+}
+
+/// Games saved before keys were portable name a picture by its whole path on the machine that saved them, and that
+/// path ends in the same folders everywhere.
+std::string FromWholePath(std::string_view key, const ImageFolder& images) {
+  const size_t start = key.find(Concat("/", images.keyStart, "/"));
+  return start == std::string_view::npos ? std::string() : std::string(key.substr(start + 1));
+}
 
 void EnsureImageFolder(const Path& folder) {
   try {
@@ -51,11 +67,12 @@ ImagesByFolder ListImages(const Path& folder) {
   return images;
 }
 
-void LoadImageFile(const Path& file, OrderedTable<Sprite>& images) {
+void LoadImageFile(const Path& file, const ImageFolder& from, OrderedTable<Sprite>& images) {
   try {
-    const std::string key = (file.parent_path() / file.stem()).string();
+    const std::string key = KeyOf(file, from);
     if (images.Contains(key)) throw Error("another image has the same name");
-    const Sprite sprite = Art::Get().sprites.AddPng(key, Platform::Current().Files().Read(file));
+    // Named by its whole path, a picture cannot take the place of one of the game's own.
+    const Sprite sprite = Art::Get().sprites.AddPng(file.string(), Platform::Current().Files().Read(file));
     if (!sprite) throw Error("it is not a PNG image");
     images.Add(key, sprite);
   } catch (const std::exception& error) {
@@ -69,11 +86,13 @@ bool ModdingManager::IsCustomContentDisabled() { return Platform::Current().IsMo
 
 // An installed game may have no right to make folders of its own.
 Path ModdingManager::FaceFolder() {
-  return Platform::Current().Files().Exists(GameFaceFolder()) ? GameFaceFolder() : PlayerFaceFolder();
+  const Path game = GameFaceFolder().folder;
+  return Platform::Current().Files().Exists(game) ? game : PlayerFaceFolder().folder;
 }
 
 Path ModdingManager::EmblemFolder() {
-  return Platform::Current().Files().Exists(GameEmblemFolder()) ? GameEmblemFolder() : PlayerEmblemFolder();
+  const Path game = GameEmblemFolder().folder;
+  return Platform::Current().Files().Exists(game) ? game : PlayerEmblemFolder().folder;
 }
 
 void ModdingManager::Bind(Binder& bind) {
@@ -97,16 +116,16 @@ Routine ModdingManager::LoadMods(Ref<ModScreenPane> pane) {
   co_await LoadKind(emblems, GameEmblemFolder(), PlayerEmblemFolder());
 }
 
-Routine ModdingManager::LoadKind(Kind kind, Path gameFolder, Path playerFolder) {
+Routine ModdingManager::LoadKind(Kind kind, ImageFolder gameFolder, ImageFolder playerFolder) {
   pane_->ShowText(Localize("CustomImagesCheckingFolders"));
   co_await EndOfFrame();
-  EnsureImageFolder(gameFolder);
+  EnsureImageFolder(gameFolder.folder);
   co_await LoadFolder(kind, gameFolder);
   co_await LoadFolder(kind, playerFolder);
 }
 
-Routine ModdingManager::LoadFolder(Kind kind, Path folder) {
-  const ImagesByFolder folders = ListImages(folder);
+Routine ModdingManager::LoadFolder(Kind kind, ImageFolder from) {
+  const ImagesByFolder folders = ListImages(from.folder);
   for (const auto& entry : folders) {
     Announce(kind.loadingKey, entry.first);
     co_await EndOfFrame();
@@ -117,7 +136,7 @@ Routine ModdingManager::LoadFolder(Kind kind, Path folder) {
         co_await EndOfFrame();
         sliceStart_ = Platform::Current().SteadySeconds();
       }
-      LoadImageFile(file, *kind.images);
+      LoadImageFile(file, from, *kind.images);
     }
   }
 }
@@ -126,9 +145,23 @@ void ModdingManager::Announce(std::string_view key, const Path& path) const {
   pane_->ShowText(Localize(key, {{"x1", EscapeRichText(path.string())}}));
 }
 
-Sprite ModdingManager::Find(const OrderedTable<Sprite>& images, std::string_view key) const {
+Sprite ModdingManager::GetCustomFace(std::string_view key) const {
+  return Find(customSpritesDictionary, key, [] { return FolderPair{GameFaceFolder(), PlayerFaceFolder()}; });
+}
+
+Sprite ModdingManager::GetCustomEmblem(std::string_view key) const {
+  return Find(customEmblemsDictionary, key, [] { return FolderPair{GameEmblemFolder(), PlayerEmblemFolder()}; });
+}
+
+Sprite ModdingManager::Find(const OrderedTable<Sprite>& images, std::string_view key, FolderPair (*folders)()) const {
+  const std::string bare = Replaced(key, kImageExtension, "");
   const Sprite* image = images.Find(key);
-  if (!image) image = images.Find(Replaced(key, kImageExtension, ""));
+  if (!image) image = images.Find(bare);
+  if (!image) {
+    for (const ImageFolder& from : folders()) {
+      if (!image) image = images.Find(FromWholePath(bare, from));
+    }
+  }
   return image ? *image : fileNotFoundSprite_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -12,10 +13,16 @@ namespace qm {
 class ModScreenPane;
 
 /// The player's own faces and emblems: PNG files that are read once, at start-up, and kept across scenes. An image's
-/// key is its path without the extension.
+/// key is the end of its folder's path, which is the same on every machine, followed by its path inside that folder,
+/// without the extension: "content/faces/knight", or "Workshop/Faces/heroes/knight".
 class ModdingManager : public Singleton<ModdingManager> {
  public:
   using Path = std::filesystem::path;
+  /// A folder of pictures, and the end of its path, which leads the keys of the pictures in it.
+  struct ImageFolder {
+    Path folder;
+    std::string_view keyStart;
+  };
 
   /// In the order in which they were read.
   OrderedTable<Sprite> customSpritesDictionary;
@@ -31,8 +38,8 @@ class ModdingManager : public Singleton<ModdingManager> {
   /// Reads every image, a slice of a frame at a time. What cannot be read is logged and left out.
   Routine LoadMods(Ref<ModScreenPane> pane);
   /// These give a stand-in for a key without an image.
-  Sprite GetCustomFace(std::string_view key) const { return Find(customSpritesDictionary, key); }
-  Sprite GetCustomEmblem(std::string_view key) const { return Find(customEmblemsDictionary, key); }
+  Sprite GetCustomFace(std::string_view key) const;
+  Sprite GetCustomEmblem(std::string_view key) const;
 
  private:
   struct Kind {
@@ -44,10 +51,12 @@ class ModdingManager : public Singleton<ModdingManager> {
 
   void OnWake() override;
 
-  Routine LoadKind(Kind kind, Path gameFolder, Path playerFolder);
-  Routine LoadFolder(Kind kind, Path folder);
+  Routine LoadKind(Kind kind, ImageFolder gameFolder, ImageFolder playerFolder);
+  Routine LoadFolder(Kind kind, ImageFolder from);
   void Announce(std::string_view key, const Path& path) const;
-  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key) const;
+  /// The folders are asked for only when a key is not found as it stands.
+  using FolderPair = std::array<ImageFolder, 2>;
+  Sprite Find(const OrderedTable<Sprite>& images, std::string_view key, FolderPair (*folders)()) const;
 
   int numDefaultFaces_ = 6;
   int numDefaultEmblems_ = 3;
