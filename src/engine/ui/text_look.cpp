@@ -15,6 +15,12 @@ HanForm CurrentHanForm() {
   return language == Language::kChineseTraditional ? HanForm::Traditional : HanForm::Japanese;
 }
 
+bool UsesHan() {
+  const std::string& language = Localization::Current().CurrentLanguage();
+  return language == Language::kJapanese || language == Language::kChineseSimplified ||
+         language == Language::kChineseTraditional;
+}
+
 /// The theme's "text-red" is a red that reads well on a panel, which its plain "red", made for buttons, does not.
 std::optional<Color> TextColorNamed(const SceneLibrary& theme, std::string_view name) {
   const std::optional<Color> tint = theme.FindColor(Concat("text-", name));
@@ -38,6 +44,7 @@ void TextLook::Shape(std::string_view richText, const SceneLibrary& theme, TextL
   const auto colorNamed = [&theme](std::string_view name) { return TextColorNamed(theme, name); };
   TextStyle regional = style;
   regional.hanForm = CurrentHanForm();
+  regional.hanPunctuation = UsesHan();
   layout.Shape(ParseRichText(richText, colorNamed), regional, Art::Get().fonts);
 }
 

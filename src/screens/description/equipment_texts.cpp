@@ -19,12 +19,19 @@ namespace {
 
 void AddKind(TextLines& lines, const EquipItemObject& equip) {
   const std::string type = equip.GetEquipTypeName();
-  lines.Add("{}{}{}", type, type.empty() ? "" : ", ", equip.GetEquipSlotName());
+  if (type.empty()) {
+    lines.Add("{}", equip.GetEquipSlotName());
+  } else {
+    lines.Add("{}", Localize("DescriptionMenuItemInfoKind", {{"x1", type}, {"x2", equip.GetEquipSlotName()}}));
+  }
 }
 
 void AddFact(TextLines& lines, std::string_view name, std::string_view value) {
   lines.Add("<color=#ADADAD>{} </color>{}", name, value);
 }
+
+/// A stat's name as the label of its value, with the language's own colon.
+std::string StatLabel(std::string_view name) { return Localize("DescriptionMenuItemInfoStat", {{"x", name}}); }
 
 std::string BaseStatValue(const EquipItemObject& equip, const StatInfo& stat) {
   const float amount = equip.GetBaseStat(stat.statID);
@@ -75,7 +82,8 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
     lines.Add("<color=orange>{}</color>", effect->GetDisplay(equip.GetTier()));
   }
   for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
-    if (row.stat->displayInItemDescriptions) AddFact(lines, row.stat->GetName() + ":", BaseStatValue(equip, *row.stat));
+    if (!row.stat->displayInItemDescriptions) continue;
+    AddFact(lines, StatLabel(row.stat->GetName()), BaseStatValue(equip, *row.stat));
   }
   AddSkillRequirements(lines, equip, false);
   for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) AddBonusStat(lines, equip, bonus);
@@ -95,7 +103,7 @@ std::string DescriptionTexts::GetGambleEquipDescription(const EquipItemObject& e
     lines.Add("<color=green>{}</color>", hidden(21));
   }
   for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
-    if (row.stat->displayInItemDescriptions) AddFact(lines, hidden(8) + ":", hidden(3));
+    if (row.stat->displayInItemDescriptions) AddFact(lines, StatLabel(hidden(8)), hidden(3));
   }
   AddSkillRequirements(lines, equip, true);
   lines.Add("<color=yellow>{} Vt</color>", equip.GetGambleValue());

@@ -93,5 +93,21 @@ TEST(TextLayout, KernsPairsAndDrawsHanInTheRegionsForm) {
   EXPECT_NE(bone(HanForm::Simplified), bone(HanForm::Traditional));
 }
 
+TEST(TextLayout, HanTextTakesSharedPunctuationFromTheHanFontOfItsRegion) {
+  const auto advance = [](std::string_view mark, HanForm form, bool han) {
+    return Shaped(mark, {.size = 20, .hanForm = form, .hanPunctuation = han}).Letters()[0].advance;
+  };
+  for (const HanForm form : {HanForm::Japanese, HanForm::Simplified, HanForm::Traditional}) {
+    EXPECT_FLOAT_EQ(advance("…", form, true), 20);
+    EXPECT_LT(advance("…", form, false), 15);
+  }
+  for (const std::string_view mark : {"“", "’", "·"}) {
+    EXPECT_FLOAT_EQ(advance(mark, HanForm::Simplified, true), 20) << mark;
+    EXPECT_LT(advance(mark, HanForm::Japanese, true), 15) << mark;
+  }
+  EXPECT_EQ(Shaped("a", {.size = 20, .hanPunctuation = true}).Letters()[0].glyph.font,
+            Shaped("a").Letters()[0].glyph.font);
+}
+
 }  // namespace
 }  // namespace qm

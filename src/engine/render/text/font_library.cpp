@@ -22,15 +22,24 @@ constexpr FontFile kFontFiles[] = {
 
 constexpr float kLargestGlyphPixels = 320;
 
+/// Ellipses, dashes, quotation marks and the middle dot, which Latin type draws narrow and Han type full-width.
+bool IsSharedPunctuation(char32_t code) {
+  return code == 0x00B7 || (code >= 0x2014 && code <= 0x2015) || (code >= 0x2018 && code <= 0x2019) ||
+         (code >= 0x201C && code <= 0x201D) || (code >= 0x2025 && code <= 0x2026);
+}
+
 std::uint64_t Quarters(float pixels) { return static_cast<std::uint64_t>(pixels * 4 + 0.5f); }
 
 }  // namespace
 
-FontLibrary::Glyph FontLibrary::Find(char32_t code, Typeface typeface, bool italic, HanForm hanForm) {
+FontLibrary::Glyph FontLibrary::Find(char32_t code, Typeface typeface, bool italic, HanForm hanForm,
+                                     bool hanPunctuation) {
   const bool bold = typeface != Typeface::Body;
   const int sans = (bold ? kBold : kRegular) + (italic ? 1 : 0);
-  const int preferred = typeface == Typeface::Heading && !italic ? kHeading : sans;
   const int han = (bold ? kFirstBoldHan : kFirstHan) + static_cast<int>(hanForm);
+  const int preferred = hanPunctuation && IsSharedPunctuation(code) ? han
+                        : typeface == Typeface::Heading && !italic  ? kHeading
+                                                                    : sans;
   for (const int font : {preferred, sans, han, int{kHeading}}) {
     const Font::Glyph glyph = Open(font).Find(code);
     if (glyph.index != 0) return {static_cast<std::uint8_t>(font), glyph.index, glyph.advance};

@@ -39,7 +39,8 @@ class FontLibrary {
 
   FontLibrary(std::filesystem::path folder, Atlas& atlas) : folder_(std::move(folder)), atlas_(atlas) {}
 
-  Glyph Find(char32_t code, Typeface typeface, bool italic, HanForm hanForm);
+  /// With `hanPunctuation` the marks that Latin and Han type share are taken from the Han font first.
+  Glyph Find(char32_t code, Typeface typeface, bool italic, HanForm hanForm, bool hanPunctuation = false);
   float KerningBetween(const Glyph& first, const Glyph& second);
 
   /// `size` and `outline` are in pixels.

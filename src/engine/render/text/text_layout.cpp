@@ -26,8 +26,8 @@ void TextLayout::Shape(std::span<const StyledCharacter> characters, const TextSt
     if (character.code == U'\t') character.code = U' ';
     const Typeface typeface = character.bold && style.typeface == Typeface::Body ? Typeface::Bold : style.typeface;
     const bool hasNoWidth = HasNoWidth(character.code);
-    const auto glyph =
-        fonts.Find(hasNoWidth ? U' ' : character.code, typeface, style.italic || character.italic, style.hanForm);
+    const auto glyph = fonts.Find(hasNoWidth ? U' ' : character.code, typeface, style.italic || character.italic,
+                                  style.hanForm, style.hanPunctuation);
     const float size = character.size > 0 ? character.size * style.tagScale : style.size * character.sizeFactor;
     return Letter{character, glyph, size, hasNoWidth ? 0 : glyph.advance * size, IsBlank(character.code)};
   };

@@ -18,6 +18,9 @@ struct TextStyle {
   /// Multiplies the sizes that `<size>` tags give in units.
   float tagScale = 1;
   HanForm hanForm = HanForm::Japanese;
+  /// Chinese and Japanese set the punctuation they share with Latin type, such as ellipses, dashes and quotation
+  /// marks, full-width in the Han font.
+  bool hanPunctuation = false;
 };
 
 /// The room that a text has, in units.
