@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "characters/definitions/monster_info.h"
@@ -7,6 +8,7 @@
 #include "content/content_test.h"
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/definitions/dungeon_style.h"
 #include "dungeons/definitions/item_drop_list_info.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "engine/core/lists.h"
@@ -27,6 +29,22 @@ TEST_F(DungeonContent, EveryDungeonHasWhatARunDrawsFrom) {
         << "each floor needs an entry of `monsters`";
     EXPECT_TRUE(dungeon->events.empty() || !dungeon->treasureFloorEvents.empty());
     EXPECT_GT(dungeon->GetSuggestedEP(), 0) << "expeditions divide by it";
+  }
+}
+
+// A player tells the dungeons apart by their walls, floors and fog, so a style that borrows another's reads as a
+// repeat of it.
+TEST_F(DungeonContent, EveryStyleOfDungeonHasSurfacesAndAFogOfItsOwn) {
+  std::map<std::string, std::string> surfaceOwners, fogOwners;
+  for (const DungeonStyle* style : All<DungeonStyle>()) {
+    SCOPED_TRACE(Where(style));
+    EXPECT_EQ(style->dungeonMaterials.size(), 3u) << "a wall, a floor and a ceiling";
+    for (const DungeonMaterial& material : style->dungeonMaterials) {
+      const auto [owner, isNew] = surfaceOwners.emplace(material.texture.Name(), style->styleID);
+      EXPECT_TRUE(isNew) << material.texture.Name() << " is also a surface of " << owner->second;
+    }
+    const auto [owner, isNew] = fogOwners.emplace(style->fogColor.ToHex(), style->styleID);
+    EXPECT_TRUE(isNew) << "its fog is that of " << owner->second;
   }
 }
 

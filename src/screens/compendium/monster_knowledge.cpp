@@ -18,4 +18,8 @@ MonsterKnowledge MonsterKnowledge::Of(const MonsterInfo& monster) {
           .progress = static_cast<float>(counted) / static_cast<float>(most)};
 }
 
+std::string MonsterKnowledge::Name(const MonsterInfo& monster) const {
+  return HasMet() ? monster.GetName() : "??????????";
+}
+
 }  // namespace qm

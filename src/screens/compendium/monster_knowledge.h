@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qm {
 
 struct MonsterInfo;
@@ -10,6 +12,8 @@ struct MonsterKnowledge {
 
   bool HasMet() const { return defeats >= 1; }
   bool IsComplete() const { return defeats >= defeatsToComplete; }
+  /// The kind's name once the guild has met it; until then a row of question marks.
+  std::string Name(const MonsterInfo& monster) const;
 
   int defeats = 0;
   int defeatsToComplete = 0;

@@ -87,7 +87,7 @@ void MonsterSummary::Bind(Binder& bind) {
 
 void MonsterSummary::ShowMonster(const MonsterInfo& monster, const Character* specimen) {
   const MonsterKnowledge known = MonsterKnowledge::Of(monster);
-  monsterNameText_->SetText(known.HasMet() ? Utf8::Uppercased(monster.GetName()) : "??????????");
+  monsterNameText_->SetText(Utf8::Uppercased(known.Name(monster)));
   monsterImageIcon_->SetSprite(monster.raceIcon);
   monsterImageIcon_->SetColor(known.HasMet() ? Color{1, 1, 1, 1} : unmetTint_);
   ShowDefeats(known);

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "screens/compendium/beastiary_menu.h"
+#include "screens/compendium/monster_knowledge.h"
 #include "screens/description/description_menu.h"
 
 namespace qm {
@@ -13,6 +14,8 @@ namespace qm {
 void MonsterViewButton::Bind(Binder& bind) {
   bind.Field("iconImage", iconImage_);
   bind.Field("numberText", numberText_);
+  bind.Optional("nameText", nameText_);
+  bind.Optional("knowledgeBar", knowledgeBar_);
   bind.Field("unknownColor", unknownColor_);
   bind.Handler("ButtonPress", &MonsterViewButton::ButtonPress);
 }
@@ -24,6 +27,9 @@ void MonsterViewButton::UpdateButton(const MonsterInfo* monster, int number) {
   iconImage_->SetSprite(monster->beastiaryIcon);
   iconImage_->SetColor(number > 0 ? Color{1, 1, 1, 1} : unknownColor_);
   numberText_->SetText(number > 0 ? std::to_string(number) : "");
+  const MonsterKnowledge known = MonsterKnowledge::Of(*monster);
+  if (nameText_) nameText_->SetText(known.Name(*monster));
+  if (knowledgeBar_) knowledgeBar_->SetFill(known.progress);
 }
 
 void MonsterViewButton::ButtonPress() {

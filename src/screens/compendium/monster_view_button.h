@@ -9,7 +9,8 @@ class Image;
 class Label;
 struct MonsterInfo;
 
-/// A kind of monster and how many were defeated; a silhouette before the first. Pressing it opens the monster's page.
+/// A kind of monster, with its name where the scene gives it room, and how many were defeated; a silhouette before the
+/// first. Pressing it opens the monster's page.
 class MonsterViewButton : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -18,8 +19,8 @@ class MonsterViewButton : public Component {
   void ButtonPress();
 
  private:
-  Ref<Image> iconImage_;
-  Ref<Label> numberText_;
+  Ref<Image> iconImage_, knowledgeBar_;
+  Ref<Label> numberText_, nameText_;
   Color unknownColor_;
   const MonsterInfo* monster_ = nullptr;
 };
