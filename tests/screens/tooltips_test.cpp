@@ -42,22 +42,27 @@ TEST_F(TooltipTest, StandsAwayFromThePointerAndGoesWhenItLeaves) {
   EXPECT_FALSE(IsUp("general"));
 }
 
-TEST_F(TooltipTest, GoesWhenItsEffectRunsOutOrItsBearerFalls) {
+TEST_F(TooltipTest, GoesWhenItsEffectRunsOutOrIsCuredOrItsBearerFalls) {
   Play("fixture mid-game");
   const StatusEffectInfo& status = StatusEffectDatabase::Instance->GetRandomPositiveStatusEffect();
   Member()->AddStatusEffect(status);
   const auto effect = Member()->GetCurrentStatusEffect(status.effectID);
   const struct {
     float duration;
-    bool noDuration, isDead, stays;
-  } cases[] = {{5, false, false, true}, {0, false, false, false}, {0, true, false, true}, {5, false, true, false}};
-  for (const auto& [duration, noDuration, isDead, stays] : cases) {
+    bool noDuration, isDead, isCured, stays;
+  } cases[] = {{5, false, false, false, true},
+               {0, false, false, false, false},
+               {0, true, false, false, true},
+               {5, false, true, false, false},
+               {5, false, false, true, false}};
+  for (const auto& [duration, noDuration, isDead, isCured, stays] : cases) {
     TooltipMenu::Instance->DisplayCurrentStatusEffectTooltip(effect, Member());
     effect->currentDuration = duration;
     effect->noDuration = noDuration;
     Member()->isDead = isDead;
+    if (isCured) Member()->RemoveStatusEffect(status.effectID, false);
     Wait(0.6);
-    EXPECT_EQ(IsUp("general"), stays) << duration << " " << noDuration << " " << isDead;
+    EXPECT_EQ(IsUp("general"), stays) << duration << " " << noDuration << " " << isDead << " " << isCured;
   }
 }
 

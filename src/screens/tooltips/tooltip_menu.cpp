@@ -8,6 +8,7 @@
 #include "combat/status/current_status_effect.h"
 #include "combat/status/status_effect_info.h"
 #include "dungeons/run/dungeoning_menu.h"
+#include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/platform/display.h"
 #include "engine/platform/platform.h"
@@ -147,8 +148,10 @@ void TooltipMenu::DisplayCurrentStatusEffectTooltip(const std::shared_ptr<Curren
   if (!ShowText(effect->statusEffectIcon,
                 Concat(effect->statusEffectInfo->GetName(), "\n\n", effect->GetDescription())))
     return;
+  // A cure takes the effect away before its time is up.
   isStillValid_ = [effect, character] {
-    return IsAlive(character) && (effect->noDuration || effect->currentDuration > 0);
+    return IsAlive(character) && Contains(character->currentStatusEffects, effect) &&
+           (effect->noDuration || effect->currentDuration > 0);
   };
 }
 

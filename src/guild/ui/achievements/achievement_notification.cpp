@@ -39,7 +39,10 @@ void AchievementNotification::ButtonAchievementsToClaim() {
   menus.GoToMenu(MenuId::kAchievements);
 }
 
-void AchievementNotifications::Bind(Binder& bind) { bind.Field("achievementNotifications", achievementNotifications_); }
+void AchievementNotifications::Bind(Binder& bind) {
+  bind.Field("achievementNotifications", achievementNotifications_);
+  if (achievementNotifications_.empty()) bind.Fail("an achievement needs a pop-up to show in");
+}
 
 void AchievementNotifications::OnWake() {
   AchievementManager::Instance->achievementGained.Connect(*this, [this](const AchievementInfo& achievement) {
