@@ -110,6 +110,8 @@ void Inventory::LoadFromXml(XmlElement element) {
     if (!XmlHelper::NameEquals(child, "materialsinventory")) itemInventory.push_back(ItemObject::CreateFromXml(child));
   }
   XmlHelper::LoadStringIntDictionary(element, materialsInventory, "materialsinventory");
+  // The store never keeps a count of nothing, so one in a save is damage, and a debt of ore is no use to anyone.
+  materialsInventory.RemoveIf([](const auto& material) { return material.second <= 0; });
   ConvertMaterialsInInventory();
 }
 

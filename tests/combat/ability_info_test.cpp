@@ -7,6 +7,7 @@
 #include "combat/abilities/ability_database.h"
 #include "combat/battle/battle_manager.h"
 #include "combat/cards/character_card.h"
+#include "combat/status/status_effect_database.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
 #include "items/equip_item_object.h"
@@ -58,6 +59,7 @@ rat = { level = 1, meleeAccuracyScale = 0 }
 
 [status]
 okay = {}
+meleeaccuracy_down = { baseEffect = 0.0025, statDownEffect = true, recalculatestats = true, positiveEffect = false }
 
 [ability]
 punch = { basePower = 1, basicWeaponAttack = true, baseDelay = 5, skillCategory = "swords" }
@@ -203,6 +205,11 @@ TEST_F(Abilities, AccuracyDrawsOnTheUserOnlyThroughAMastery) {
   EXPECT_EQ(Ability("hunch").GetAccuracy(*hero), 7);
   EXPECT_EQ(Ability("slash").GetAccuracy(*Hero({}, {"waykin1"})), 880);
   EXPECT_EQ(Ability("feint").GetEP(*hero), 800) << "an ability without power is worth its accuracy";
+
+  // 200 less a quarter of a per cent is 199.5, which the stat would round to an even 200.
+  hero->AddStatusEffect(*StatusEffectDatabase::Instance->GetStatusEffectInfo("meleeaccuracy_down"), 0);
+  hero->RefreshStatsIfDirty();
+  EXPECT_EQ(Ability("slash").GetAccuracy(*hero), 798) << "accuracy draws on the unrounded stat";
 }
 
 TEST_F(Abilities, LivingMembersCanBlindMonstersButNeverWholly) {

@@ -42,6 +42,20 @@ TEST_F(LiveBattle, OnlyTheBossClearsABossDungeonAndNotAMimic) {
   EXPECT_TRUE(AchievementManager::Instance->HasCompletedAchievement("Raider"));
 }
 
+TEST_F(LiveBattle, AnOrdinaryMonsterOfABossDungeonFightsAtTheLevelOnItsCard) {
+  DungeonManager::Instance->dungeonRoamer->StopRoamer();
+  DungeonManager::Instance->StartEncounter(BattleType::Normal);
+  const std::vector<CharacterCard*> opponents = LivingCards(Battle().GetEnemyCharacterCards());
+  ASSERT_FALSE(opponents.empty());
+  for (CharacterCard* card : opponents) {
+    Character& monster = *card->characterOnCard;
+    const int life = monster.GetTotalStatInt("maximumlife");
+    EXPECT_EQ(monster.lifeCurrent, life);
+    monster.UpdateStats();
+    EXPECT_EQ(monster.GetTotalStatInt("maximumlife"), life) << monster.characterName;
+  }
+}
+
 TEST_F(LiveBattle, AMonsterGivesUpTenItems) {
   StageBattle();
   const Inventory& bag = SaveFile::Instance->dungeonInventory;

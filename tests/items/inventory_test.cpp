@@ -68,9 +68,11 @@ TEST_F(InventoryTest, SortsBySubTypeTierRarityPlusLevelAndAge) {
 TEST_F(InventoryTest, MaterialRecordsOfOldSavesBecomeCounts) {
   inventory.LoadFromXml(
       Xml(R"(<inventory><item itemname="ore" itemtype="itemobject"/><item itemname="ore" itemtype="itemobject"/>
-    <materialsinventory><entry key="ore" value="5"/></materialsinventory></inventory>)"));
+    <materialsinventory><entry key="ore" value="5"/><entry key="hide" value="-3"/><entry key="leaf" value="0"/>
+    </materialsinventory></inventory>)"));
   EXPECT_EQ(inventory.GetTotalAmountOfItems(), 0);
   EXPECT_EQ(inventory.GetTotalAmountOfMaterial("ore"), 7);
+  EXPECT_THAT(inventory.materialsInventory, testing::SizeIs(1)) << "a count of none or fewer is not kept";
 }
 
 TEST_F(InventoryTest, RefusesToLoadWhatItCouldNotUse) {

@@ -152,7 +152,7 @@ float TrainedAccuracy(const AbilityInfo& ability, const Character& user) {
   }
   const std::string_view statID =
       ability.accuracyStat == AccuracyStat::MagicAccuracy ? StatId::kMagicAccuracy : StatId::kMeleeAccuracy;
-  return ability.baseAccuracy * static_cast<float>(user.GetTotalStatInt(statID)) * (1 + *mastery);
+  return ability.baseAccuracy * user.GetTotalStatFloat(statID) * (1 + *mastery);
 }
 
 }  // namespace

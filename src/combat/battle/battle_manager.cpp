@@ -83,6 +83,7 @@ void BattleManager::NewBattle(const std::vector<CharacterPtr>& opponentCharacter
 }
 
 void BattleManager::PlaceOpponent(CharacterCard& card, const CharacterPtr& opponent, int position) {
+  if (currentBattleType != BattleType::BigBoss) RankOpponent(*opponent);
   card.InitializeCard(opponent, position);
   opponent->SetLifeToFull();
   opponent->SetBarrierToFull();
@@ -91,13 +92,18 @@ void BattleManager::PlaceOpponent(CharacterCard& card, const CharacterPtr& oppon
   card.UpdateCard();
 }
 
-void BattleManager::SizeUpOpponent(Character& opponent) {
+void BattleManager::RankOpponent(Character& opponent) const {
   const DungeonInfo& dungeon = *DungeonManager::Instance->GetCurrentDungeon();
   if (currentBattleType == BattleType::Boss) {
     opponent.isBoss = true;
   } else if (dungeon.bossDungeon && !dungeon.endlessDungeon) {
+    // Its stats follow at once, or it would fight at half the level on its card until something rebuilt them.
     opponent.SetSkillLevel(SkillId::kLevel, SaturatingMultiply(opponent.GetOverallLevel(), 2));
+    opponent.UpdateStats();
   }
+}
+
+void BattleManager::SizeUpOpponent(Character& opponent) {
   fightHadElitesOrBosses |= opponent.isBoss || opponent.isElite;
   fightHasElite |= opponent.isElite;
 

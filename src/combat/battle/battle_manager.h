@@ -114,6 +114,8 @@ class BattleManager : public Singleton<BattleManager> {
 
   bool IsSurpriseOn() const { return battleTimer < static_cast<float>(eventBarTimer); }
   void PlaceOpponent(CharacterCard& card, const CharacterPtr& opponent, int position);
+  /// Makes a boss of a boss battle's opponent, and doubles the level of the others in a boss dungeon.
+  void RankOpponent(Character& opponent) const;
   void SizeUpOpponent(Character& opponent);
   int GetAmbushSeconds() const;
   void HandleBattleTimer();
