@@ -131,6 +131,23 @@ TEST_F(LiveRunTest, PerksGiveALockMoreTries) {
   }
 }
 
+TEST_F(LiveRunTest, EverySprungTrapIsCounted) {
+  for (const bool hasTools : {false, true}) {
+    SCOPED_TRACE(hasTools ? "tools that fail" : "no tools");
+    DungeonEventObject& trap = PlaceEventAhead("spikes3");
+    if (hasTools) {
+      WearBelt({"thievestools1"});
+    } else {
+      WearBelt({});
+    }
+    const ScriptedRandom badLuck(std::vector(100, 0.95f));
+    trap.TriggerEvent();
+    if (hasTools) Dungeons().AttemptTrapDisarming();
+    EXPECT_TRUE(Shows(Message::TrapSprung));
+    EXPECT_EQ(RunReport().trapsSprung, 1);
+  }
+}
+
 TEST_F(LiveRunTest, APartyThatDiesOverItsLootDoesNotWalkOn) {
   Dungeons().dungeonRoamer->StopRoamer();
   Screen().GainLoot({}, 0, 10);
@@ -212,6 +229,16 @@ TEST_F(LiveRunTest, WhatIsSoldFromTheLootBagIsPaidIntoIt) {
   EXPECT_TRUE(ShowsText(std::to_string(Save().dungeonInventory.currencyAmount)));
   EXPECT_GT(Save().dungeonInventory.currencyAmount, 0);
   EXPECT_EQ(Save().inventory.currencyAmount, purse);
+}
+
+TEST_F(LiveRunTest, ASaleInTheLootBagDoesNotKeepTheRunPausedAfterwards) {
+  Save().dungeonInventory.AddItem(PlainPiece("sword9"));
+  Save().dungeonInventory.AddItem(PlainPiece("sword9"));
+  Play("press bag\nkey down LeftShift\npress dungeonInventory/inventoryButtons[0]");
+  EXPECT_EQ(Save().dungeonInventory.GetTotalAmountOfItems(), 1);
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("key Escape\nexpect hidden dungeonInventory");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(LiveRunTest, TheClockOfALongRunLosesNoTime) {
