@@ -4,6 +4,7 @@
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/floor/dungeon_map.h"
+#include "dungeons/ids/dungeon_upgrade_ids.h"
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/time.h"
 #include "frame/gameplay_manager.h"
@@ -80,6 +81,24 @@ TEST_F(LiveRunTest, VisitsGoOnAfterALossAndStopAtAFullStorehouseOnlyWhenAskedTo)
   StartLiveRun("dungeon1", DungeonManager::kVisitsUntilFull);
   Dungeons().EndDungeon(false, false);
   EXPECT_FALSE(Dungeons().IsInADungeon());
+}
+
+TEST_F(LiveRunTest, TreasureFloorsLieBetweenTheFirstAndTheLastFloorOfAVisit) {
+  Dungeons().GetDungeonSaveData("dungeon1").SpendUpgradePoint(DungeonUpgradeId::kTreasureFloorChance, 1000);
+  StartLiveRun("dungeon1", 2);
+  std::vector<bool> treasureFloors{Dungeons().IsATreasureFloor()};
+  while (!Dungeons().IsFinalDungeonFloor()) {
+    Dungeons().NextFloor();
+    treasureFloors.push_back(Dungeons().IsATreasureFloor());
+  }
+  std::vector<bool> expected(Dungeons().currentDungeonFloorsMax, true);
+  expected.front() = expected.back() = false;
+  EXPECT_EQ(treasureFloors, expected);
+  EXPECT_EQ(RunReport().treasurefloors, Dungeons().currentDungeonFloorsMax - 2);
+
+  Dungeons().NextFloor();
+  EXPECT_EQ(Dungeons().currentDungeonVisitNumber, 2);
+  EXPECT_FALSE(Dungeons().IsATreasureFloor()) << "the first floor of the next visit";
 }
 
 TEST_F(LiveRunTest, EveryEventIsMetEvenInTheLongestStepsAndTheWalkResumes) {
