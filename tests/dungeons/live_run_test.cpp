@@ -4,6 +4,7 @@
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/floor/dungeon_map.h"
+#include "dungeons/ids/dungeon_upgrade_ids.h"
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/time.h"
 #include "frame/gameplay_manager.h"
@@ -82,6 +83,24 @@ TEST_F(LiveRunTest, VisitsGoOnAfterALossAndStopAtAFullStorehouseOnlyWhenAskedTo)
   EXPECT_FALSE(Dungeons().IsInADungeon());
 }
 
+TEST_F(LiveRunTest, TreasureFloorsLieBetweenTheFirstAndTheLastFloorOfAVisit) {
+  Dungeons().GetDungeonSaveData("dungeon1").SpendUpgradePoint(DungeonUpgradeId::kTreasureFloorChance, 1000);
+  StartLiveRun("dungeon1", 2);
+  std::vector<bool> treasureFloors{Dungeons().IsATreasureFloor()};
+  while (!Dungeons().IsFinalDungeonFloor()) {
+    Dungeons().NextFloor();
+    treasureFloors.push_back(Dungeons().IsATreasureFloor());
+  }
+  std::vector<bool> expected(Dungeons().currentDungeonFloorsMax, true);
+  expected.front() = expected.back() = false;
+  EXPECT_EQ(treasureFloors, expected);
+  EXPECT_EQ(RunReport().treasurefloors, Dungeons().currentDungeonFloorsMax - 2);
+
+  Dungeons().NextFloor();
+  EXPECT_EQ(Dungeons().currentDungeonVisitNumber, 2);
+  EXPECT_FALSE(Dungeons().IsATreasureFloor()) << "the first floor of the next visit";
+}
+
 TEST_F(LiveRunTest, EveryEventIsMetEvenInTheLongestStepsAndTheWalkResumes) {
   platform.frameSeconds = 1;
   Dungeons().AddDungeonLevel("dungeon3", 40);
@@ -128,6 +147,23 @@ TEST_F(LiveRunTest, PerksGiveALockMoreTries) {
     EXPECT_EQ(attempts, tries);
     EXPECT_EQ(usesBefore - uses, usesSpent);
     EXPECT_TRUE(chest.eventTriggered);
+  }
+}
+
+TEST_F(LiveRunTest, EverySprungTrapIsCounted) {
+  for (const bool hasTools : {false, true}) {
+    SCOPED_TRACE(hasTools ? "tools that fail" : "no tools");
+    DungeonEventObject& trap = PlaceEventAhead("spikes3");
+    if (hasTools) {
+      WearBelt({"thievestools1"});
+    } else {
+      WearBelt({});
+    }
+    const ScriptedRandom badLuck(std::vector(100, 0.95f));
+    trap.TriggerEvent();
+    if (hasTools) Dungeons().AttemptTrapDisarming();
+    EXPECT_TRUE(Shows(Message::TrapSprung));
+    EXPECT_EQ(RunReport().trapsSprung, 1);
   }
 }
 
@@ -212,6 +248,16 @@ TEST_F(LiveRunTest, WhatIsSoldFromTheLootBagIsPaidIntoIt) {
   EXPECT_TRUE(ShowsText(std::to_string(Save().dungeonInventory.currencyAmount)));
   EXPECT_GT(Save().dungeonInventory.currencyAmount, 0);
   EXPECT_EQ(Save().inventory.currencyAmount, purse);
+}
+
+TEST_F(LiveRunTest, ASaleInTheLootBagDoesNotKeepTheRunPausedAfterwards) {
+  Save().dungeonInventory.AddItem(PlainPiece("sword9"));
+  Save().dungeonInventory.AddItem(PlainPiece("sword9"));
+  Play("press bag\nkey down LeftShift\npress dungeonInventory/inventoryButtons[0]");
+  EXPECT_EQ(Save().dungeonInventory.GetTotalAmountOfItems(), 1);
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("key Escape\nexpect hidden dungeonInventory");
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(LiveRunTest, TheClockOfALongRunLosesNoTime) {

@@ -150,7 +150,6 @@ void DungeonManager::AttemptTrapDisarming() {
     Announce(ImportantDungeonMessageType::TrapDidNotSpring);
     FadeCurrentDungeonEventObject(true);
   } else {
-    RunReport().AddTrapsSprung(1);
     SpringTrap();
   }
   LearnFromSecurityFailure();
@@ -169,6 +168,7 @@ void DungeonManager::TrapDisarmed() {
 
 void DungeonManager::SpringTrap() {
   Announce(ImportantDungeonMessageType::TrapSprung);
+  RunReport().AddTrapsSprung(1);
   RollTriggeredTrap();
   FadeCurrentDungeonEventObject(true);
 }

@@ -109,13 +109,15 @@ void DungeoningMenu::UpdateLootBag() {
 
 void DungeoningMenu::ButtonOpenInventory() {
   SaveFile& save = *SaveFile::Instance;
+  // The bag is opened again to show what changed in it; that must not forget whether the run was paused before.
+  const bool isRefresh = inventoryMenu_->IsActive();
   inventoryMenu_->Show();
   MenuManager::Instance->currencyPanel->TurnOnMenu(true, true);
   dungeonInventoryAmountBefore_ = save.dungeonInventory.GetTotalAmountOfItems();
   dungeonInventory_->SetUpSoloInventoryMenu(Localize("DungeoningMenuLootObtainedTitle"), InventoryMode::Sell,
                                             InventoryBottomNumberDisplayMode::Value, false, false, {},
                                             save.dungeonInventory);
-  if (!save.pauseInLootBagOption) return;
+  if (!save.pauseInLootBagOption || isRefresh) return;
   waspausedwhenopeninginventory_ = GameplayManager::IsGamePaused();
   GameplayManager::PauseTimeScale();
 }
