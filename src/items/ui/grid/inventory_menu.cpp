@@ -41,6 +41,8 @@ void InventoryMenu::Bind(Binder& bind) {
 void InventoryMenu::OnWake() {
   if (rows_ < 1 || Count(inventoryButtons_) % rows_ != 0) throw Error("the cells do not fill {} rows", rows_);
   shownColumns_ = Count(inventoryButtons_) / rows_;
+  // The columns that fit are chosen for square cells, which then stretch a little either way to meet the sides.
+  if (fillsWidth_) cells_->SetCellAspect(0);
   InventoryMenuManager::Instance->Register(*this);
 }
 
@@ -60,14 +62,12 @@ void InventoryMenu::OnLateFrame() {
 }
 
 void InventoryMenu::FitColumns() {
-  cells_->ScreenRect();
+  cells_->ScreenRect();  // lays the screen out, so that the room is that of this frame
   const Vec2 room = cells_->Size();
   if (room.x <= 0 || room.y <= 0) return;
   const float side = (room.y + cellGap_) / static_cast<float>(rows_) - cellGap_;
-  // The nearest whole number of square cells, which then stretch a little either way to meet the sides.
   const int fitting = static_cast<int>(std::lround((room.x + cellGap_) / std::max(side + cellGap_, 1.0f)));
   const int columns = std::clamp(fitting, 1, Count(inventoryButtons_) / rows_);
-  cells_->SetCellAspect(0);
   if (columns == shownColumns_) return;
 
   const int firstShown = page_ * PageSize();

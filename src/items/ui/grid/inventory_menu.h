@@ -14,10 +14,10 @@ namespace qm {
 
 class Image;
 class Inventory;
-class Widget;
 class InventoryButton;
 class Label;
 class LootFilterOptions;
+class Widget;
 
 /// What a cell shows under its icon.
 enum class InventoryBottomNumberDisplayMode { Value, EP };
