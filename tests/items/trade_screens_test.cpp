@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "characters/character.h"
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widget.h"
 #include "items/item_screen_test.h"
 
 namespace qm {
@@ -37,6 +40,25 @@ TEST_F(TradeScreensTest, StacksEndAt999AndPagesWrapAndShrink) {
   EXPECT_EQ(TextOf("storehouse/pageText"), "2/2");
   Play("press storehouse/clickMode\npress storehouse/inventoryButtons[0]");
   EXPECT_EQ(TextOf("storehouse/pageText"), "1/1");
+}
+
+TEST_F(TradeScreensTest, TheGridMeetsItsSidesAndKeepsItsPlaceWhenTheWindowNarrows) {
+  Store().itemInventory.clear();
+  for (int piece = 0; piece < 300; ++piece) Store().AddItem(Piece("sword1"));
+  Play("size 1280x720");
+  Open(MenuId::kInventoryMenu);
+  const int wide = Count(FindObjects("storehouse/inventoryButtons"));
+  const Rect cells = FindObject("storehouse/inventoryMenu/cells").Require<Widget>().ScreenRect();
+  const Rect last = FindObjects("storehouse/inventoryButtons").back()->Require<Widget>().ScreenRect();
+  EXPECT_NEAR(last.max.x, cells.max.x, 1) << "the last column reaches the grid's right side";
+  Play("press storehouse/next\npress storehouse/next");
+  const int firstShown = 2 * wide;
+
+  Play("size 800x600\nwait 0.1");
+  const int narrow = Count(FindObjects("storehouse/inventoryButtons"));
+  EXPECT_LT(narrow, wide);
+  EXPECT_EQ(narrow % 6, 0) << "whole columns of six";
+  EXPECT_EQ(TextOf("storehouse/pageText"), fmt::format("{}/{}", firstShown / narrow + 1, (300 + narrow - 1) / narrow));
 }
 
 TEST_F(TradeScreensTest, TheCapacityBarIsFullWithoutAStorehouse) {

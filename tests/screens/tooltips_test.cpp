@@ -1,5 +1,6 @@
 #include "characters/character.h"
 #include "characters/character_maker.h"
+#include "characters/definitions/skill_database.h"
 #include "combat/status/current_status_effect.h"
 #include "combat/status/status_effect_database.h"
 #include "combat/status/status_effect_info.h"
@@ -8,7 +9,9 @@
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "engine/ui/widget.h"
+#include "frame/menu_manager.h"
 #include "save/save_file.h"
+#include "screens/description/description_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
 #include "support/game_test.h"
 
@@ -39,6 +42,14 @@ TEST_F(TooltipTest, StandsAwayFromThePointerAndGoesWhenItLeaves) {
 
   SaveFile::Instance->showTooltipsOption = false;
   TooltipMenu::Instance->DisplayAscendancyInfoTooltip(*Member());
+  EXPECT_FALSE(IsUp("general"));
+}
+
+TEST_F(TooltipTest, GoesWhenADescriptionCoversWhatItWasAbout) {
+  Play("fixture mid-game");
+  TooltipMenu::Instance->DisplayAscendancyInfoTooltip(*Member());
+  ASSERT_TRUE(IsUp("general"));
+  MenuManager::Instance->descriptionMenu->DisplaySkillDescription(*SkillDatabase::Instance->skillDatabaseList.at(1));
   EXPECT_FALSE(IsUp("general"));
 }
 

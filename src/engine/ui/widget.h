@@ -28,6 +28,9 @@ class Widget : public Component, public LayoutNode {
   void SetWidth(float units) { Change(rules_.size[kAcross], Length::Units(units), ViewChanges::layout); }
   void SetHeight(float units) { Change(rules_.size[kDown], Length::Units(units), ViewChanges::layout); }
   void SetAnchor(Vec2 anchor) { Change(rules_.anchor, std::optional(anchor), ViewChanges::layout); }
+  /// Of a grid. A cell aspect of 0 lets the cells share out the grid's whole box.
+  void SetColumns(int columns) { Change(rules_.columns, columns, ViewChanges::layout); }
+  void SetCellAspect(float aspect) { Change(rules_.cellAspect, aspect, ViewChanges::layout); }
   /// The point it turns and grows about, and that the moves below put on their target; (0, 0) is the top left.
   void SetPivot(Vec2 pivot) { Change(pivot_, pivot, ViewChanges::placement); }
 

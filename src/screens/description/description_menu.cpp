@@ -21,6 +21,7 @@
 #include "screens/description/description_page.h"
 #include "screens/description/description_widgets.h"
 #include "screens/description/recruit_page.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -78,6 +79,8 @@ void DescriptionMenu::Forget() {
 void DescriptionMenu::StartPage() {
   Forget();
   ResetDescriptions();
+  // The page covers whatever the pointer was resting on, and that one's tooltip with it.
+  TooltipMenu::TurnOffTooltips();
   Show();
 }
 

@@ -23,6 +23,7 @@ void EquipBestEquipTypeSetting::Bind(Binder& bind) {
   for (const SubItemType type : types) subItemTypes.push_back(static_cast<int>(type));
   bind.Field("iconImage", iconImage_);
   bind.Field("typeName", typeName_);
+  bind.Field("typeKey", typeKey_);
   bind.Field("activeColor", activeColor_);
   bind.Field("inactiveColor", inactiveColor_);
   bind.Own(buttonBackground_);
@@ -32,7 +33,9 @@ void EquipBestEquipTypeSetting::InitializeButton(const Character& member) {
   isButtonActive = member.HasEquipTypesInEquipBestSettings(subItemTypes);
   buttonBackground_->SetColor(ButtonColor::Selected(isButtonActive));
   iconImage_->SetColor(isButtonActive ? activeColor_ : inactiveColor_);
-  typeName_->SetText(ItemDatabase::Instance->GetEquipTypeInfo(static_cast<SubItemType>(subItemTypes[0]))->GetName());
+  typeName_->SetText(
+      typeKey_.empty() ? ItemDatabase::Instance->GetEquipTypeInfo(static_cast<SubItemType>(subItemTypes[0]))->GetName()
+                       : Localize(typeKey_));
 }
 
 std::vector<const StatInfo*> EquipBestPanel::GetEquipBestSettingStats() {

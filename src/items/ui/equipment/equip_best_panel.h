@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -27,6 +28,8 @@ class EquipBestEquipTypeSetting : public Component {
   Ref<Image> iconImage_;
   Ref<Image> buttonBackground_;
   Ref<Label> typeName_;
+  /// Names a piece of armour by its slot too, where the type's own name is shared by four.
+  std::string typeKey_;
   Color activeColor_;
   Color inactiveColor_;
 };

@@ -33,6 +33,7 @@ void InventoryButton::Bind(Binder& bind) {
   bind.Field("quantityText", quantityText_);
   bind.Field("valueText", valueText_);
   bind.Field("plainColor", plainColor_);
+  bind.Field("unusableTint", unusableTint_);
   bind.Handler("ButtonPress", &InventoryButton::ButtonPress);
   bind.Handler("OnButtonOver", &InventoryButton::OnButtonOver);
   bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
@@ -40,6 +41,7 @@ void InventoryButton::Bind(Binder& bind) {
 
 void InventoryButton::ClearButton() {
   itemIcon_->SetSprite({});
+  itemIcon_->SetColor(Color::White());
   quantityText_->SetText("");
   valueText_->SetText("");
   itemIconBackground_->SetColor(plainColor_);
@@ -83,12 +85,14 @@ void InventoryButton::ShowPrice() {
 void InventoryButton::ShowPointChange(const EquipPtr& equip) {
   MenuManager& menus = *MenuManager::Instance;
   const Character& member = *menus.currentCharacter;
-  cannotUseIcon_->SetActive(!equip->MeetsRequirementsToEquip(member));
+  const bool usable = equip->MeetsRequirementsToEquip(member);
+  cannotUseIcon_->SetActive(!usable);
+  if (!usable) itemIcon_->SetColor(unusableTint_);
   menus.uiCharacter->ApplyClone(member);
   menus.uiCharacter->EquipEquipment(equip);
   const EPDifferenceTypeInfo change =
       menus.GetEPDifference(member.totalExpeditionPoints, menus.uiCharacter->totalExpeditionPoints);
-  epDifferenceArrow_->Show();
+  epDifferenceArrow_->SetActive(usable);
   epDifferenceArrow_->SetSprite(change.sprite);
   if (inventoryMenu->bottomNumberDisplayMode != InventoryBottomNumberDisplayMode::EP) return;
   valueText_->SetText((change.difference > 0 ? "+" : "") + MenuManager::ShortenEPDisplay(change.difference));

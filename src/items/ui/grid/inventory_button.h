@@ -46,6 +46,8 @@ class InventoryButton : public Component {
   Ref<Label> quantityText_;
   Ref<Label> valueText_;
   Color plainColor_;
+  /// Dims the icon of a piece that the member cannot wear.
+  Color unusableTint_;
 };
 
 /// Cycles the click mode of all grids, and names it for its screen.

@@ -1,11 +1,14 @@
 #include "items/ui/grid/inventory_menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/lists.h"
+#include "engine/render/view_changes.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "frame/menu_manager.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/pager.h"
@@ -22,6 +25,10 @@ void InventoryMenu::Bind(Binder& bind) {
   bind.Field("maxInventoryItems", maxInventoryItems);
   bind.Field("AutoUpdate", AutoUpdate);
   bind.Field("inventoryButtons", inventoryButtons_);
+  bind.Field("cells", cells_);
+  bind.Field("fillsWidth", fillsWidth_);
+  bind.Field("rows", rows_);
+  bind.Field("cellGap", cellGap_);
   bind.Field("inventoryTitleText", inventoryTitleText_);
   bind.Field("pageText", currentPageText_);
   bind.Optional("inventoryCurrencyText", inventoryCurrencyText_);
@@ -31,10 +38,46 @@ void InventoryMenu::Bind(Binder& bind) {
   bind.Handler("PageBack", &InventoryMenu::PageBack);
 }
 
-void InventoryMenu::OnWake() { InventoryMenuManager::Instance->Register(*this); }
+void InventoryMenu::OnWake() {
+  if (rows_ < 1 || Count(inventoryButtons_) % rows_ != 0) throw Error("the cells do not fill {} rows", rows_);
+  shownColumns_ = Count(inventoryButtons_) / rows_;
+  // The columns that fit are chosen for square cells, which then stretch a little either way to meet the sides.
+  if (fillsWidth_) cells_->SetCellAspect(0);
+  InventoryMenuManager::Instance->Register(*this);
+}
 
 void InventoryMenu::OnFrame() {
   if (AutoUpdate && inventory && inventory->GetTotalAmountOfItems() != lastItems_) Rebuild();
+}
+
+void InventoryMenu::OnShown() {
+  if (fillsWidth_) FitColumns();
+}
+
+void InventoryMenu::OnLateFrame() {
+  if (!fillsWidth_) return;
+  if (layoutSeen_ == ViewChanges::layout) return;
+  layoutSeen_ = ViewChanges::layout;
+  FitColumns();
+}
+
+void InventoryMenu::FitColumns() {
+  cells_->ScreenRect();  // lays the screen out, so that the room is that of this frame
+  const Vec2 room = cells_->Size();
+  if (room.x <= 0 || room.y <= 0) return;
+  const float side = (room.y + cellGap_) / static_cast<float>(rows_) - cellGap_;
+  const int fitting = static_cast<int>(std::lround((room.x + cellGap_) / std::max(side + cellGap_, 1.0f)));
+  const int columns = std::clamp(fitting, 1, Count(inventoryButtons_) / rows_);
+  if (columns == shownColumns_) return;
+
+  const int firstShown = page_ * PageSize();
+  shownColumns_ = columns;
+  cells_->SetColumns(columns);
+  for (int button = 0; button < Count(inventoryButtons_); ++button) {
+    inventoryButtons_[button]->Owner().SetActive(button < PageSize());
+  }
+  page_ = std::min(firstShown / PageSize(), PageCount() - 1);
+  if (inventory) UpdateInventory();
 }
 
 void InventoryMenu::SetUpSoloInventoryMenu(std::string_view inventoryName, InventoryMode mode,
@@ -110,8 +153,8 @@ bool InventoryMenu::Shows(const ItemObject& item) const {
 }
 
 void InventoryMenu::UpdateInventory() {
-  for (int button = 0; button < Count(inventoryButtons_); ++button) {
-    const int place = page_ * Count(inventoryButtons_) + button;
+  for (int button = 0; button < PageSize(); ++button) {
+    const int place = page_ * PageSize() + button;
     const InventoryItem cell =
         HasIndex(inventoryItemsList_, place) ? inventoryItemsList_[place] : InventoryItem{nullptr, 0};
     inventoryButtons_[button]->UpdateButton(*this, cell.itemObject, cell.amountInStack);
@@ -132,7 +175,7 @@ void InventoryMenu::ShowCapacity() {
   inventorySpaceBar_->SetColor(hasRoom ? TextColor::White() : ButtonColor::Red());
 }
 
-int InventoryMenu::PageCount() const { return Pager::PageCount(Count(inventoryItemsList_), Count(inventoryButtons_)); }
+int InventoryMenu::PageCount() const { return Pager::PageCount(Count(inventoryItemsList_), PageSize()); }
 
 void InventoryMenu::TurnPage(int step) {
   page_ = Pager::Wrap(page_, step, PageCount());

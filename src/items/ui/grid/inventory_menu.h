@@ -17,6 +17,7 @@ class Inventory;
 class InventoryButton;
 class Label;
 class LootFilterOptions;
+class Widget;
 
 /// What a cell shows under its icon.
 enum class InventoryBottomNumberDisplayMode { Value, EP };
@@ -95,8 +96,13 @@ class InventoryMenu : public Component {
 
  private:
   void OnWake() override;
+  void OnShown() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
+  /// A grid that fills its width shows as many columns of square cells as its height allows.
+  void FitColumns();
+  int PageSize() const { return shownColumns_ * rows_; }
   void SetUp(std::string_view inventoryName, InventoryMode mode, InventoryBottomNumberDisplayMode bottomNumber,
              bool showEP, Inventory& items);
   bool Shows(const ItemObject& item) const;
@@ -109,6 +115,13 @@ class InventoryMenu : public Component {
   void HandOver(const ItemPtr& item, int amount);
 
   std::vector<Ref<InventoryButton>> inventoryButtons_;
+  Ref<Widget> cells_;
+  bool fillsWidth_ = false;
+  int rows_ = 1;
+  /// In layout units.
+  float cellGap_ = 0;
+  int shownColumns_ = 0;
+  std::uint64_t layoutSeen_ = 0;
   Ref<Label> inventoryTitleText_;
   Ref<Label> inventoryCurrencyText_;
   Ref<Label> currentPageText_;

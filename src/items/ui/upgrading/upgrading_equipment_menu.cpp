@@ -60,6 +60,7 @@ void UpgradingEquipmentMenu::Bind(Binder& bind) {
   bind.Field("chooseCost", chooseCost_);
   bind.Field("chooseSpecificModPanel", chooseSpecificModPanel_);
   bind.Field("choice", specificModUpgradeButtons_);
+  bind.Field("choiceItemDisplay", choiceItemDisplay_);
   bind.Field("currentModOnSlotText", currentModOnSlotText_);
   bind.Field("specificModCost", specificModCost_);
   bind.Field("specificModPager", specificModPager_);

@@ -75,6 +75,7 @@ class UpgradingEquipmentMenu : public MemberMenu {
 
   Ref<Object> chooseSpecificModPanel_;
   std::vector<Ref<UpgradeEquipmentButton>> specificModUpgradeButtons_;
+  Ref<ItemDisplay> choiceItemDisplay_;
   Ref<Label> currentModOnSlotText_;
   Ref<CostRow> specificModCost_;
   Ref<Pager> specificModPager_;

@@ -17,6 +17,7 @@
 #include "guild/guild_manager.h"
 #include "guild/ids/achievement_ids.h"
 #include "items/equip_item_object.h"
+#include "items/ui/grid/item_display.h"
 #include "items/ui/upgrading/upgrade_buttons.h"
 #include "items/ui/upgrading/upgrading_equipment_menu.h"
 #include "save/save_file.h"
@@ -99,6 +100,7 @@ void UpgradingEquipmentMenu::ButtonOpenChooseSpecificModPanel(int bonusSlot) {
   specificModSlotChosen_ = bonusSlot;
   specificModListPage_ = 0;
   ShowUpgradeCost(*specificModCost_, quote);
+  choiceItemDisplay_->DisplayItem(currentEquipObject_, 0, false);
   UpdateSpecificModsPanel();
   chooseSpecificModPanel_->Show();
 }
