@@ -26,10 +26,12 @@ void PrintHeading() {
 }
 
 void PrintStep(const CampaignPlayer::Step& step) {
-  fmt::print("{:<16}{:>9.0f}{:>9.1f}{:>8.1f}{:>7}{:>10}{:>10}{:>13}", step.dungeon->dungeonID,
-             CampaignPlayer::PlaySeconds() / 60, step.endHours, step.Hours(), step.level, step.attempts, step.points,
-             step.dungeon->GetSuggestedEP());
-  if (step.dungeon->endlessDungeon) fmt::print("  floor {}", step.deepestFloor);
+  fmt::print("{:<16}{:>9.0f}{:>9.1f}{:>8.1f}", step.dungeon ? step.dungeon->dungeonID : "the mists",
+             CampaignPlayer::PlaySeconds() / 60, step.endHours, step.Hours());
+  if (step.dungeon) {
+    fmt::print("{:>7}{:>10}{:>10}{:>13}", step.level, step.attempts, step.points, step.dungeon->GetSuggestedEP());
+    if (step.dungeon->endlessDungeon) fmt::print("  floor {}", step.deepestFloor);
+  }
   fmt::print("\n");
   std::fflush(stdout);
 }
@@ -58,28 +60,6 @@ bool KeepsItsFigures(const std::vector<CampaignPlayer::Step>& steps, const Campa
   return holds;
 }
 
-/// After the credits: through the mists, and a first visit to every dungeon that lies beyond, each in the order in
-/// which the world map opens it.
-bool PlayOnPastTheCredits(CampaignPlayer& player, double creditsHours) {
-  player.LeaveTheCredits();
-  player.honoursGods = true;
-  if (!player.PassTheMists()) {
-    fmt::print("gave up before the mists after {:.1f} hours\n", player.ClockHours());
-    return false;
-  }
-  fmt::print("{:<16}{:>9.0f}{:>9.1f}{:>8.1f}\n", "the mists", CampaignPlayer::PlaySeconds() / 60, player.ClockHours(),
-             player.ClockHours() - creditsHours);
-  for (const DungeonInfo* dungeon : RoadPastTheCredits()) {
-    const CampaignPlayer::Step step = dungeon->endlessDungeon ? player.Explore(*dungeon) : player.Conquer(*dungeon);
-    PrintStep(step);
-    if (!step.fell && !dungeon->endlessDungeon) {
-      fmt::print("gave up at {} after {:.1f} hours\n", dungeon->dungeonID, player.ClockHours());
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool RunCampaign(const PilotOptions& pilotOptions, const CampaignOptions& options) {
@@ -99,7 +79,7 @@ bool RunCampaign(const PilotOptions& pilotOptions, const CampaignOptions& option
   const bool credits = SaveFile::Instance->sawEndCredits;
   const double creditsHours = player.ClockHours();
   bool holds = KeepsItsFigures(steps, player, credits);
-  if (credits && options.until.empty()) holds = PlayOnPastTheCredits(player, creditsHours) && holds;
+  if (credits && options.until.empty()) holds = player.PlayPastTheCredits(PrintStep) && holds;
 
   fmt::print("won {} of {} attempts at the recommended points\n", player.winsAtStrength, player.attemptsAtStrength);
   fmt::print("first battle after {:.1f} minutes\n", player.firstBattleSeconds / 60);

@@ -22,6 +22,7 @@
 #include "guild/town/town_manager.h"
 #include "pilot/campaign/housekeeping.h"
 #include "pilot/campaign/offerings.h"
+#include "pilot/campaign/road.h"
 #include "pilot/commands.h"
 #include "pilot/object_path.h"
 #include "save/save_file.h"
@@ -35,9 +36,11 @@ constexpr double kSecondsToFoundAGuild = 120;
 constexpr double kSecondsInTown = 45;
 constexpr double kSecondsAtTheMists = 10;
 /// After a defeat the parties go away for this share of the time so far, rounded up to a length on offer.
-constexpr double kTrainingShare = 0.06;
+constexpr double kTrainingShare = 0.03;
 constexpr double kHoursBeforeGivingUp = 1000;
 constexpr int kAttemptsBeforeGivingUp = 60;
+constexpr int kTrainingsBeforeTryingAgain = 30;
+constexpr double kShareOfRecommendedToTry = 1;
 constexpr int kTrainingsBeforeGivingUpOnTheMists = 40;
 
 constexpr std::string_view kToTheStory = R"(until menu TitleMenu
@@ -160,10 +163,10 @@ bool CampaignPlayer::Visit(const DungeonInfo& dungeon) {
   return won > 0;
 }
 
-void CampaignPlayer::SendExpeditions(int atLeastSeconds) {
+void CampaignPlayer::SendExpeditions(int atLeastSeconds, const DungeonInfo* ground) {
   int seconds = 0;
   for (int party = 1; party <= PartiesInGuild(); ++party) {
-    Prepare(TrainingGroundFor(party), party);
+    Prepare(ground ? *ground : TrainingGroundFor(party), party);
     DungeonViewMenu& preparation = *MenuManager::Instance->dungeonViewMenu;
     while (preparation.dungeonExpeditionTime < atLeastSeconds) preparation.ButtonIncreaseDungeonVisits();
     seconds = preparation.dungeonExpeditionTime;
@@ -181,7 +184,9 @@ void CampaignPlayer::SendExpeditions(int atLeastSeconds) {
   ReturnToTown();
 }
 
-void CampaignPlayer::Train() { SendExpeditions(static_cast<int>(kTrainingShare * ClockHours() * kHour)); }
+void CampaignPlayer::Train(const DungeonInfo* ground) {
+  SendExpeditions(static_cast<int>(kTrainingShare * ClockHours() * kHour), ground);
+}
 
 void CampaignPlayer::ReturnToTown() {
   if (pilot_.CurrentMenu() == MenuId::kCreditsMenu) return;
@@ -199,7 +204,7 @@ void CampaignPlayer::LeaveTheCredits() {
 }
 
 CampaignPlayer::Step CampaignPlayer::Conquer(const DungeonInfo& dungeon) {
-  Step step{.dungeon = &dungeon, .startHours = ClockHours()};
+  Step step{.dungeon = &dungeon, .startHours = lastStepHours_};
   while (step.attempts < kAttemptsBeforeGivingUp && ClockHours() < kHoursBeforeGivingUp) {
     step.level = SaveFile::Instance->characterRoster.front()->GetOverallLevel();
     step.points = PointsFor(dungeon);
@@ -212,13 +217,18 @@ CampaignPlayer::Step CampaignPlayer::Conquer(const DungeonInfo& dungeon) {
     }
     if (step.fell) break;
 
-    if (TownManager::Instance->AreExpeditionsUnlocked()) {
-      Train();
-    } else if (dungeon.requiredDungeon) {
-      RunLive(TrainingGroundFor(1));
+    // As the world map advises, the player trains until the parties have the recommended points, though never for
+    // so long that it would not rather try again.
+    for (int training = 0; training < kTrainingsBeforeTryingAgain; ++training) {
+      if (training > 0 && PointsFor(dungeon) >= kShareOfRecommendedToTry * dungeon.GetSuggestedEP()) break;
+      if (TownManager::Instance->AreExpeditionsUnlocked()) {
+        Train();
+      } else if (dungeon.requiredDungeon) {
+        RunLive(TrainingGroundFor(1));
+      }
     }
   }
-  step.endHours = ClockHours();
+  step.endHours = lastStepHours_ = ClockHours();
   return step;
 }
 
@@ -230,7 +240,7 @@ CampaignPlayer::Step CampaignPlayer::Explore(const DungeonInfo& dungeon) {
   RunLive(dungeon);
   step.deepestFloor = deepestFloor_;
   step.fell = DungeonManager::Instance->HasDungeonBeenCleared(dungeon.dungeonID);
-  step.endHours = ClockHours();
+  step.endHours = lastStepHours_ = ClockHours();
   return step;
 }
 
@@ -241,12 +251,8 @@ bool CampaignPlayer::PassTheMists() {
   const int plusLevel = gate.godPlusUpgradeRequiredForMists;
   for (int training = 0; !gods.AreAllGodsAtPlusUpgrade(plusLevel); ++training) {
     if (training == kTrainingsBeforeGivingUpOnTheMists || ClockHours() > kHoursBeforeGivingUp) return false;
-    const DungeonInfo* ground = DungeonForMissingOffering(plusLevel);
-    if (ground) {
-      RunLive(*ground);
-    } else {
-      Train();
-    }
+    // Every party goes where the missing material lies, or else where it trains best.
+    Train(DungeonForMissingOffering(plusLevel));
   }
   MenuManager::Instance->GoToMenu(MenuId::kDungeonSelectMenu);
   gate.ButtonTurnOnMistPanel();
@@ -254,6 +260,27 @@ bool CampaignPlayer::PassTheMists() {
   pilot_.Await([] { return SaveFile::Instance->clearedTheMists; }, kSecondsAtTheMists);
   if (!SaveFile::Instance->clearedTheMists) throw Error("the mists did not open");
   ReturnToTown();
+  return true;
+}
+
+bool CampaignPlayer::PlayPastTheCredits(const std::function<void(const Step&)>& onStep) {
+  honoursGods = true;
+  LeaveTheCredits();
+  Step mists{.startHours = lastStepHours_};
+  mists.fell = PassTheMists();
+  mists.endHours = lastStepHours_ = ClockHours();
+  onStep(mists);
+  if (!mists.fell) {
+    fmt::print("gave up before the mists after {:.1f} hours\n", ClockHours());
+    return false;
+  }
+  for (const DungeonInfo* dungeon : RoadPastTheCredits()) {
+    const Step step = dungeon->endlessDungeon ? Explore(*dungeon) : Conquer(*dungeon);
+    onStep(step);
+    if (step.fell || dungeon->endlessDungeon) continue;
+    fmt::print("gave up at {} after {:.1f} hours\n", dungeon->dungeonID, ClockHours());
+    return false;
+  }
   return true;
 }
 

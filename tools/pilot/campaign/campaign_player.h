@@ -31,15 +31,15 @@ class CampaignPlayer {
   explicit CampaignPlayer(const PilotOptions& options) : pilot_(options) {}
 
   void FoundGuild(std::string_view raceID);
-  /// Tries the dungeon, and trains after each defeat, until it falls or the player gives up.
+  /// Tries the dungeon, and trains after each defeat, until it falls or the player gives up. The step begins where
+  /// the last one ended, the first with the new game.
   Step Conquer(const DungeonInfo& dungeon);
   /// One live visit of an endless dungeon, as deep as the party gets.
   Step Explore(const DungeonInfo& dungeon);
-  /// Honours the gods until every one has the plus level that opens the mists, gathering what it lacks, and opens
-  /// them. False when the player gives up.
-  bool PassTheMists();
-  /// Leaves the credits for the town, where the game goes on.
-  void LeaveTheCredits();
+  /// After the credits, as a keen player who now honours the gods: through the mists, then a first visit to every
+  /// dungeon beyond, in the order in which they open. Hands over each step, the mists as one without a dungeon, and
+  /// is false when the player gives up.
+  bool PlayPastTheCredits(const std::function<void(const Step&)>& onStep);
 
   double ClockHours() const { return (PlaySeconds() + secondsAway_) / 3600; }
   static double PlaySeconds();
@@ -65,14 +65,20 @@ class CampaignPlayer {
   bool Visit(const DungeonInfo& dungeon);
 
  private:
+  /// Honours the gods until every one has the plus level that opens the mists, gathering what it lacks, and opens
+  /// them. False when the player gives up.
+  bool PassTheMists();
+  void LeaveTheCredits();
   void Prepare(const DungeonInfo& dungeon, int firstParty);
-  void SendExpeditions(int atLeastSeconds);
-  void Train();
+  /// To `ground`, or else each party to the deepest dungeon that it is strong enough for.
+  void SendExpeditions(int atLeastSeconds, const DungeonInfo* ground = nullptr);
+  void Train(const DungeonInfo* ground = nullptr);
   void AwaitResults();
   void ReturnToTown();
 
   Pilot pilot_;
   double secondsAway_ = 0;
+  double lastStepHours_ = 0;
   int deepestFloor_ = 0;
 };
 

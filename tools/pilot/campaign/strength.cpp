@@ -20,8 +20,10 @@ namespace qm {
 namespace {
 
 constexpr int kSeeds = 3;
-/// The strengths measured, as shares of the recommended points.
-constexpr std::array kShares = {1.0, 1.0 / 3};
+/// The strengths measured, as shares of the recommended points; the first and the last are those that must hold.
+constexpr std::array kShares = {1.0, 0.8, 0.6, 1.0 / 3};
+/// A stay further off the points wanted than this share sends nobody.
+constexpr double kFurthestOff = 0.2;
 /// A party at the recommended points must win more often than this, and one at a third of them less often.
 constexpr double kWinsThatCount = 0.5;
 
@@ -40,18 +42,13 @@ struct Tally {
   double shareSum = 0;
 };
 
-/// Every dungeon of the road to the credits, the lairs on the way included.
+/// Every dungeon that can be won, the dungeons first and then the lairs, each list in the order of the world map.
 std::vector<const DungeonInfo*> MeasuredDungeons() {
-  std::vector<const DungeonInfo*> measured;
-  for (const DungeonInfo* dungeon : RoadToTheCredits("")) {
-    if (!dungeon->bossDungeon) measured.push_back(dungeon);
-  }
   const DungeonManager& dungeons = *DungeonManager::Instance;
-  for (const DungeonInfo* lair : dungeons.bossDungeonDatabase) {
-    for (const DungeonInfo* dungeon : RoadToTheCredits("")) {
-      if (lair->requiredDungeon == dungeon) measured.push_back(lair);
-    }
-  }
+  std::vector<const DungeonInfo*> measured = dungeons.dungeonDatabase;
+  for (const auto* list : {&dungeons.bossDungeonDatabase, &dungeons.postgameDungeonDatabase})
+    measured.insert(measured.end(), list->begin(), list->end());
+  std::erase_if(measured, [](const DungeonInfo* dungeon) { return dungeon->endlessDungeon; });
   return measured;
 }
 
@@ -90,11 +87,14 @@ bool MeasureStrength(const PilotOptions& pilotOptions, const CampaignOptions& op
                        CampaignPlayer::PointsOfParties(3)});
     };
     player.FoundGuild(options.race);
+    bool onTheRoad = true;
     for (const DungeonInfo* dungeon : RoadToTheCredits(options.until)) {
-      if (!player.Conquer(*dungeon).fell) break;
+      onTheRoad = onTheRoad && player.Conquer(*dungeon).fell;
     }
+    if (onTheRoad && options.until.empty()) player.PlayPastTheCredits([](const CampaignPlayer::Step&) {});
+    // Each visit goes with the parties, god ability included, as they stood.
     player.afterStay = nullptr;
-    player.LeaveTheCredits();
+    player.honoursGods = false;
 
     measured.clear();
     for (const DungeonInfo* dungeon : MeasuredDungeons()) {
@@ -102,6 +102,7 @@ bool MeasureStrength(const PilotOptions& pilotOptions, const CampaignOptions& op
       for (size_t share = 0; share < kShares.size(); ++share) {
         const double wanted = kShares[share] * dungeon->GetSuggestedEP();
         const Stay& stay = NearestStay(stays, *dungeon, wanted);
+        if (std::abs(stay.PointsFor(*dungeon) / wanted - 1) > kFurthestOff) continue;
         Tally& tally = tallies[{dungeon->dungeonID, share}];
         for (int visit = 0; visit < options.visits; ++visit) {
           Restore(stay.game);
@@ -115,15 +116,23 @@ bool MeasureStrength(const PilotOptions& pilotOptions, const CampaignOptions& op
   }
 
   bool holds = true;
-  fmt::print("dungeon         recommended   sent  wins at it   sent  wins at a third\n");
+  fmt::print("wins of parties sent with a share of the recommended points, and the share that they had\n");
+  fmt::print("dungeon         recommended");
+  for (const double share : kShares) fmt::print("{:>21.2f}", share);
+  fmt::print("\n");
   for (const auto& [dungeonID, recommended] : measured) {
     fmt::print("{:<16}{:>11}", dungeonID, recommended);
     for (size_t share = 0; share < kShares.size(); ++share) {
       const Tally& tally = tallies[{dungeonID, share}];
+      if (tally.visits == 0) {
+        fmt::print("{:>21}", "nobody");
+        continue;
+      }
       const double rate = static_cast<double>(tally.wins) / tally.visits;
-      fmt::print("{:>7.2f}{:>7} {:>3.0f}%", tally.shareSum / tally.visits,
-                 fmt::format("{}/{}", tally.wins, tally.visits), 100 * rate);
-      if ((share == 0) != (rate > kWinsThatCount)) holds = false;
+      fmt::print("{:>8} {:>4.0f}% at {:.2f}", fmt::format("{}/{}", tally.wins, tally.visits), 100 * rate,
+                 tally.shareSum / tally.visits);
+      if ((share == 0 && rate <= kWinsThatCount) || (share + 1 == kShares.size() && rate >= kWinsThatCount))
+        holds = false;
     }
     fmt::print("\n");
   }
