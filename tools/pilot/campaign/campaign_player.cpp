@@ -126,13 +126,17 @@ void CampaignPlayer::Prepare(const DungeonInfo& dungeon, int firstParty) {
   while (preparation.currentDungeonVisitChoice != 0) preparation.ButtonDecreaseDungeonVisits();
 }
 
-void CampaignPlayer::AwaitResults() {
+int CampaignPlayer::AwaitResults() {
+  deepestFloor_ = 0;
   const auto isOver = [this] {
     if (firstBattleSeconds == 0 && BattleManager::Instance->IsBattleHappening()) firstBattleSeconds = PlaySeconds();
+    deepestFloor_ = std::max(deepestFloor_, DungeonManager::Instance->GetCurrentDungeonFloor());
     return pilot_.CurrentMenu() == MenuId::kDungeonResultsMenu;
   };
   if (!pilot_.Await(isOver, 4 * kHour)) throw Error("no results after four hours on {}", pilot_.CurrentMenu());
+  const int won = ExpeditionManager::Instance->dungeonExpeditionData.successes;
   MenuManager::Instance->dungeonResultsMenu->ButtonExit();
+  return won;
 }
 
 bool CampaignPlayer::RunLive(const DungeonInfo& dungeon) {
@@ -148,19 +152,7 @@ bool CampaignPlayer::Visit(const DungeonInfo& dungeon) {
   // A speed that is still locked is refused.
   for (int speed = 1; speed <= GameplayManager::kHighestSpeed; ++speed)
     DungeoningMenu::Instance->ChangeSpeed(speed, false);
-  const auto& report = ExpeditionManager::Instance->dungeonExpeditionData;
-  int won = 0;
-  deepestFloor_ = 0;
-  const auto isOver = [&] {
-    if (firstBattleSeconds == 0 && BattleManager::Instance->IsBattleHappening()) firstBattleSeconds = PlaySeconds();
-    deepestFloor_ = std::max(deepestFloor_, DungeonManager::Instance->GetCurrentDungeonFloor());
-    won = report.successes;
-    return pilot_.CurrentMenu() == MenuId::kDungeonResultsMenu;
-  };
-  if (!pilot_.Await(isOver, 4 * kHour)) throw Error("no results after four hours on {}", pilot_.CurrentMenu());
-  won = report.successes;
-  MenuManager::Instance->dungeonResultsMenu->ButtonExit();
-  return won > 0;
+  return AwaitResults() > 0;
 }
 
 void CampaignPlayer::SendExpeditions(int atLeastSeconds, const DungeonInfo* ground) {

@@ -73,7 +73,8 @@ class CampaignPlayer {
   /// To `ground`, or else each party to the deepest dungeon that it is strong enough for.
   void SendExpeditions(int atLeastSeconds, const DungeonInfo* ground = nullptr);
   void Train(const DungeonInfo* ground = nullptr);
-  void AwaitResults();
+  /// Waits for the results screen and leaves it; how many visits were won.
+  int AwaitResults();
   void ReturnToTown();
 
   Pilot pilot_;
