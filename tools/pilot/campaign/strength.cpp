@@ -7,6 +7,7 @@
 
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/run/dungeon_manager.h"
+#include "engine/core/error.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
 #include "items/item_object.h"
@@ -53,6 +54,7 @@ std::vector<const DungeonInfo*> MeasuredDungeons() {
 }
 
 const Stay& NearestStay(const std::vector<Stay>& stays, const DungeonInfo& dungeon, double points) {
+  if (stays.empty()) throw Error("the campaign never stayed in town");
   const Stay* nearest = &stays.front();
   const auto distance = [&](const Stay& stay) {
     return std::abs(std::log(std::max(stay.PointsFor(dungeon), 1) / points));
