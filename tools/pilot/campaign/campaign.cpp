@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "dungeons/definitions/dungeon_info.h"
-#include "dungeons/ids/dungeon_ids.h"
-#include "dungeons/run/dungeon_manager.h"
 #include "pilot/campaign/campaign_player.h"
 #include "pilot/campaign/road.h"
 #include "save/save_file.h"

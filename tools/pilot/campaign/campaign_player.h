@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "pilot/pilot.h"
 
@@ -11,7 +10,8 @@ namespace qm {
 struct DungeonInfo;
 
 /// A sensible player of a new game, with nothing granted: founds the guild, tries dungeons live, trains on
-/// expeditions after a defeat and keeps house in between. The campaign and the strength measure both play through it.
+/// expeditions after a defeat until the parties have the recommended points, and keeps house in between. The campaign
+/// and the strength measure both play through it.
 class CampaignPlayer {
  public:
   /// What one dungeon took, on the clock since the new game began.
@@ -37,7 +37,7 @@ class CampaignPlayer {
   /// One live visit of an endless dungeon, as deep as the party gets.
   Step Explore(const DungeonInfo& dungeon);
   /// After the credits, as a keen player who now honours the gods: through the mists, then a first visit to every
-  /// dungeon beyond, in the order in which they open. Hands over each step, the mists as one without a dungeon, and
+  /// dungeon beyond, the weakest open one first. Hands over each step, the mists as one without a dungeon, and
   /// is false when the player gives up.
   bool PlayPastTheCredits(const std::function<void(const Step&)>& onStep);
 
@@ -58,7 +58,6 @@ class CampaignPlayer {
   int attemptsAtStrength = 0;
   int winsAtStrength = 0;
 
-  Pilot& pilot() { return pilot_; }
   /// A live visit of the dungeon by its parties, and a stay in town after it; whether they won it.
   bool RunLive(const DungeonInfo& dungeon);
   /// The visit alone, which leaves the player on the world map.
