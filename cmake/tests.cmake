@@ -45,7 +45,9 @@ add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/ga
 add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${PROJECT_BINARY_DIR}/gallery-small)
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
-add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign --until dungeon5)
+# The whole game of one seed, through the credits and a first visit beyond the mists; it fails on a missed figure.
+add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign)
+set_tests_properties(Campaign PROPERTIES TIMEOUT 3600)
 
 add_test(NAME Pilot.AFailedScriptFailsTheRun
   COMMAND sh -c "! echo 'expect menu Nowhere' | $<TARGET_FILE:quillmere-pilot> -")

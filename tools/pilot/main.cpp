@@ -20,10 +20,13 @@ constexpr std::string_view kUsage = R"(usage: quillmere-pilot [OPTION...] SCRIPT
        quillmere-pilot [OPTION...] --gallery DIR [SCRIPT...]
        quillmere-pilot [OPTION...] --monkey N
        quillmere-pilot [OPTION...] --campaign [--race ID] [--until DUNGEON]
+       quillmere-pilot [OPTION...] --strength [--visits N]
 
 Plays the game from a script. With --gallery it plays each script (by default those of tests/gallery) in a fresh game,
 audits every picture and puts it in DIR. With --monkey it gives N random inputs each to games at four stages.
-With --campaign it plays a new game towards the credits and prints the pacing.
+With --campaign it plays a new game through the credits and beyond and prints the pacing. With --strength it plays
+the campaign of three seeds and prints how often parties at a dungeon's recommended points, and at a third of them,
+win it.
 
 options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
 
@@ -36,6 +39,7 @@ struct Request {
   PilotOptions options;
   bool gallery = false;
   bool campaign = false;
+  bool strength = false;
   CampaignOptions campaignOptions;
   int monkeyInputs = 0;
   std::vector<std::filesystem::path> scripts;
@@ -74,6 +78,12 @@ Request ParseRequest(std::span<char*> words) {
       options.language = SystemLanguageFor(value());
     } else if (word == "--campaign") {
       request.campaign = true;
+    } else if (word == "--strength") {
+      request.strength = true;
+    } else if (word == "--visits") {
+      const double visits = Arguments(value()).Number();
+      if (!(visits >= 1 && visits <= 1e6)) throw Error("--visits takes from one to a million");
+      request.campaignOptions.visits = static_cast<int>(visits);
     } else if (word == "--race") {
       request.campaignOptions.race = value();
     } else if (word == "--until") {
@@ -119,9 +129,11 @@ int RunPilot(std::span<char*> words) {
       throw Error("--monkey overwrites and deletes saves, so it takes no --data");
     return RunMonkey(request.options, request.monkeyInputs) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
-  if (request.campaign) {
+  if (request.campaign || request.strength) {
     if (!request.options.dataFolder.empty()) throw Error("--campaign starts a new game, so it takes no --data");
-    return RunCampaign(request.options, request.campaignOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool holds = request.strength ? MeasureStrength(request.options, request.campaignOptions)
+                                        : RunCampaign(request.options, request.campaignOptions);
+    return holds ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   if (request.scripts.empty()) {
     fmt::print(stderr, "{}{}", kUsage, DescribeCommands());
