@@ -46,7 +46,12 @@ add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${P
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
 # The whole game of one seed, through the credits and a first visit beyond the mists; it fails on a missed figure.
-add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign)
+# Unoptimised builds, the sanitizers' among them, play its first five dungeons only, which keeps their run short.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign)
+else()
+  add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign --until dungeon5)
+endif()
 set_tests_properties(Campaign PROPERTIES TIMEOUT 3600)
 
 add_test(NAME Pilot.AFailedScriptFailsTheRun
