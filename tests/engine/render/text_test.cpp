@@ -69,6 +69,11 @@ TEST(TextLayout, WrapsAtWordsAndKeepsPunctuationOffTheStartOfALine) {
   EXPECT_THAT(LinesOf("ab", {.width = 0}), testing::SizeIs(2));
 }
 
+TEST(TextLayout, WrapsATextThatHoldsTheNonCharacterU_FFFF) {
+  // Read from a damaged save or pasted into a name, it once stopped the game.
+  EXPECT_THAT(LinesOf("ab\uFFFF\ncd", {}), ElementsAre("ab\uFFFF", "cd"));
+}
+
 TEST(TextLayout, ShrinksBeforeItCuts) {
   TextLayout layout = Shaped("Expedition");
   layout.Fit({.width = WidthOf("Expedition") * 0.75f, .smallestSize = 12});
