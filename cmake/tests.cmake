@@ -46,6 +46,7 @@ add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${P
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
 add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign --until dungeon5)
+add_test(NAME KilledWhileSaving COMMAND quillmere-pilot --seed 1 --kill-while-saving 10)
 
 add_test(NAME Pilot.AFailedScriptFailsTheRun
   COMMAND sh -c "! echo 'expect menu Nowhere' | $<TARGET_FILE:quillmere-pilot> -")
