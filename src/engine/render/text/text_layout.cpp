@@ -39,7 +39,9 @@ void TextLayout::Shape(std::span<const StyledCharacter> characters, const TextSt
   letters_.clear();
   for (const StyledCharacter& character : characters) {
     const Letter letter = shape(character);
-    if (!letters_.empty() && letters_.back().advance > 0 && letter.advance > 0) {
+    // A pair of two sizes has no kerning of its own; the larger size's would pull the smaller letter back past its
+    // start.
+    if (!letters_.empty() && letters_.back().advance > 0 && letter.advance > 0 && letters_.back().size == letter.size) {
       letters_.back().advance += fonts.KerningBetween(letters_.back().glyph, letter.glyph) * letter.size;
     }
     letters_.push_back(letter);
