@@ -45,7 +45,7 @@ void Tell(std::string_view line) {
   std::fflush(stdout);
 }
 
-SlotGame OpenGame() {
+SlotGame TallyOpenGame() {
   const SaveFile& save = *SaveFile::Instance;
   int64_t items = std::ssize(save.inventory.itemInventory);
   for (const auto& member : save.characterRoster) {
@@ -69,7 +69,7 @@ class SaveLoop {
       throw Error("the slot did not open: the game is at {}", pilot_.CurrentMenu());
     }
     CheckBelongings();
-    const SlotGame game = OpenGame();
+    const SlotGame game = TallyOpenGame();
     Tell(fmt::format("opened {} {} {} {}", game.members, game.items, game.coins, fromBackup ? 1 : 0));
     for (SaveFile& save = *SaveFile::Instance;;) {
       save.inventory.ChangeCurrencyAmount(1);
