@@ -53,6 +53,7 @@ else()
   add_test(NAME Campaign COMMAND quillmere-pilot --seed 1 --campaign --until dungeon5)
 endif()
 set_tests_properties(Campaign PROPERTIES TIMEOUT 3600)
+add_test(NAME KilledWhileSaving COMMAND quillmere-pilot --seed 1 --kill-while-saving 10)
 
 add_test(NAME Pilot.AFailedScriptFailsTheRun
   COMMAND sh -c "! echo 'expect menu Nowhere' | $<TARGET_FILE:quillmere-pilot> -")

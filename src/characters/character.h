@@ -12,6 +12,7 @@
 #include "characters/skills/skill_table.h"
 #include "characters/stats/stat_table.h"
 #include "engine/core/color.h"
+#include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/core/sprite.h"
 #include "items/item_fwd.h"
@@ -32,7 +33,7 @@ struct StatusEffectInfo;
 /// Every person in the game: the guild master, a hired member, a recruit at the tavern or a monster. Others read its
 /// finished stats, skills, perks and status effects, and change it through its operations; whatever feeds a stat
 /// ends in UpdateStats, which rebuilds them all. The CharacterMaker makes them.
-class Character : public LifetimeStatistics, public IXml {
+class Character : public LifetimeStatistics, public IXml, public LiveCount<Character> {
  public:
   static constexpr int kEquipSlotCount = 8;
   static constexpr int kPerkSlotCount = 8;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/live_count.h"
 #include "engine/core/sprite.h"
 #include "guild/quests/quest_rank.h"
 #include "items/item_fwd.h"
@@ -13,7 +14,7 @@
 namespace qm {
 
 /// One item that somebody holds: the id of its definition and the little that is particular to it.
-class ItemObject : public IXml {
+class ItemObject : public IXml, public LiveCount<ItemObject> {
  public:
   ItemObject() = default;
   explicit ItemObject(std::string_view id) : itemID(id) {}

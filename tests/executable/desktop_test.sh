@@ -3,8 +3,8 @@
 set -euo pipefail
 build=$(readlink -f "$2")
 scratch=$(mktemp -d)
-children=()
-trap 'kill "${children[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+# Only jobs still running are stopped: the number of one already waited for may by now be another program's.
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch/data
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -26,7 +26,6 @@ wait_until() {
 
 start_display() {
   Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-  children+=($!)
   wait_until test -s display
   DISPLAY=:$(<display)
   export DISPLAY
@@ -48,7 +47,6 @@ StartsAndClosesFromItsWindow() {
   install_game
   "$game" 2>game.err &
   local pid=$!
-  children+=("$pid")
   wait_until grep -q "loaded the scene .*main$" "$log"
   expect_refusal "$game" "already running"
   xdotool mousemove 20 20 click 1 key F12

@@ -18,3 +18,4 @@ fuzz() {
 fuzz save_document tests/save/documents
 fuzz clipboard_text tests/fuzz/corpus/clipboard_text tests/save/documents
 fuzz options_file tests/fuzz/corpus/options_file
+fuzz rich_text tests/fuzz/corpus/rich_text

@@ -10,8 +10,10 @@
 #include "engine/platform/content_folders.h"
 #include "pilot/campaign/campaign.h"
 #include "pilot/commands.h"
+#include "pilot/long_play.h"
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
+#include "pilot/save_endurance.h"
 
 namespace qm {
 namespace {
@@ -21,12 +23,16 @@ constexpr std::string_view kUsage = R"(usage: quillmere-pilot [OPTION...] SCRIPT
        quillmere-pilot [OPTION...] --monkey N
        quillmere-pilot [OPTION...] --campaign [--race ID] [--until DUNGEON]
        quillmere-pilot [OPTION...] --strength [--visits N]
+       quillmere-pilot [OPTION...] --kill-while-saving N
+       quillmere-pilot [OPTION...] --long-play HOURS
 
 Plays the game from a script. With --gallery it plays each script (by default those of tests/gallery) in a fresh game,
 audits every picture and puts it in DIR. With --monkey it gives N random inputs each to games at four stages.
 With --campaign it plays a new game through the credits and beyond and prints the pacing. With --strength it plays
 the campaign of three seeds and prints how often parties at a dungeon's recommended points, and at a third of them,
-win it.
+win it. With --kill-while-saving it kills a game N times as it saves to a real folder (--data, or a new one), and
+checks that the slot opens after each. With --long-play it plays a mid-game for that many hours of game time and fails
+if memory or the count of anything alive keeps growing.
 
 options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
 
@@ -42,6 +48,10 @@ struct Request {
   bool strength = false;
   CampaignOptions campaignOptions;
   int monkeyInputs = 0;
+  int kills = 0;
+  double longPlayHours = 0;
+  /// The game that --kill-while-saving kills, in a process of its own.
+  bool saveLoop = false;
   std::vector<std::filesystem::path> scripts;
 };
 
@@ -95,6 +105,17 @@ Request ParseRequest(std::span<char*> words) {
       const double inputs = Arguments(value()).Number();
       if (!(inputs >= 1 && inputs <= 1e9)) throw Error("--monkey takes from one to a thousand million inputs");
       request.monkeyInputs = static_cast<int>(inputs);
+    } else if (word == "--kill-while-saving") {
+      const double kills = Arguments(value()).Number();
+      if (!(kills >= 1 && kills <= 1e6)) throw Error("--kill-while-saving takes from one to a million kills");
+      request.kills = static_cast<int>(kills);
+    } else if (word == "--long-play") {
+      request.longPlayHours = Arguments(value()).Number();
+      if (!(request.longPlayHours >= 1 && request.longPlayHours <= 1000)) {
+        throw Error("--long-play takes from one to a thousand hours");
+      }
+    } else if (word == "--save-loop") {
+      request.saveLoop = true;
     } else if (word.starts_with("--")) {
       throw Error("no option {}; run without arguments for help", word);
     } else {
@@ -128,6 +149,15 @@ int RunPilot(std::span<char*> words) {
     if (!request.options.dataFolder.empty())
       throw Error("--monkey overwrites and deletes saves, so it takes no --data");
     return RunMonkey(request.options, request.monkeyInputs) ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  if (request.kills > 0) return RunKillsWhileSaving(request.options, request.kills) ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (request.saveLoop) {
+    if (request.options.dataFolder.empty()) throw Error("--save-loop saves to a real folder, so it needs --data");
+    RunSaveLoop(request.options);
+  }
+  if (request.longPlayHours > 0) {
+    if (!request.options.dataFolder.empty()) throw Error("--long-play starts a new game, so it takes no --data");
+    return RunLongPlay(request.options, request.longPlayHours) ? EXIT_SUCCESS : EXIT_FAILURE;
   }
   if (request.campaign || request.strength) {
     if (!request.options.dataFolder.empty()) throw Error("--campaign starts a new game, so it takes no --data");

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/live_count.h"
+
 namespace qm {
 
 /// Effects are short and kept in memory; songs and ambiences are long and streamed.
@@ -18,7 +20,7 @@ class AudioDevice {
   };
 
   /// One playing of a clip. It falls silent when destroyed, and must not outlive its device.
-  class Voice {
+  class Voice : public LiveCount<Voice> {
    public:
     virtual ~Voice() = default;
     virtual void Apply(const Settings& settings) = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/render/geometry.h"
 
 namespace qm {
@@ -36,6 +37,7 @@ struct Texture {
   /// The rows changed since the renderer last copied them.
   int staleTop = 0;
   int staleBottom = 0;
+  [[no_unique_address]] LiveCount<Texture> counted{};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -14,7 +15,7 @@ namespace qm {
 
 /// A node of the scene's tree: a name, a place relative to its parent, and the components that give it a purpose.
 /// In the interface the position is an offset from where the layout puts the object.
-class Object : public Tracked {
+class Object : public Tracked, public LiveCount<Object> {
  public:
   Object(Scene& scene, Object* parent, std::string name);
   Object(const Object&) = delete;

@@ -69,6 +69,11 @@ TEST(TextLayout, WrapsAtWordsAndKeepsPunctuationOffTheStartOfALine) {
   EXPECT_THAT(LinesOf("ab", {.width = 0}), testing::SizeIs(2));
 }
 
+TEST(TextLayout, WrapsATextThatHoldsTheNonCharacterU_FFFF) {
+  // Read from a damaged save or pasted into a name, it once stopped the game.
+  EXPECT_THAT(LinesOf("ab\uFFFF\ncd", {}), ElementsAre("ab\uFFFF", "cd"));
+}
+
 TEST(TextLayout, ShrinksBeforeItCuts) {
   TextLayout layout = Shaped("Expedition");
   layout.Fit({.width = WidthOf("Expedition") * 0.75f, .smallestSize = 12});
@@ -87,6 +92,7 @@ TEST(TextLayout, ShrinksBeforeItCuts) {
 
 TEST(TextLayout, KernsPairsAndDrawsHanInTheRegionsForm) {
   EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.3f);
+  EXPECT_FLOAT_EQ(Shaped("A<size=200>V").Letters()[0].advance, Shaped("A").Letters()[0].advance) << "sizes differ";
   const auto bone = [](HanForm form) { return Shaped("骨", {.hanForm = form}).Letters()[0].glyph.index; };
   EXPECT_NE(bone(HanForm::Japanese), 0u);
   EXPECT_NE(bone(HanForm::Japanese), bone(HanForm::Simplified));

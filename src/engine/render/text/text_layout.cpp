@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/utf8.h"
+
 namespace qm {
 namespace {
 
@@ -37,7 +39,9 @@ void TextLayout::Shape(std::span<const StyledCharacter> characters, const TextSt
   letters_.clear();
   for (const StyledCharacter& character : characters) {
     const Letter letter = shape(character);
-    if (!letters_.empty() && letters_.back().advance > 0 && letter.advance > 0) {
+    // A pair of two sizes has no kerning of its own; the larger size's would pull the smaller letter back past its
+    // start.
+    if (!letters_.empty() && letters_.back().advance > 0 && letter.advance > 0 && letters_.back().size == letter.size) {
       letters_.back().advance += fonts.KerningBetween(letters_.back().glyph, letter.glyph) * letter.size;
     }
     letters_.push_back(letter);
@@ -60,7 +64,10 @@ void TextLayout::FindBreaks() {
   if (letters_.empty()) return;
   std::vector<utf32_t> codes;
   codes.reserve(letters_.size());
-  for (const Letter& letter : letters_) codes.push_back(letter.style.code);
+  // The library takes U+FFFF, which is no character, for the end of the text and fails on one within it. A player's
+  // name can hold it all the same; it breaks as the replacement mark does.
+  for (const Letter& letter : letters_)
+    codes.push_back(letter.style.code == 0xFFFF ? Utf8::kReplacement : letter.style.code);
   std::string breaks(codes.size(), 0);
   // Told that the text is Chinese, the library treats curly quotes as opening and closing brackets.
   set_linebreaks_utf32(codes.data(), codes.size(), style_.hanForm == HanForm::Japanese ? nullptr : "zh", breaks.data());
