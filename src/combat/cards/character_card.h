@@ -36,8 +36,6 @@ class CharacterCard : public Component {
 
   bool DoesCharacterExist() const { return characterOnCard != nullptr; }
   bool ExistsAndIsAlive() const;
-  const CharacterPtr& GetCharacterOnCard() const { return characterOnCard; }
-  void SetCharacterWithoutInitializing(CharacterPtr character) { characterOnCard = std::move(character); }
 
   /// These two do nothing to a toxic character.
   void RestoreLife(int amount, bool showNumberDisplay);
