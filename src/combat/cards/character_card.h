@@ -87,9 +87,7 @@ class CharacterCard : public Component {
   void ResetDelayOfAllAbilitiesOfType(AbilityType type);
   void ResetAllAbilities();
   void LowerDelayOfRandomAbilityByPercent(float fraction);
-  void LowerDelayOfRandomAbilityByFlatAmount(float seconds);
   void LowerDelayOfAllAbilitiesByPercent(float fraction);
-  void LowerDelayOfAllAbilitiesByFlatAmount(float seconds);
 
   // Perks that work every so many times. Asking is what counts a time.
   bool CanIgnoreMagidDefenseWithStaffPerk();
