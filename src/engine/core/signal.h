@@ -30,7 +30,7 @@ class Signal {
   }
 
   void Raise(Args... args) const {
-    // The list is replaced, never changed, so a listener may connect, or destroy the signal's owner.
+    // The list is replaced, never changed, so a listener may connect another or destroy the signal's owner.
     if (const auto slots = slots_) {
       for (const Slot& slot : *slots) {
         if (slot.listener) slot.call(args...);
