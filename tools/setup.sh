@@ -7,7 +7,7 @@ GAME_PACKAGES=(
   fonts-vollkorn fonts-cabin fonts-noto-cjk abcmidi fluidsynth fluid-soundfont-gm sox
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool)
-CHECK_PACKAGES=(git clang clang-format libclang-rt-14-dev)
+CHECK_PACKAGES=(git clang clang-format clang-tidy libclang-rt-14-dev)
 
 is_installed() {
   # Node often comes from elsewhere than Debian, and Debian's would then conflict with it.

@@ -44,7 +44,6 @@ class LifetimeStatistics {
   std::int64_t DataGetTotalAbilityUsesInt() const;
   std::string DataGetTotalAbilityUses() const { return Grouped(DataGetTotalAbilityUsesInt()); }
 
-  float GetDamageDealtThisDungeon() const { return damageDealtThisDungeon; }
   float GetLastDPS() const;
   float GetAverageDPS() const;
   std::string GetLastDPSString() const;

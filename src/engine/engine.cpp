@@ -58,7 +58,7 @@ void Engine::AdvanceLoad() {
     load_->progress = kHeldProgress;
     return;
   }
-  sceneNumber_ = std::exchange(load_, std::nullopt)->number;
+  load_.reset();
   scene_.Load(name);
   Log::Info("loaded the scene {}", name);
 }

@@ -55,8 +55,6 @@ class Engine : public Service<Engine> {
   void Step();
 
   Scene& CurrentScene() { return scene_; }
-  /// In the scene list; -1 before the first load.
-  int SceneNumber() const { return sceneNumber_; }
 
   /// The scene is replaced between this frame and the next. Throws on a number outside the list.
   void LoadScene(int number);
@@ -87,7 +85,6 @@ class Engine : public Service<Engine> {
   SaveStore store_;
   Input input_;
   std::optional<SceneLoad> load_;
-  int sceneNumber_ = -1;
   /// Last, so that components still find every service while they are destroyed.
   Scene scene_;
 };

@@ -46,7 +46,6 @@ struct Extensions {
 
   /// True also before the first input, and without a player.
   static bool IsUsingKeyboard(const Input* player);
-  static bool IsUsingGamepad(const Input* player) { return !IsUsingKeyboard(player); }
 };
 
 struct Utilities {

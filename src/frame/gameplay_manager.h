@@ -53,7 +53,6 @@ class GameplayManager : public Singleton<GameplayManager> {
 
   static bool IsOnPC() { return !IsOnMobileDevice(); }
   static bool IsOnMobileDevice();
-  int GetMaximumOverallLevel() const { return maximumOverallLevel; }
 
   void ChangeEnvironmentLighting(Color newLightingColor, Color newFogColor, Color newSkyColor) const;
 

@@ -42,8 +42,7 @@ void MenuManager::Bind(Binder& bind) {
 
 void MenuManager::GoToMenu(std::string_view menuID, int buttonPressed) {
   if (!canEnterANewMenu) return;
-  const MenuInfo* menu = Definitions::Current().Find<MenuInfo>(menuID);
-  if (!menu) throw Error("there is no menu '{}'", menuID);
+  const MenuInfo* menu = &Definitions::Current().Get<MenuInfo>(menuID);
 
   currentMenu = menu;
   lastMenuID = std::exchange(currentMenuID, menu->menuID);

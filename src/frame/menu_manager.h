@@ -16,7 +16,6 @@ namespace qm {
 class MainMenu;
 class UtilityLoadout;
 struct LocationInfo;
-struct LocationNodeInfo;
 struct MenuInfo;
 
 /// A change of expedition points, ready to be shown.
@@ -54,7 +53,6 @@ class MenuManager : public Singleton<MenuManager>, public ScreenDirectory {
   /// A blank character, made anew at every switch, on which previews try a change.
   CharacterPtr uiCharacter;
   const LocationInfo* currentLocation = nullptr;
-  const LocationNodeInfo* currentLocationNode = nullptr;
   /// Indices of `SaveFile::utilityLoadouts`; -1 until one is chosen.
   int currentUtilityLoadout = -1;
   int secondUtilityLoadout = -1;
@@ -91,27 +89,11 @@ class MenuManager : public Singleton<MenuManager>, public ScreenDirectory {
   static std::string ShortenPriceDisplay(int64_t price);
   static std::string ShortenEPDisplay(int ep);
 
-  const std::string& GetCurrentMenuID() const { return currentMenuID; }
-  const MenuInfo* GetCurrentMenuInfo() const { return currentMenu; }
-  const std::string& GetLastMenuID() const { return lastMenuID; }
-  const MenuInfo* GetBackMenu() const { return backMenu; }
-  void SetBackMenu(const MenuInfo* menu) { backMenu = menu; }
-  const CharacterPtr& GetCurrentCharacter() const { return currentCharacter; }
   void SetCurrentCharacter(CharacterPtr character) { currentCharacter = std::move(character); }
-  const CharacterPtr& GetUICharacter() const { return uiCharacter; }
   const LocationInfo* GetCurrentLocation() const { return currentLocation; }
   void SetCurrentLocation(const LocationInfo* location) { currentLocation = location; }
-  void ClearCurrentLocation() { currentLocation = nullptr; }
-  const LocationNodeInfo* GetCurrentLocationNode() const { return currentLocationNode; }
-  void SetCurrentLocationNode(const LocationNodeInfo* node) { currentLocationNode = node; }
-  void ClearCurrentLocationNode() { currentLocationNode = nullptr; }
-  void SetCurrentUtilityLoadout(int index) { currentUtilityLoadout = index; }
   void SetSecondUtilityLoadout(int index) { secondUtilityLoadout = index; }
-  int GetCurrentUtilitySlot() const { return currentUtilitySlot; }
-  void SetCurrentUtilitySlot(int slot) { currentUtilitySlot = slot; }
   bool CanEnterANewMenu() const { return canEnterANewMenu; }
-  void EnableEnterNewMenu(bool enable) { canEnterANewMenu = enable; }
-  bool IsInASaveFile() const { return inASaveFile; }
   void SetSaveFileStatus(bool isOpen) { inASaveFile = isOpen; }
 
  private:

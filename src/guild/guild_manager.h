@@ -55,8 +55,6 @@ class GuildManager : public Singleton<GuildManager> {
   void ReportAllKnownMonstersDefeat();
   void UpdateDefeatedEnemyStatUpgrades();
   float GetStatUpgradeFromDefeatedMonsters(std::string_view statID) const;
-  int GetMonsterDefeatedBonusThreshold() const { return monsterDefeatedBonusThreshold; }
-  int GetMonsterDefeatedBonusMax() const { return monsterDefeatedBonusMax; }
   void AddUniqueLegendaryToGuildCollection(std::string_view uniqueLegendaryID);
   bool IsUniqueLegendaryInGuildCollection(std::string_view uniqueLegendaryID) const;
   /// Fills the collection of a save from before there was one.

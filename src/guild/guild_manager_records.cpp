@@ -45,7 +45,9 @@ void GuildManager::UpdateDefeatedEnemyStatUpgrades() {
     const int defeats = std::clamp(GetAmountOfMonsterDefeated(kind->GetID()), 0, monsterDefeatedBonusMax);
     DefeatBonus& bonus = statUpgradesFromDefeatedMonsters_[kind->statDefeatBonus->statID];
     bonus.stat = kind->statDefeatBonus;
-    bonus.amount += kind->statPerDefeatBonus * static_cast<float>(defeats / monsterDefeatedBonusThreshold);
+    // A bonus for each whole threshold of defeats.
+    const int steps = defeats / monsterDefeatedBonusThreshold;
+    bonus.amount += kind->statPerDefeatBonus * static_cast<float>(steps);
   }
 }
 

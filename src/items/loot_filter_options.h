@@ -28,7 +28,6 @@ class LootFilterOptions {
   /// Back to the empty rule, which matches nothing. `seeEquippableOnly` keeps its value.
   void Initialize();
   bool IsOnDefaultSettings() const;
-  void CopySettingsFrom(const LootFilterOptions& options) { *this = options; }
   LootFilterOptions CreateClone() const { return *this; }
 
   bool CheckEquipFilter(const EquipItemObject& equipItem) const;

@@ -143,7 +143,7 @@ bool SaveManager::HoldsGameThatLoads(std::string_view saveFileName) const {
 std::string SaveManager::ExportToClipboard(std::string_view saveFileName) const {
   for (const std::string& file : {std::string(saveFileName), GetBackupSaveFile(saveFileName)}) {
     if (!HoldsGameThatLoads(file)) continue;
-    const std::string text = RunCompression(GetFileData(file));
+    std::string text = RunCompression(GetFileData(file));
     SetClipboard(text);
     return text;
   }

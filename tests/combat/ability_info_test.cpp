@@ -129,7 +129,7 @@ class Abilities : public RulesTest {
 
   static const AbilityInfo& Ability(std::string_view id) { return AbilityDatabase::Instance->GetAbility(id); }
 
-  static CharacterPtr Hero(std::string_view wearing = {}, std::vector<std::string_view> perks = {},
+  static CharacterPtr Hero(std::string_view wearing = {}, const std::vector<std::string_view>& perks = {},
                            std::string_view race = "waykin") {
     CharacterPtr hero = CharacterMaker::Instance->CreateCharacter("Hero", *CharacterMaker::Instance->GetRace(race), 1);
     for (const std::string_view perk : perks) hero->AddPerk(perk);

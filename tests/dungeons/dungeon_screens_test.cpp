@@ -108,7 +108,7 @@ TEST_F(DungeonScreensTest, TheCaravanWaitsAtTheDungeonLastChosen) {
 }
 
 TEST_F(DungeonScreensTest, NightFallsOnTheLairsAndThenTheMapRests) {
-  const auto brightness = [this] { return FindObjects("land/litGround").at(0)->Require<Image>().GetColor().r; };
+  const auto brightness = [] { return FindObjects("land/litGround").at(0)->Require<Image>().GetColor().r; };
   Play("menu DungeonSelectMenu\nwait 2");
   EXPECT_EQ(PicturesDrawnIn(1), 0) << "by day";
   Play("press bosses\nwait 11");

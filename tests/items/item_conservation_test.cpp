@@ -197,7 +197,7 @@ class ItemConservationTest : public ItemScreenTest {
     Open(MenuId::kUpgradeEquipmentMenu);
     Click("forge/fromStorehouse");
     InventoryButton& cell = AnyCell("forge/inventoryMenu");
-    const EquipPtr piece = AsEquip(cell.itemOnButton);
+    EquipPtr piece = AsEquip(cell.itemOnButton);
     if (piece) Act(cell);
     return piece;
   }

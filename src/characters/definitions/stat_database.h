@@ -51,9 +51,10 @@ class StatDatabase : public Singleton<StatDatabase> {
   static bool ShouldShowCap(const StatInfo& stat);
 
   // Bonus stats of equipment.
-  std::vector<StatBonusOnItem> GenerateBonusStatsForEquip(int count, const EquipItemInfo& equipInfo) const;
+  std::vector<StatBonusOnItem> GenerateBonusStatsForEquip(int amountToGenerate,
+                                                          const EquipItemInfo& equipItemInfo) const;
   bool AddBonusStatToEquip(EquipItemObject& equip) const;
-  bool RerollBonusStatOnEquip(EquipItemObject& equip, int bonusIndex) const;
+  bool RerollBonusStatOnEquip(EquipItemObject& equipItemObject, int bonusStatToReroll) const;
   std::vector<const StatInfo*> GetUnusedBonusStats(const EquipItemObject& equip) const;
 
   std::vector<const StatInfo*> statDatabaseList;  ///< the character stats, in the order that screens list them

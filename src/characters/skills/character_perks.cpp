@@ -26,9 +26,10 @@ bool IsRacialPerk(std::string_view perkID) {
   return perk && perk->racialPerk;
 }
 
-/// The id is a copy because callers pass the contents of a slot.
-void ClearPerkFromSlots(std::vector<std::string>& slots, const std::string perkID) {
-  std::ranges::replace(slots, perkID, std::string(kEmptySlot));
+void ClearPerkFromSlots(std::vector<std::string>& slots, std::string_view perkID) {
+  // A copy, because the id may be the contents of one of the slots.
+  const std::string id(perkID);
+  std::ranges::replace(slots, id, std::string(kEmptySlot));
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void Character::AddPerkToSlot(std::string_view perkToAdd, int slot) {
 }
 
 void Character::RemovePerk(std::string_view perkToRemove) {
-  ClearPerkFromSlots(equippedPerkIDs, std::string(perkToRemove));
+  ClearPerkFromSlots(equippedPerkIDs, perkToRemove);
   UpdateStats();
 }
 

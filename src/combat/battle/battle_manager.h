@@ -31,9 +31,7 @@ class BattleManager : public Singleton<BattleManager> {
   bool IsBattleHappening() const { return isBattleHappening; }
   /// A battle stands still while a god's ability plays.
   bool IsBattlePaused() const;
-  BattleType GetCurrentBattleType() const { return currentBattleType; }
   bool DoesEncounterHaveAnElite() const { return fightHasElite; }
-  bool IsAmbushBattleHappening() const { return isBattleHappening && currentBattleType == BattleType::Ambush; }
   bool IsAmbushBattleEffectOn() const { return currentBattleType == BattleType::Ambush && IsSurpriseOn(); }
   bool IsAdvantageBattleEffectOn() const { return currentBattleType == BattleType::Advantage && IsSurpriseOn(); }
   bool CanCharacterAct(const CharacterCard& card) const;

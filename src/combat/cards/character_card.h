@@ -36,8 +36,6 @@ class CharacterCard : public Component {
 
   bool DoesCharacterExist() const { return characterOnCard != nullptr; }
   bool ExistsAndIsAlive() const;
-  const CharacterPtr& GetCharacterOnCard() const { return characterOnCard; }
-  void SetCharacterWithoutInitializing(CharacterPtr character) { characterOnCard = std::move(character); }
 
   /// These two do nothing to a toxic character.
   void RestoreLife(int amount, bool showNumberDisplay);
@@ -89,9 +87,7 @@ class CharacterCard : public Component {
   void ResetDelayOfAllAbilitiesOfType(AbilityType type);
   void ResetAllAbilities();
   void LowerDelayOfRandomAbilityByPercent(float fraction);
-  void LowerDelayOfRandomAbilityByFlatAmount(float seconds);
   void LowerDelayOfAllAbilitiesByPercent(float fraction);
-  void LowerDelayOfAllAbilitiesByFlatAmount(float seconds);
 
   // Perks that work every so many times. Asking is what counts a time.
   bool CanIgnoreMagidDefenseWithStaffPerk();

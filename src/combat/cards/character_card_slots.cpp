@@ -145,16 +145,8 @@ void CharacterCard::LowerDelayOfRandomAbilityByPercent(float fraction) {
   if (AbilityCard* slot = PickSlot(abilityCards, AnyAbility)) slot->LowerDelayByPercent(fraction);
 }
 
-void CharacterCard::LowerDelayOfRandomAbilityByFlatAmount(float seconds) {
-  if (AbilityCard* slot = PickSlot(abilityCards, AnyAbility)) slot->LowerDelayByFlatAmount(seconds);
-}
-
 void CharacterCard::LowerDelayOfAllAbilitiesByPercent(float fraction) {
   for (AbilityCard* slot : UsableSlots(abilityCards, AnyAbility)) slot->LowerDelayByPercent(fraction);
-}
-
-void CharacterCard::LowerDelayOfAllAbilitiesByFlatAmount(float seconds) {
-  for (AbilityCard* slot : UsableSlots(abilityCards, AnyAbility)) slot->LowerDelayByFlatAmount(seconds);
 }
 
 }  // namespace qm

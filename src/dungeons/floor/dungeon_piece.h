@@ -43,7 +43,6 @@ class DungeonPiece : public Component {
   void SpawnEvent(bool bossEvent);
   void SpawnAbyssCheckpointEvent();
 
-  DungeonMapPieceType GetPieceType() const { return pieceType; }
   Object* GetEventObject() const { return eventObject.Get(); }
   DungeonEventObject* GetDungeonEventObject() const { return dungeonEventObject.Get(); }
 

@@ -112,8 +112,6 @@ class DungeonManager : public Singleton<DungeonManager> {
   const DungeonInfo* GetCurrentDungeon() const { return currentDungeon; }
   void SetCurrentDungeon(const DungeonInfo* dungeon) { currentDungeon = dungeon; }
   int GetCurrentDungeonFloor() const { return currentDungeonFloor; }
-  DungeonState GetCurrentDungeonState() const { return currentDungeonState; }
-  const std::vector<int>& GetCurrentPartyNumbers() const { return currentPartyNumbers; }
   const DungeonStyle* GetCurrentDungeonStyle() const;
   bool IsFinalDungeonFloor() const { return currentDungeonFloor >= currentDungeonFloorsMax; }
   bool IsATreasureFloor() const { return isTreasureFloor; }
@@ -140,8 +138,6 @@ class DungeonManager : public Singleton<DungeonManager> {
   void ChangeToDungeonMusic() const;
   void UpdateWaypointNumber(int waypointNumber);
   void AddMiscObjectToRegistery(Object& prop) { miscObjectsRegistry_.emplace_back(&prop); }
-  int GetCurrentWaypointNumber() const { return currentWaypointNumber; }
-  const Ref<DungeonMap>& GetCurrentDungeonMap() const { return currentDungeonMap; }
   /// Whether that floor of the abyss has a checkpoint. They grow rarer every fifty floors.
   static bool ShouldSpawnGodVein(int floor);
   std::string GetCurrentDungeonDiveText() const;
@@ -192,9 +188,7 @@ class DungeonManager : public Singleton<DungeonManager> {
 
   // The utility belt (belt/dungeon_manager_belt.cpp).
   void SetupDungeonUtilityLoadout(bool bossMode);
-  DungeonUtilityLoadout& GetDungeonUtilityLoadout() { return dungeonUtilityLoadout; }
   bool HasUtilityEquipType(SubItemType type) const { return dungeonUtilityLoadout.HasEquipType(type); }
-  bool HasUsedUtilityItemThisEncounter() const { return usedUtilityItemThisEncounter; }
   /// Hands out whatever potions the party needs.
   void CheckIfCanUseUtilityItem();
   void UseUtilityItem(const EquipItemObject* utilityItem, CharacterCard& characterCardUsingItem, bool playsound);

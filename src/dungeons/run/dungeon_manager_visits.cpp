@@ -57,7 +57,9 @@ void LoseHalfOf(Inventory& bag) {
   for (int toLose = bag.GetTotalAmountOfItems() / 2; toLose > 0; --toLose) {
     bag.RemoveItem(Random::Range(0, bag.GetTotalAmountOfItems()));
   }
-  bag.currencyAmount = static_cast<int64_t>(static_cast<float>(bag.currencyAmount / 2));
+  // The half kept passes through single precision, so a large purse loses its last digits too.
+  const int64_t half = bag.currencyAmount / 2;
+  bag.currencyAmount = static_cast<int64_t>(static_cast<float>(half));
 }
 
 void BringHome(Inventory& bag) {

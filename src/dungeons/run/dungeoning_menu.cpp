@@ -13,6 +13,7 @@
 #include "dungeons/run/widgets/dungeon_speed_buttons.h"
 #include "dungeons/run/widgets/item_loot_panel.h"
 #include "dungeons/run/widgets/screen_effect_flash.h"
+#include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/binder.h"

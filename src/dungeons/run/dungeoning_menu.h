@@ -85,7 +85,6 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
   void GivePartyShrineBuff(const StatusEffectInfo& statusEffect, float effectBonus);
   void GivePartyShrineBuff(const StatusEffectInfo& statusEffect, float effectBonus, Color flashColor);
   void ResetPartyAbilities();
-  bool IsAPartyMemberDead() const { return GetDeadPartyMember() != nullptr; }
   CharacterCard* GetDeadPartyMember() const;
   bool IsSomeoneInPartyWithLessThanMaxLife() const;
   float GetAccuracyReductionFromPlayerParty() const;

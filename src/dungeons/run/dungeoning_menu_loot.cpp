@@ -7,6 +7,7 @@
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/dungeoning_menu.h"
 #include "dungeons/run/widgets/item_loot_panel.h"
+#include "engine/core/lists.h"
 #include "engine/core/saturate.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/sound_ids.h"

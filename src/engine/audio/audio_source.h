@@ -22,7 +22,6 @@ class AudioSource {
   void SetVolume(float volume);
   float Volume() const { return settings_.volume; }
   void SetPitch(float pitch);
-  float Pitch() const { return settings_.pitch; }
   /// Songs and ambiences loop unless told otherwise.
   void SetLoop(bool loop);
 

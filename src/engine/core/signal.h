@@ -19,7 +19,7 @@ class Signal {
   Signal& operator=(const Signal&) { return *this; }
 
   void Connect(const Tracked& listener, std::function<void(Args...)> call) {
-    auto slots = CopyOfLiveSlots(nullptr);
+    auto slots = CopyOfLiveSlots();
     slots->push_back({&listener, std::move(call)});
     slots_ = std::move(slots);
   }
@@ -29,10 +29,8 @@ class Signal {
     Connect(listener, [&listener, method](Args... args) { (listener.*method)(args...); });
   }
 
-  void Disconnect(const Tracked& listener) { slots_ = CopyOfLiveSlots(&listener); }
-
   void Raise(Args... args) const {
-    // The list is replaced, never changed, so a listener may connect, disconnect or destroy the signal's owner.
+    // The list is replaced, never changed, so a listener may connect another or destroy the signal's owner.
     if (const auto slots = slots_) {
       for (const Slot& slot : *slots) {
         if (slot.listener) slot.call(args...);
@@ -46,11 +44,11 @@ class Signal {
     std::function<void(Args...)> call;
   };
 
-  std::shared_ptr<std::vector<Slot>> CopyOfLiveSlots(const Tracked* except) const {
+  std::shared_ptr<std::vector<Slot>> CopyOfLiveSlots() const {
     auto copy = std::make_shared<std::vector<Slot>>();
     if (!slots_) return copy;
     for (const Slot& slot : *slots_) {
-      if (slot.listener && slot.listener.Get() != except) copy->push_back(slot);
+      if (slot.listener) copy->push_back(slot);
     }
     return copy;
   }

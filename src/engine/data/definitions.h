@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/core/mention.h"
 #include "engine/core/strings.h"
 #include "engine/data/record_reader.h"
@@ -77,6 +78,12 @@ class Definitions {
     return static_cast<const Record*>(FindRecord(typeid(Record), id));
   }
   const void* FindRecord(const std::type_info& type, std::string_view id) const;
+  /// The same, for an id that must exist: throws "there is no <kind> '<id>'".
+  template <typename Record>
+  const Record& Get(std::string_view id) const {
+    if (const Record* record = Find<Record>(id)) return *record;
+    throw Error("there is no {} '{}'", Record::kKind, id);
+  }
 
   /// Has `settings` read its own authored values from the table `[settings.<name>]`, which may be absent.
   template <typename Settings>

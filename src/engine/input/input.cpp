@@ -98,7 +98,6 @@ void Input::Take(const TextEvent&) { lastController_ = Controller::Keyboard; }
 
 void Input::Take(const MouseMoveEvent& event) {
   lastController_ = Controller::Mouse;
-  mousePosition_ = event.position;
   MovePointer(event.position);
 }
 

@@ -56,7 +56,6 @@ class Input : public Service<Input> {
   /// Any key, mouse button, pad control or finger.
   bool AnyHeld() const;
 
-  Vec2 MousePosition() const { return mousePosition_; }
   bool MouseHeld(MouseButton button) const { return mouse_[static_cast<int>(button)].IsHeld(); }
   bool MousePressed(MouseButton button) const { return mouse_[static_cast<int>(button)].pressed; }
   const std::vector<Touch>& Touches() const { return touches_; }
@@ -124,7 +123,6 @@ class Input : public Service<Input> {
   std::array<ControlState, kKeyCount> keys_{};
   std::array<ControlState, kPadControlCount> pad_{};
   std::array<ControlState, kMouseButtonCount> mouse_{};
-  Vec2 mousePosition_{};
   std::vector<Touch> touches_;
   std::optional<int> pointerFinger_;
   std::vector<PointerStep> pointerSteps_;

@@ -8,7 +8,7 @@ namespace {
 std::filesystem::path FindBesideExecutable(std::string_view name) {
   const std::filesystem::path executableFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   for (const char* place : {".", "../share/quillmere"}) {
-    const std::filesystem::path folder = (executableFolder / place / name).lexically_normal();
+    std::filesystem::path folder = (executableFolder / place / name).lexically_normal();
     if (std::filesystem::is_directory(folder)) return folder;
   }
   throw Error("cannot find the game's '{}' folder near {}", name, executableFolder.string());

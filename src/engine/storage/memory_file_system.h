@@ -24,8 +24,6 @@ class MemoryFileSystem : public FileSystem {
   void Move(const Path& from, const Path& to) override;
   void Delete(const Path& path) override;
 
-  int OperationCount() const { return operations_; }
-
   /// Lets `operations` more succeed, then fails one with an `Error`.
   void FailAfter(int operations) { failAt_ = operations_ + operations; }
   /// Lets `operations` more succeed; every one after them throws `ProcessKilled`.

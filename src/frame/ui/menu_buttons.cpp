@@ -22,10 +22,7 @@ void MenuButton::Bind(Binder& bind) {
   bind.Handler("ButtonPress", &MenuButton::ButtonPress);
 }
 
-void MenuButton::ButtonPress() {
-  MenuManager::Instance->SetCurrentLocationNode(locationNodeInfo);
-  MenuManager::Instance->GoToMenu(menuID, Owner().SiblingIndex());
-}
+void MenuButton::ButtonPress() { MenuManager::Instance->GoToMenu(menuID, Owner().SiblingIndex()); }
 
 void HomeButton::Bind(Binder& bind) {
   BindMenuID(bind, menuID);

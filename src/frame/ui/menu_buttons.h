@@ -6,13 +6,10 @@
 
 namespace qm {
 
-struct LocationNodeInfo;
-
-/// Opens a menu, and chooses the part of a location that it shows.
+/// Opens a menu.
 class MenuButton : public Component {
  public:
   std::string menuID;
-  const LocationNodeInfo* locationNodeInfo = nullptr;
 
   void Bind(Binder& bind) override;
   void ButtonPress();

@@ -49,10 +49,8 @@ void CharacterCreationMenu::Bind(Binder& bind) {
   bind.Field("colorPanel", colorPanel_);
   bind.Field("customFacePanel", customFacePanel_);
   bind.Field("howToCustomFacePanel", howToCustomFacePanel_);
-  bind.Parsed("textCutscene", [this](std::string_view id) {
-    textCutscene_ = Definitions::Current().Find<TextCutsceneInfo>(id);
-    if (!textCutscene_) throw Error("there is no cutscene '{}'", id);
-  });
+  bind.Parsed("textCutscene",
+              [this](std::string_view id) { textCutscene_ = &Definitions::Current().Get<TextCutsceneInfo>(id); });
 
   bind.Handler("ButtonOpenColorPanel", &CharacterCreationMenu::ButtonOpenColorPanel);
   bind.Handler("ButtonCloseColorPanel", [this] { ButtonMappingManager::ClosePanel(*colorPanel_); });

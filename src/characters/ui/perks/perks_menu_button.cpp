@@ -34,7 +34,7 @@ void PerksMenuButton::ShowPerk(const PerkInfo* perk, bool meetsPerkRequirements,
   UpdateButton(perk ? perk->perkIcon : Sprite(), meetsPerkRequirements, isChosen);
 }
 
-void PerksMenuButton::SetRequirementText(std::string text) { requirementText_->SetText(std::move(text)); }
+void PerksMenuButton::SetRequirementText(std::string_view text) { requirementText_->SetText(text); }
 
 void PerksMenuButton::SetChecked(bool isEquipped) { checkmarkIcon_->SetActive(isEquipped); }
 

@@ -25,7 +25,7 @@ class PerksMenuButton : public Component {
   /// Green when chosen, else blue or red as its requirement is met or not.
   void UpdateButton(const Sprite& icon, bool meetsPerkRequirements, bool isChosen);
   void ShowPerk(const PerkInfo* perk, bool meetsPerkRequirements, bool isChosen);
-  void SetRequirementText(std::string text);
+  void SetRequirementText(std::string_view text);
   void SetChecked(bool isEquipped);
 
  private:

@@ -78,10 +78,8 @@ void CharacterStatsMenu::Bind(Binder& bind) {
   bind.Field("deleteCharacterPanel", deleteCharacterPanel_);
   bind.Field("deleteCharacterMessageText", deleteCharacterMessageText_);
   bind.Field("deleteCharacterFace", deleteCharacterFace_);
-  bind.Parsed("LeavingOstvaleEnd", [this](std::string_view id) {
-    leavingOstvaleEnd_ = Definitions::Current().Find<TextCutsceneInfo>(id);
-    if (!leavingOstvaleEnd_) throw Error("there is no cutscene '{}'", id);
-  });
+  bind.Parsed("LeavingOstvaleEnd",
+              [this](std::string_view id) { leavingOstvaleEnd_ = &Definitions::Current().Get<TextCutsceneInfo>(id); });
 
   bind.Handler("ShowTab", &CharacterStatsMenu::ShowTab);
   bind.Handler<int>("StepTab", [this](int step) { ShowTab(Pager::Wrap(currentTab_, step, Count(statSections_))); });

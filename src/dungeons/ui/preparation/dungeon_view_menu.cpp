@@ -12,6 +12,7 @@
 #include "dungeons/ui/preparation/dungeon_god_ability_panel.h"
 #include "dungeons/ui/preparation/dungeon_upgrades_panel.h"
 #include "dungeons/ui/preparation/dungeon_view_widgets.h"
+#include "engine/core/lists.h"
 #include "engine/core/number_format.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"

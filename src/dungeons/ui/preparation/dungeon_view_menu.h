@@ -47,7 +47,6 @@ class DungeonViewMenu : public MainMenu {
   void UpdateMenu();
   void SetDungeonToView(const DungeonInfo& dungeon) { currentDungeonSelected = &dungeon; }
   const DungeonInfo* GetCurrentDungeonSelected() const { return currentDungeonSelected; }
-  int GetCurrentChangingLoadout() const { return currentChangingLoadout; }
 
   void ButtonGoToMenu(int menu);
   void TurnOffAllPanels();

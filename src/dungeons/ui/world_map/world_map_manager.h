@@ -23,7 +23,6 @@ class WorldMapManager : public Singleton<WorldMapManager> {
   void TurnOffWorldMapCaravan();
   /// The light follows over the next ten seconds, then stays where it got to, so a map at rest is not redrawn.
   void ChangeToTimeOfDay(TimeOfDay timeOfDay);
-  TimeOfDay GetTimeOfDay() const { return currentTimeOfDay_; }
 
  private:
   void OnStart() override;

@@ -19,7 +19,6 @@ class Camera : public Component, public Roster<Camera> {
   AnimatedProperty Animated(std::string_view name) override;
 
   /// Top to bottom, in degrees.
-  float FieldOfView() const { return fieldOfView_; }
   void SetFieldOfView(float degrees);
 
   const Color& Background() const { return background_; }
@@ -38,7 +37,6 @@ class Camera : public Component, public Roster<Camera> {
   /// The pixels that one unit covers at a distance of one.
   float FocalLength(Vec2 screenSize) const;
 
-  float Near() const { return near_; }
   float Far() const { return far_; }
   /// The distances at which the fog begins and hides everything; there is none unless the second is the larger.
   Vec2 FogRange() const { return fog_; }

@@ -30,7 +30,6 @@ class GodAbilityIcon : public Singleton<GodAbilityIcon> {
   void UpdateBar();
   void ResetBar();
 
-  bool IsGodAbilitySetUp() const { return godAbilitySet_ != nullptr; }
   bool IsUsingAbility() const { return static_cast<bool>(currentAnimation_); }
   /// Empty without an ability.
   std::string_view GetGodIDOnAbility() const;

@@ -25,7 +25,6 @@ class TavernMenuButton : public Component {
   /// Null leaves the seat empty.
   void Seat(CharacterPtr candidate) { candidate_ = std::move(candidate); }
   void UpdateButton();
-  const CharacterPtr& GetCharacterOnButton() const { return candidate_; }
   int GetCost() const;
   void ButtonPress();
   /// The caller has checked the roster's room and taken the price.

@@ -63,7 +63,6 @@ class InventoryMenu : public Component {
   void SetUpInventoryMenuWithFilter(std::string_view inventoryName, InventoryMode mode,
                                     InventoryBottomNumberDisplayMode bottomNumber, bool showEP,
                                     const LootFilterOptions& filter, Inventory& items, Inventory& opposite);
-  bool IsUsingItemFilter() const { return currentFilter_ != nullptr; }
 
   /// Makes the cells anew, keeping the page while it exists.
   void Rebuild();

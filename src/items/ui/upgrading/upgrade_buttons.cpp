@@ -30,7 +30,7 @@ void UpgradeEquipmentButton::UpdateButton(const UpgradeQuote& quote) {
   ShowUpgradeCost(*cost_, quote);
 }
 
-void UpgradeEquipmentButton::SetName(std::string upgradeName) { upgradeText_->SetText(std::move(upgradeName)); }
+void UpgradeEquipmentButton::SetName(std::string_view upgradeName) { upgradeText_->SetText(upgradeName); }
 
 void UpgradingEquipmentMenuEquipButton::ButtonPress() {
   MenuManager::Instance->upgradingEquipmentMenu->SetNewEquip(GetItemOnButton());

@@ -18,7 +18,7 @@ class UpgradeEquipmentButton : public Component {
  public:
   void Bind(Binder& bind) override;
   void UpdateButton(const UpgradeQuote& quote);
-  void SetName(std::string upgradeName);
+  void SetName(std::string_view upgradeName);
 
  private:
   Ref<Image> buttonImage_;
