@@ -30,7 +30,7 @@ struct DescriptionTexts {
   static std::string GetEquipDescription(const EquipItemObject& equip, InventoryMode mode);
   /// Such as "Axe, Weapon".
   static std::string GetEquipKind(const EquipItemObject& equip);
-  /// What the description says below the piece's name and kind, line by line, without its price.
+  /// What the description says below the piece's name and kind, line by line, ending with what it sells for.
   static std::vector<EquipFact> GetEquipFacts(const EquipItemObject& equip);
   /// The same layout, with question marks for all that a gamble hides.
   static std::string GetGambleEquipDescription(const EquipItemObject& equip);

@@ -127,6 +127,8 @@ std::vector<EquipFact> DescriptionTexts::GetEquipFacts(const EquipItemObject& eq
     facts.push_back({fmt::format("<color=lightblue>{}</color>", bonus.GetStatInfo().GetName()),
                      fmt::format("<color=lightblue>{}</color>", BonusAmount(equip, bonus)), true});
   }
+  facts.push_back({Localize("DescriptionMenuItemFactValue"),
+                   fmt::format("<color=yellow>{} Vt</color>", GetValueOfItem(equip, InventoryMode::Sell))});
   return facts;
 }
 
