@@ -4,7 +4,10 @@
 #include "dungeons/run/run_shorthands.h"
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "engine/core/strings.h"
+#include "engine/render/text/rich_text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
@@ -139,6 +142,28 @@ TEST_F(DungeonScreensTest, ResultsCountOnceAndLeadToTheCreditsOnce) {
     Play("menu RosterMenu\nmenu DungeonResultsMenu\nwait 0.5\nkey Escape");
     EXPECT_EQ(Save().guildDataTotalDungeonRuns, runsBefore + 1);
     EXPECT_EQ(CurrentMenu(), next);
+  }
+}
+
+TEST_F(DungeonScreensTest, ResultsShowEachTotalBesideItsName) {
+  Prepare("dungeon1");
+  Preparation().ButtonGoToDungeon();
+  Dungeons().EndDungeon(false, false);
+  ExpeditionData& report = RunReport();
+  report.successes = 3;
+  report.fails = 2;
+  report.dungeonMasteryGained = 716;
+  report.currencyGained = 1127;
+  report.totalSeconds = 403;
+  Play("menu DungeonResultsMenu");
+  const std::pair<const char*, std::string> rows[] = {
+      {"successesText", "3"},   {"failuresText", "2"},
+      {"masteryText", "716"},   {"monstersText", std::to_string(report.GetTotalMonstersKilled())},
+      {"valtsText", "1127"},    {"itemsText", std::to_string(report.itemsGained.size())},
+      {"timeText", "00:06:43"},
+  };
+  for (const auto& [name, figure] : rows) {
+    EXPECT_EQ(StripRichText(FindObject(Concat("results/", name)).Require<Label>().Text()), figure) << name;
   }
 }
 

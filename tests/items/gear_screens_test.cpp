@@ -1,7 +1,10 @@
 #include "characters/character.h"
 #include "characters/definitions/stat_database.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "guild/guild_manager.h"
 #include "items/equip_best.h"
@@ -136,19 +139,25 @@ TEST_F(GearScreensTest, AChosenStatIsTestedAgainstItsWholePriceAndThePanelDoesNo
   Play("menu HomeMenu\nmenu UpgradeEquipmentMenu\nexpect hidden chooseSpecificModPanel");
 }
 
-TEST_F(GearScreensTest, TheOverlayLightsOnlyTheBonusLinesThatChanged) {
+TEST_F(GearScreensTest, TheAnvilListsThePiecesFactsAndLightsOnlyTheBonusesThatChanged) {
   const EquipPtr sword = Sword({{"meleeattack", 1}, {"lifesteal", 1}});
-  const auto litLines = [&](std::optional<int> bonus) {
-    const std::string overlay = UpgradingEquipmentMenu::GetEquipDescriptionBonus(*sword, bonus);
-    std::vector<std::string> lit;
-    for (size_t at = overlay.find("#FF>"); at != std::string::npos; at = overlay.find("#FF>", at + 1)) {
-      lit.push_back(overlay.substr(at, overlay.find('\n', at) - at));
+  LayOnAnvil(sword);
+  const auto lit = [&] {
+    std::vector<std::string> names;
+    for (Object* line : FindObjects("forge/pieceFacts")) {
+      if (line->Find("factGlow")->Require<Animator>().CurrentState() != "upgrade") continue;
+      names.push_back(StripRichText(line->Find("factName")->Require<Label>().Text()));
     }
-    return lit;
+    return names;
   };
-  EXPECT_EQ(litLines(std::nullopt).size(), 2u);
-  ASSERT_EQ(litLines(1).size(), 1u);
-  EXPECT_TRUE(litLines(1)[0].ends_with(StatDatabase::Instance->GetStat("lifesteal")->GetName()));
+  EXPECT_EQ(FindObject("forge/pieceNameText").Require<Label>().Text(), sword->GetDisplayName());
+  EXPECT_TRUE(lit().empty());
+
+  Press("forge/reroll[1]");
+  ASSERT_EQ(lit().size(), 1u);
+  EXPECT_EQ(lit()[0], sword->bonusStatsOnEquip[1].GetStatInfo().GetName()) << "the second bonus, drawn anew";
+  Press("forge/rerollAll");
+  EXPECT_EQ(lit().size(), 2u);
 }
 
 }  // namespace

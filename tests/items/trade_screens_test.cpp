@@ -61,6 +61,18 @@ TEST_F(TradeScreensTest, TheGridMeetsItsSidesAndKeepsItsPlaceWhenTheWindowNarrow
   EXPECT_EQ(TextOf("storehouse/pageText"), fmt::format("{}/{}", firstShown / narrow + 1, (300 + narrow - 1) / narrow));
 }
 
+TEST_F(TradeScreensTest, TheMaterialsMeetTheirSidesAtEitherSize) {
+  Open(MenuId::kInventoryMenu);
+  Press("storehouse/viewMaterialsButtonImage");
+  for (const char* size : {"1280x720", "800x600"}) {
+    Play(fmt::format("size {}\nwait 0.1", size));
+    const Rect cells = FindObject("materialInventoryPanel/cells").Require<Widget>().ScreenRect();
+    const Rect last = FindObjects("materialInventoryPanel/inventoryButtons").back()->Require<Widget>().ScreenRect();
+    EXPECT_NEAR(last.max.x, cells.max.x, 1) << size;
+    EXPECT_NEAR(last.max.y, cells.max.y, 1) << size;
+  }
+}
+
 TEST_F(TradeScreensTest, TheCapacityBarIsFullWithoutAStorehouse) {
   Store().itemInventory.clear();
   Store().inventoryMax = 0;

@@ -17,14 +17,7 @@
 namespace qm {
 namespace {
 
-void AddKind(TextLines& lines, const EquipItemObject& equip) {
-  const std::string type = equip.GetEquipTypeName();
-  if (type.empty()) {
-    lines.Add("{}", equip.GetEquipSlotName());
-  } else {
-    lines.Add("{}", Localize("DescriptionMenuItemInfoKind", {{"x1", type}, {"x2", equip.GetEquipSlotName()}}));
-  }
-}
+void AddKind(TextLines& lines, const EquipItemObject& equip) { lines.Add("{}", DescriptionTexts::GetEquipKind(equip)); }
 
 void AddFact(TextLines& lines, std::string_view name, std::string_view value) {
   lines.Add("<color=#ADADAD>{} </color>{}", name, value);
@@ -42,24 +35,32 @@ std::string BaseStatValue(const EquipItemObject& equip, const StatInfo& stat) {
   return FormatNumber(amount, stat.statDisplayType == StatDisplayType::Float ? "0.0" : "0");
 }
 
+/// Red while the member on show does not meet the piece's skill requirements.
+std::string_view RequirementColor(const EquipItemObject& equip, bool hideLevel) {
+  const CharacterPtr& wearer = MenuManager::Instance->currentCharacter;
+  return hideLevel || !wearer || equip.MeetsRequirementsToEquip(*wearer) ? "white" : "red";
+}
+
 void AddSkillRequirements(TextLines& lines, const EquipItemObject& equip, bool hideLevel) {
   if (!equip.CheckIfHasSkillRequirements()) return;
-  const CharacterPtr& wearer = MenuManager::Instance->currentCharacter;
-  const bool met = hideLevel || !wearer || equip.MeetsRequirementsToEquip(*wearer);
-  lines.Add("<color={}>{} {}</color>", met ? "white" : "red", Localize("DescriptionMenuItemInfoRequires"),
+  lines.Add("<color={}>{} {}</color>", RequirementColor(equip, hideLevel), Localize("DescriptionMenuItemInfoRequires"),
             equip.GetRequiredSkillsForEquipInfo(hideLevel));
 }
 
-void AddBonusStat(TextLines& lines, const EquipItemObject& equip, const StatBonusOnItem& bonus) {
+/// The amount of a bonus as it stands before the stat's name, such as "+2.6%"; empty for a stat shown without one.
+std::string BonusAmount(const EquipItemObject& equip, const StatBonusOnItem& bonus) {
   const StatInfo& stat = bonus.GetStatInfo();
+  if (!stat.showNumber) return "";
   const bool percent = stat.statDisplayType == StatDisplayType::Percent;
-  std::string number;
-  if (stat.showNumber) {
-    const float amount = bonus.GetStatAmount(equip);
-    number = percent ? FormatNumber(amount * 100, "0.0") : FormatNumber(amount, "0");
-    if (SaveFile::Instance->seeBonusStatRangesOption) number += bonus.GetStatRange(equip);
-  }
-  lines.Add("<color=lightblue>{}{}{} {}</color>", stat.showPlus ? "+" : "", number, percent ? "%" : "", stat.GetName());
+  const float amount = bonus.GetStatAmount(equip);
+  std::string number = percent ? FormatNumber(amount * 100, "0.0") : FormatNumber(amount, "0");
+  if (SaveFile::Instance->seeBonusStatRangesOption) number += bonus.GetStatRange(equip);
+  return Concat(stat.showPlus ? "+" : "", number, percent ? "%" : "");
+}
+
+void AddBonusStat(TextLines& lines, const EquipItemObject& equip, const StatBonusOnItem& bonus) {
+  const std::string amount = BonusAmount(equip, bonus);
+  lines.Add("<color=lightblue>{}{}{}</color>", amount, amount.empty() ? "" : " ", bonus.GetStatInfo().GetName());
 }
 
 }  // namespace
@@ -89,6 +90,46 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
   for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) AddBonusStat(lines, equip, bonus);
   if (mode != InventoryMode::UpgradeEquip) lines.Add("<color=yellow>{} Vt</color>", GetValueOfItem(equip, mode));
   return lines.Take();
+}
+
+std::string DescriptionTexts::GetEquipKind(const EquipItemObject& equip) {
+  const std::string type = equip.GetEquipTypeName();
+  if (type.empty()) return equip.GetEquipSlotName();
+  return Localize("DescriptionMenuItemInfoKind", {{"x1", type}, {"x2", equip.GetEquipSlotName()}});
+}
+
+std::vector<EquipFact> DescriptionTexts::GetEquipFacts(const EquipItemObject& equip) {
+  const EquipRarity& rarity =
+      equip.IsUniqueLegendary() ? *EquipMaker::Instance->uniqueLegendaryRarity : equip.GetRarity();
+  std::vector<EquipFact> facts = {
+      {Localize("DescriptionMenuItemFactTier"), std::to_string(equip.GetTier())},
+      {Localize("DescriptionMenuItemFactRarity"), rarity.rarityColorTag + rarity.GetName() + "</color>"},
+  };
+  if (equip.GetEquipSlot() == EquipSlot::Utility) {
+    const int effectiveness = equip.GetUtilityItemEffectiveness();
+    facts.push_back({fmt::format("<color=grey>{}</color>", equip.GetUseCondition()), ""});
+    facts.push_back(
+        {fmt::format("<color=green>{}</color>", equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2)),
+         ""});
+  }
+  for (const UniqueLegendaryEffect* effect : equip.GetUniqueLegendaryEffects()) {
+    facts.push_back({fmt::format("<color=orange>{}</color>", effect->GetDisplay(equip.GetTier())), ""});
+  }
+  for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
+    if (row.stat->displayInItemDescriptions) facts.push_back({row.stat->GetName(), BaseStatValue(equip, *row.stat)});
+  }
+  if (equip.CheckIfHasSkillRequirements()) {
+    facts.push_back({Localize("DescriptionMenuItemInfoRequires"),
+                     fmt::format("<color={}>{}</color>", RequirementColor(equip, false),
+                                 equip.GetRequiredSkillsForEquipInfo(false))});
+  }
+  for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) {
+    facts.push_back({fmt::format("<color=lightblue>{}</color>", bonus.GetStatInfo().GetName()),
+                     fmt::format("<color=lightblue>{}</color>", BonusAmount(equip, bonus)), true});
+  }
+  facts.push_back({Localize("DescriptionMenuItemFactValue"),
+                   fmt::format("<color=yellow>{} Vt</color>", GetValueOfItem(equip, InventoryMode::Sell))});
+  return facts;
 }
 
 std::string DescriptionTexts::GetGambleEquipDescription(const EquipItemObject& equip) {

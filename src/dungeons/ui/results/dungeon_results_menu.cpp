@@ -35,24 +35,9 @@ std::string GetTextColor(int64_t number, std::string_view colorString) {
   return fmt::format("<color={}>{}</color>", number > 0 ? colorString : "grey", number);
 }
 
-std::string DescribeResults(const ExpeditionData& report) {
-  const std::pair<std::string_view, std::string> blocks[] = {
-      {"DungeonResultsMenuDungeonSuccessesResult", GetTextColor(report.successes, "green")},
-      {"DungeonResultsMenuDungeonFailuresResult", GetTextColor(report.fails, "red")},
-      {"DungeonResultsMenuDungeonMasteryResult", GetTextColor(report.dungeonMasteryGained, "green")},
-      {"DungeonResultsMenuMonstersDefeatedResult", GetTextColor(report.GetTotalMonstersKilled(), "green")},
-      {"DungeonResultsMenuItemsAquiredResult", GetTextColor(Count(report.itemsGained), "green")},
-      {"DungeonResultsMenuCurrencyAquiredResult", GetTextColor(report.currencyGained, "green")},
-      {"DungeonResultsMenuTotalTimeResult",
-       "<color=green>" + ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, report.totalSeconds) +
-           "</color>"},
-  };
-  std::string text;
-  for (const auto& [caption, value] : blocks) {
-    text += fmt::format("{}{}\n<size=140%><b>{}</b></size>", text.empty() ? "" : "\n", Localize(caption), value);
-  }
-  return text;
-}
+// The names of the left column's figures, in the order that `ShowTotals` fills them.
+constexpr std::string_view kTotalNames[] = {"successesText", "failuresText", "masteryText", "monstersText",
+                                            "itemsText",     "valtsText",    "timeText"};
 
 void AddToLifetimeStatistics(const ExpeditionData& report, int levelUps) {
   GuildManager& guild = *GuildManager::Instance;
@@ -88,7 +73,7 @@ void AddToLifetimeStatistics(const ExpeditionData& report, int levelUps) {
 void DungeonResultsMenu::Bind(Binder& bind) {
   bind.Own(badge_);
   bind.Field("dungeonLevelUpsText", dungeonLevelUpsText_);
-  bind.Field("statsText", statsText_);
+  for (int total = 0; total < Count(totals_); ++total) bind.Field(kTotalNames[total], totals_[total]);
   bind.Field("sectionButtonImages", sectionButtonImages_);
   bind.Field("sectionPanels", sectionPanels_);
   bind.Field("characterCards", characterCards_);
@@ -133,12 +118,27 @@ void DungeonResultsMenu::SetUpMenu() {
       std::max(DungeonManager::Instance->GetDungeonLevel(report.dungeonID) - report.dungeonLevelBefore, 0);
   dungeonLevelUpsText_->SetText(
       levelUps > 0 ? fmt::format("{} +{}", Localize("DungeonResultsMenuMasteryLevelUp"), levelUps) : "");
-  statsText_->SetText(DescribeResults(report));
+  ShowTotals(report);
   // The player can come back here from a screen that the overview led to.
   if (!std::exchange(report.isInLifetimeStatistics, true)) AddToLifetimeStatistics(report, levelUps);
   ShowFindings(report);
   CheckForAchievements(report);
   UpdateMenu();
+}
+
+void DungeonResultsMenu::ShowTotals(const ExpeditionData& report) {
+  const std::string figures[] = {
+      GetTextColor(report.successes, "green"),
+      GetTextColor(report.fails, "red"),
+      GetTextColor(report.dungeonMasteryGained, "green"),
+      GetTextColor(report.GetTotalMonstersKilled(), "green"),
+      GetTextColor(Count(report.itemsGained), "green"),
+      GetTextColor(report.currencyGained, "green"),
+      "<color=green>" + ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, report.totalSeconds) +
+          "</color>",
+  };
+  static_assert(std::size(figures) == std::size(kTotalNames));
+  for (int total = 0; total < Count(totals_); ++total) totals_[total]->SetText(figures[total]);
 }
 
 void DungeonResultsMenu::ShowFindings(const ExpeditionData& report) {

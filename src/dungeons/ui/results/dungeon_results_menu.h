@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "frame/main_menu.h"
@@ -41,13 +42,16 @@ class DungeonResultsMenu : public MainMenu {
   static void CheckForAchievements(const ExpeditionData& report);
 
  private:
+  void ShowTotals(const ExpeditionData& report);
   void ShowFindings(const ExpeditionData& report);
   void UpdatePartyPage(const ExpeditionData& report);
   void UpdateLogPage(const ExpeditionData& report);
 
   Inventory loot_;
   Ref<DungeonBadge> badge_;
-  Ref<Label> dungeonLevelUpsText_, statsText_, dungeonLogText_;
+  Ref<Label> dungeonLevelUpsText_, dungeonLogText_;
+  /// Visits completed and lost, mastery, monsters, items, valts and the time taken.
+  std::array<Ref<Label>, 7> totals_;
   Ref<TabRow> sectionButtonImages_;
   std::vector<Ref<Object>> sectionPanels_;
   std::vector<Ref<ResultsMenuCharacterCard>> characterCards_;  // one party's

@@ -1,10 +1,8 @@
 #include "items/ui/grid/inventory_menu.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/lists.h"
-#include "engine/render/view_changes.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -41,8 +39,7 @@ void InventoryMenu::Bind(Binder& bind) {
 void InventoryMenu::OnWake() {
   if (rows_ < 1 || Count(inventoryButtons_) % rows_ != 0) throw Error("the cells do not fill {} rows", rows_);
   shownColumns_ = Count(inventoryButtons_) / rows_;
-  // The columns that fit are chosen for square cells, which then stretch a little either way to meet the sides.
-  if (fillsWidth_) cells_->SetCellAspect(0);
+  if (fillsWidth_) squareCells_.Start(*cells_, rows_, cellGap_, shownColumns_);
   InventoryMenuManager::Instance->Register(*this);
 }
 
@@ -50,29 +47,14 @@ void InventoryMenu::OnFrame() {
   if (AutoUpdate && inventory && inventory->GetTotalAmountOfItems() != lastItems_) Rebuild();
 }
 
-void InventoryMenu::OnShown() {
-  if (fillsWidth_) FitColumns();
-}
+void InventoryMenu::OnShown() { FitColumns(true); }
 
-void InventoryMenu::OnLateFrame() {
-  if (!fillsWidth_) return;
-  if (layoutSeen_ == ViewChanges::layout) return;
-  layoutSeen_ = ViewChanges::layout;
-  FitColumns();
-}
+void InventoryMenu::OnLateFrame() { FitColumns(false); }
 
-void InventoryMenu::FitColumns() {
-  cells_->ScreenRect();  // lays the screen out, so that the room is that of this frame
-  const Vec2 room = cells_->Size();
-  if (room.x <= 0 || room.y <= 0) return;
-  const float side = (room.y + cellGap_) / static_cast<float>(rows_) - cellGap_;
-  const int fitting = static_cast<int>(std::lround((room.x + cellGap_) / std::max(side + cellGap_, 1.0f)));
-  const int columns = std::clamp(fitting, 1, Count(inventoryButtons_) / rows_);
-  if (columns == shownColumns_) return;
-
+void InventoryMenu::FitColumns(bool always) {
+  if (!fillsWidth_ || !squareCells_.Refit(always)) return;
   const int firstShown = page_ * PageSize();
-  shownColumns_ = columns;
-  cells_->SetColumns(columns);
+  shownColumns_ = squareCells_.Columns();
   for (int button = 0; button < Count(inventoryButtons_); ++button) {
     inventoryButtons_[button]->Owner().SetActive(button < PageSize());
   }

@@ -9,6 +9,7 @@
 #include "items/item_fwd.h"
 #include "items/item_prices.h"
 #include "items/item_types.h"
+#include "items/ui/grid/square_cells.h"
 
 namespace qm {
 
@@ -100,7 +101,7 @@ class InventoryMenu : public Component {
   void OnLateFrame() override;
 
   /// A grid that fills its width shows as many columns of square cells as its height allows.
-  void FitColumns();
+  void FitColumns(bool always);
   int PageSize() const { return shownColumns_ * rows_; }
   void SetUp(std::string_view inventoryName, InventoryMode mode, InventoryBottomNumberDisplayMode bottomNumber,
              bool showEP, Inventory& items);
@@ -120,7 +121,7 @@ class InventoryMenu : public Component {
   /// In layout units.
   float cellGap_ = 0;
   int shownColumns_ = 0;
-  std::uint64_t layoutSeen_ = 0;
+  SquareCells squareCells_;
   Ref<Label> inventoryTitleText_;
   Ref<Label> inventoryCurrencyText_;
   Ref<Label> currentPageText_;

@@ -1,9 +1,12 @@
 #include "items/ui/materials/materials_inventory_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/lists.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "frame/ui/pager.h"
 #include "items/item_database.h"
 #include "items/item_info.h"
@@ -27,8 +30,30 @@ void MaterialsInventoryButton::UpdateButton(const ItemInfo* item, int amount) {
 void MaterialsInventoryPanel::Bind(Binder& bind) {
   bind.Field("inventoryButtons", inventoryButtons_);
   bind.Field("pageText", pageText_);
+  bind.Field("cells", cells_);
+  bind.Field("rows", rows_);
+  bind.Field("cellGap", cellGap_);
   bind.Handler("ButtonPageNext", &MaterialsInventoryPanel::ButtonPageNext);
   bind.Handler("ButtonPageBack", &MaterialsInventoryPanel::ButtonPageBack);
+}
+
+void MaterialsInventoryPanel::OnWake() {
+  if (rows_ < 1 || Count(inventoryButtons_) % rows_ != 0) throw Error("the materials do not fill {} rows", rows_);
+  squareCells_.Start(*cells_, rows_, cellGap_, Count(inventoryButtons_) / rows_);
+}
+
+void MaterialsInventoryPanel::OnShown() { FitColumns(true); }
+
+void MaterialsInventoryPanel::OnLateFrame() { FitColumns(false); }
+
+void MaterialsInventoryPanel::FitColumns(bool always) {
+  if (!squareCells_.Refit(always)) return;
+  const int firstShown = page_ * PageSize();
+  for (int button = 0; button < Count(inventoryButtons_); ++button) {
+    inventoryButtons_[button]->Owner().SetActive(button < PageSize());
+  }
+  page_ = firstShown / PageSize();
+  UpdateMenu();
 }
 
 void MaterialsInventoryPanel::TurnOnMenu() {
@@ -41,9 +66,10 @@ void MaterialsInventoryPanel::UpdateMenu() {
   const Inventory& inventory = SaveFile::Instance->inventory;
   std::vector<const ItemInfo*> held = ItemDatabase::Instance->itemDatabaseList;
   std::erase_if(held, [&](const ItemInfo* item) { return inventory.GetTotalAmountOfMaterial(item->itemID) <= 0; });
-  totalPages_ = Pager::PageCount(Count(held), Count(inventoryButtons_));
-  for (int button = 0; button < Count(inventoryButtons_); ++button) {
-    const int place = page_ * Count(inventoryButtons_) + button;
+  totalPages_ = Pager::PageCount(Count(held), PageSize());
+  page_ = std::min(page_, totalPages_ - 1);
+  for (int button = 0; button < PageSize(); ++button) {
+    const int place = page_ * PageSize() + button;
     const ItemInfo* material = HasIndex(held, place) ? held[place] : nullptr;
     inventoryButtons_[button]->UpdateButton(material,
                                             material ? inventory.GetTotalAmountOfMaterial(material->itemID) : 0);

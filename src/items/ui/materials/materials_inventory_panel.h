@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "items/ui/grid/square_cells.h"
 
 namespace qm {
 
 class Image;
 class Label;
 class MaterialCostIconButton;
+class Widget;
 struct ItemInfo;
 
 /// One material with its count. It describes the material through the `MaterialCostIconButton` beside it.
@@ -24,7 +26,8 @@ class MaterialsInventoryButton : public Component {
   Ref<Label> itemQuantityText_;
 };
 
-/// Pages through the materials that the guild holds. The scene template is `<materialsPanel>`.
+/// Pages through the materials that the guild holds, in as many columns of square cells as its room holds. The scene
+/// template is `<materialsPanel>`.
 class MaterialsInventoryPanel : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -37,10 +40,21 @@ class MaterialsInventoryPanel : public Component {
   void ButtonPageBack() { TurnPage(-1); }
 
  private:
+  void OnWake() override;
+  void OnShown() override;
+  void OnLateFrame() override;
+
+  void FitColumns(bool always);
+  int PageSize() const { return squareCells_.Columns() * rows_; }
   void TurnPage(int step);
 
   std::vector<Ref<MaterialsInventoryButton>> inventoryButtons_;
   Ref<Label> pageText_;
+  Ref<Widget> cells_;
+  int rows_ = 1;
+  /// In layout units.
+  float cellGap_ = 0;
+  SquareCells squareCells_;
   int page_ = 0;
   int totalPages_ = 1;
 };

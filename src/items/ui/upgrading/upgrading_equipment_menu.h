@@ -6,6 +6,7 @@
 
 #include "characters/ui/member_menu.h"
 #include "items/equip_upgrades.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 
@@ -32,12 +33,11 @@ class UpgradingEquipmentMenu : public MemberMenu {
   void UpdateMenu();
   void SetNewEquip(EquipPtr newEquip);
 
-  /// The piece's description with all but one bonus line, or all but the bonus lines, made invisible.
-  static std::string GetEquipDescriptionBonus(const EquipItemObject& equip, std::optional<int> onlyBonus);
-
  private:
   void BindHandlers(Binder& bind);
   void UpdateSlots();
+  /// The piece on the anvil: its name, its kind and a line for each of its facts.
+  void ShowFacts(const EquipItemObject& equip);
   void UpdateActions();
   void UpdateSpecificModsPanel();
   void ButtonOpenInventoryPanel();
@@ -59,9 +59,12 @@ class UpgradingEquipmentMenu : public MemberMenu {
   Ref<Object> anvil_;
   Ref<ItemDisplay> itemDisplay_;
   Ref<Animator> itemDisplayAnimator_;
-  Ref<Label> equipmentInfoText_;
-  Ref<Label> equipmentInfoUpgradeText_;
-  Ref<Animator> equipmentInfoUpgradeAnimator_;
+  Ref<Label> pieceNameText_, pieceKindText_;
+  std::vector<Ref<Object>> pieceFacts_;
+  std::vector<Ref<Label>> factNames_, factValues_;
+  /// Lights a line when an improvement changes it.
+  std::vector<Ref<Animator>> factGlows_;
+  std::vector<EquipFact> shownFacts_;
   Ref<Animator> perfectRollPopup_;
 
   /// In the order of MainUpgrade.

@@ -37,19 +37,6 @@ bool PayForUpgrade(const UpgradeQuote& quote) {
   return true;
 }
 
-/// Keeps the tags that change the size of the letters, so that the line takes the same room.
-std::string WithoutColorTags(std::string_view line) {
-  std::string plain(line);
-  for (const std::string_view tag : {"<color", "</color", "<alpha"}) {
-    for (size_t start = plain.find(tag); start != std::string::npos; start = plain.find(tag, start)) {
-      const size_t end = plain.find('>', start);
-      if (end == std::string::npos) break;
-      plain.erase(start, end - start + 1);
-    }
-  }
-  return plain;
-}
-
 }  // namespace
 
 void UpgradingEquipmentMenu::ButtonUpgrade(MainUpgrade upgrade) {
@@ -70,7 +57,6 @@ void UpgradingEquipmentMenu::ButtonUpgrade(MainUpgrade upgrade) {
     case MainUpgrade::RerollAll:
       return RerollAllRolls();
   }
-  equipmentInfoUpgradeText_->SetText("");
   itemDisplayAnimator_->Play("activate");
   AudioManager::Instance->PlaySound(SoundId::kEquipUpgrade2);
   FinishUpgrade();
@@ -146,8 +132,13 @@ void UpgradingEquipmentMenu::ButtonSpecificModUpgrade(int button) {
 }
 
 void UpgradingEquipmentMenu::FlashBonus(std::optional<int> onlyBonus) {
-  equipmentInfoUpgradeText_->SetText(GetEquipDescriptionBonus(*currentEquipObject_, onlyBonus));
-  equipmentInfoUpgradeAnimator_->Play("upgrade");
+  UpdateMenu();
+  int bonus = 0;
+  for (int line = 0; line < Count(shownFacts_); ++line) {
+    if (!shownFacts_[line].isBonus) continue;
+    if (onlyBonus.value_or(bonus) == bonus) factGlows_[line]->Play("upgrade");
+    ++bonus;
+  }
   AudioManager::Instance->PlaySound(SoundId::kEquipUpgrade1);
 }
 
@@ -155,27 +146,6 @@ void UpgradingEquipmentMenu::FinishUpgrade() {
   GuildManager::Instance->DataAddEquipmentUpgrades(1);
   GuildManager::Instance->UpdateStatsOfAllGuildMembers();
   UpdateMenu();
-}
-
-std::string UpgradingEquipmentMenu::GetEquipDescriptionBonus(const EquipItemObject& equip,
-                                                             std::optional<int> onlyBonus) {
-  // Made from the description itself, so that the two wrap alike in any language. A bonus line ends in its stat's name.
-  std::string description;
-  description = DescriptionMenu::GetEquipDescription(equip, InventoryMode::Sell);
-  std::string overlay;
-  int bonus = 0;
-  for (size_t start = 0; start < description.size();) {
-    const size_t end = std::min(description.find('\n', start), description.size());
-    const std::string line = WithoutColorTags(std::string_view(description).substr(start, end - start));
-    const bool isBonusLine =
-        bonus < Count(equip.bonusStatsOnEquip) &&
-        StripRichText(line).ends_with(" " + equip.bonusStatsOnEquip[bonus].GetStatInfo().GetName());
-    const bool isLit = isBonusLine && onlyBonus.value_or(bonus) == bonus;
-    overlay += Concat(start > 0 ? "\n" : "", isLit ? "<alpha=#FF>" : "<alpha=#00>", line);
-    if (isBonusLine) ++bonus;
-    start = end + 1;
-  }
-  return overlay;
 }
 
 }  // namespace qm
