@@ -57,6 +57,8 @@ class Engine : public Service<Engine> {
   Scene& CurrentScene() { return scene_; }
   /// In the scene list; -1 before the first load.
   int SceneNumber() const { return sceneNumber_; }
+  /// Its name in the scene list; empty before the first load.
+  std::string_view SceneName() const;
 
   /// The scene is replaced between this frame and the next. Throws on a number outside the list.
   void LoadScene(int number);
