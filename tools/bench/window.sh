@@ -15,7 +15,7 @@ trap 'kill "${children[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 # Seconds that the title screen is left alone before it counts as still.
-settle=20
+settle=${SETTLE:-20}
 sample=10
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>/dev/null &
