@@ -65,7 +65,7 @@ void RunFrames(DesktopPlatform& platform, Engine& engine, ScreenPainter& painter
     engine.Step();
     const bool drew = DrawIfChanged(platform, painter);
     if (drew && std::exchange(shownScene, engine.SceneNumber()) != engine.SceneNumber()) {
-      Log::Info("showed the scene {} {:.0f} ms after the game started", engine.SceneName(),
+      Log::Info("showed the scene {} {:.0f} ms after the process started", engine.SceneName(),
                 SecondsSinceProcessStart() * 1000);
     }
 
