@@ -23,8 +23,8 @@ using StreamPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr std::uint32_t kLargestPngSide = 4096;
 /// Large drawings are shared out in bands among this many threads at most.
-constexpr int kMostBands = 4;
-constexpr std::int64_t kPixelsWorthBands = 512 * 512;
+constexpr int kMostBands = 8;
+constexpr std::int64_t kPixelsWorthBands = 256 * 256;
 /// The attributes of the outermost element that a band replaces.
 constexpr const char* kBandedAttributes[] = {" width=", " height=", " viewBox="};
 
