@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -178,6 +182,10 @@ std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) 
   for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, drawBand, band));
   bool drawn = drawBand(0);
   for (std::future<bool>& other : others) drawn &= other.get();
+#ifdef __GLIBC__
+  // Each thread freed its band into a heap of its own, which would otherwise keep the pages.
+  malloc_trim(0);
+#endif
   if (!drawn) return std::nullopt;
   return whole;
 }
