@@ -165,7 +165,7 @@ std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) 
     return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
   }
 
-  // Each band is the same drawing with its view moved down, so its rows come out as those of the whole would.
+  // Each band is the same drawing with its view moved down, so that its rows come out as the whole's would.
   std::optional<Bitmap> whole = Bitmap(columns, rows);
   const auto drawBand = [&](int band) {
     const int top = rows * band / bands;
@@ -186,7 +186,8 @@ std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) 
   // Each thread freed its band into a heap of its own, which would otherwise keep the pages.
   malloc_trim(0);
 #endif
-  if (!drawn) return std::nullopt;
+  // A band that the decoder sized a pixel apart from the rest is drawn again as one piece.
+  if (!drawn) return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
   return whole;
 }
 
