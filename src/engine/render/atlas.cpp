@@ -25,8 +25,12 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height; ++y) {
     std::copy_n(bitmap.pixels.begin() + y * bitmap.width, bitmap.width, &page.bitmap.At(left, shelf.top + y));
   }
-  page.staleTop = page.staleBottom > page.staleTop ? std::min(page.staleTop, shelf.top) : shelf.top;
-  page.staleBottom = std::max(page.staleBottom, shelf.top + bitmap.height);
+  // Only what changed is copied to the graphics card, which on a software renderer is a copy on the processor.
+  const bool wasStale = page.staleBottom > page.staleTop;
+  page.staleLeft = wasStale ? std::min(page.staleLeft, left) : left;
+  page.staleRight = wasStale ? std::max(page.staleRight, left + bitmap.width) : left + bitmap.width;
+  page.staleTop = wasStale ? std::min(page.staleTop, shelf.top) : shelf.top;
+  page.staleBottom = wasStale ? std::max(page.staleBottom, shelf.top + bitmap.height) : shelf.top + bitmap.height;
 
   const Vec2 corner(left, shelf.top);
   const Vec2 size(bitmap.width, bitmap.height);

@@ -41,6 +41,19 @@ TEST_F(Picture, FillsClipsAndStacksWidgets) {
   }
 }
 
+TEST_F(Picture, LettersAddedBetweenPicturesLookAsIfDrawnFirst) {
+  stage.Load(R"(<canvas><label name="label" anchor="top-left" fontSize="40" text="Wavy"/></canvas>)");
+  stage.painter.Capture();
+  // These letters join the atlas after its page has been copied to the card, and only they are copied after it.
+  stage.Named<Label>("label").SetText("Quartz jumps, 1927!");
+  stage.Step();
+  const Bitmap updated = stage.painter.Capture();
+  stage.painter.ReleaseGraphics();
+  const Bitmap whole = stage.painter.Capture();
+  EXPECT_EQ(updated.pixels, whole.pixels);
+  EXPECT_GT(std::ranges::count_if(whole.pixels, [](std::uint32_t pixel) { return pixel != kBlackPixel; }), 1000);
+}
+
 TEST_F(Picture, NearThingsHideFarOnesWhichSinkIntoTheFog) {
   stage.Load(R"(<camera fog="5 10"/>
     <mesh position="-1 0 4" size="1.9 2" color="#ffff00"/>
