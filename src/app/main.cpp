@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <future>
 
 #include "app/game.h"
 #include "app/game_content.h"
@@ -17,9 +18,9 @@ int Stop(const std::exception& error) {
 }
 
 /// Catches its own errors, so that they are logged while the platform still keeps the log file.
-int Play(DesktopPlatform& platform) {
+int Play(DesktopPlatform& platform, std::future<const EngineContent*>& content) {
   try {
-    Game game(platform, GameContent());
+    Game game(platform, *content.get());
     RunFrames(platform, game.GetEngine(), game.Painter());
     game.Close();
     return EXIT_SUCCESS;
@@ -32,9 +33,11 @@ int Play(DesktopPlatform& platform) {
 }  // namespace qm
 
 int main() {
+  // The content is read while the window and the speakers open, which take about as long.
+  std::future<const qm::EngineContent*> content = std::async(std::launch::async, [] { return &qm::GameContent(); });
   try {
     qm::DesktopPlatform platform("Quillmere", qm::ContentFolder() / "art/ui/app_icon.svg");
-    return qm::Play(platform);
+    return qm::Play(platform, content);
   } catch (const std::exception& error) {
     return qm::Stop(error);
   }

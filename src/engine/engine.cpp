@@ -36,6 +36,10 @@ void Engine::Step() {
   scene_.Step();
 }
 
+std::string_view Engine::SceneName() const {
+  return HasIndex(content_.sceneList, sceneNumber_) ? std::string_view(content_.sceneList[sceneNumber_]) : "";
+}
+
 void Engine::LoadScene(int number) {
   LoadSceneInBackground(number);
   AllowActivation();
@@ -58,7 +62,7 @@ void Engine::AdvanceLoad() {
     load_->progress = kHeldProgress;
     return;
   }
-  load_.reset();
+  sceneNumber_ = std::exchange(load_, std::nullopt)->number;
   scene_.Load(name);
   Log::Info("loaded the scene {}", name);
 }

@@ -55,6 +55,10 @@ class Engine : public Service<Engine> {
   void Step();
 
   Scene& CurrentScene() { return scene_; }
+  /// In the scene list; -1 before the first load.
+  int SceneNumber() const { return sceneNumber_; }
+  /// Its name in the scene list; empty before the first load.
+  std::string_view SceneName() const;
 
   /// The scene is replaced between this frame and the next. Throws on a number outside the list.
   void LoadScene(int number);
@@ -85,6 +89,7 @@ class Engine : public Service<Engine> {
   SaveStore store_;
   Input input_;
   std::optional<SceneLoad> load_;
+  int sceneNumber_ = -1;
   /// Last, so that components still find every service while they are destroyed.
   Scene scene_;
 };

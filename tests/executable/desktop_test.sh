@@ -37,9 +37,20 @@ expect_refusal() {
   tail -n 1 refusal.err | grep -Eq "$2" || fail "it did not say: $2"
 }
 
+# Installs the game as a desktop would find it, and starts it the way the desktop entry says.
 install_game() {
-  cmake --install "$build" --prefix "$scratch/installed" >/dev/null
-  game=$scratch/installed/bin/quillmere
+  local prefix=$scratch/installed size
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  local entry=$prefix/share/applications/quillmere.desktop
+  [[ $(sed -n 1p "$entry") == "[Desktop Entry]" ]] || fail "the desktop entry does not start as one"
+  grep -qx "Icon=quillmere" "$entry" || fail "the desktop entry names no icon"
+  for size in 16 32 48 256; do
+    # A PNG file gives its width and height as big-endian numbers from its 17th byte.
+    [[ $(od -An -tx1 -j16 -N8 "$prefix/share/icons/hicolor/${size}x$size/apps/quillmere.png" | tr -d ' \n') == \
+      $(printf '%08x%08x' "$size" "$size") ]] || fail "there is no icon of $size pixels"
+  done
+  game=$(sed -n 's/^Exec=//p' "$entry")
+  [[ $game == "$prefix/bin/quillmere" ]] || fail "the desktop entry starts $game"
 }
 
 StartsAndClosesFromItsWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -29,7 +30,7 @@ class Atlas {
   Shelf& ShelfFor(int width, int height);
 
   std::vector<Shelf> shelves_;
-  int pageCount_ = 0;
+  std::int64_t pagePixels_ = 0;
 };
 
 }  // namespace qm

@@ -3,8 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -16,6 +26,11 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using StreamPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr std::uint32_t kLargestPngSide = 4096;
+/// Large drawings are shared out in bands among this many threads at most.
+constexpr int kMostBands = 8;
+constexpr std::int64_t kPixelsWorthBands = 256 * 256;
+/// The attributes of the outermost element that a band replaces.
+constexpr const char* kBandedAttributes[] = {" width=", " height=", " viewBox="};
 
 StreamPtr OpenBytes(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
@@ -63,6 +78,50 @@ std::vector<float> NumbersOfAttribute(std::string_view tag, std::string_view nam
   return numbers;
 }
 
+struct SvgRoot {
+  /// Where the root's attributes start and end.
+  std::size_t attributesStart = 0;
+  std::size_t attributesEnd = 0;
+  Vec2 size{0};
+  Rect view;
+};
+
+/// The outermost element, when it gives its size and view box plainly.
+std::optional<SvgRoot> ReadSvgRoot(std::string_view svg) {
+  const std::size_t start = svg.find("<svg");
+  const std::size_t end = start == std::string_view::npos ? start : svg.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = svg.substr(start, end - start);
+  const auto width = NumbersOfAttribute(tag, "width=");
+  const auto height = NumbersOfAttribute(tag, "height=");
+  const auto box = NumbersOfAttribute(tag, "viewBox=");
+  const bool isPlain =
+      std::ranges::all_of(kBandedAttributes,
+                          [tag](const char* name) { return tag.find(name) != std::string_view::npos; }) &&
+      tag.find("preserveAspectRatio") == std::string_view::npos;
+  if (!isPlain || width.size() != 1 || height.size() != 1 || box.size() != 4 || width[0] <= 0 || height[0] <= 0 ||
+      box[2] <= 0 || box[3] <= 0) {
+    return std::nullopt;
+  }
+  return SvgRoot{start + 4, end, {width[0], height[0]}, {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}}};
+}
+
+/// The drawing cut to the rows from `top` down by `height`, both in the units of its size.
+std::string BandOf(std::string_view svg, const SvgRoot& root, float top, float height) {
+  const float unitsPerView = root.view.Size().y / root.size.y;
+  std::string attributes(svg.substr(root.attributesStart, root.attributesEnd - root.attributesStart));
+  for (const char* name : kBandedAttributes) {
+    const std::size_t at = attributes.find(name);
+    const char quote = attributes[at + std::strlen(name)];
+    const std::size_t close = attributes.find(quote, at + std::strlen(name) + 1);
+    attributes.erase(at, close + 1 - at);
+  }
+  return fmt::format("{}<svg width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\"{}{}",
+                     svg.substr(0, root.attributesStart - 4), root.size.x, height, root.view.min.x,
+                     root.view.min.y + top * unitsPerView, root.view.Size().x, height * unitsPerView, attributes,
+                     svg.substr(root.attributesEnd));
+}
+
 }  // namespace
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
@@ -94,7 +153,42 @@ std::optional<Vec2> ReadSvgSize(std::string_view svg) {
 }
 
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) {
-  return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
+  const std::optional<SvgRoot> root = ReadSvgRoot(svg);
+  if (!root) return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
+
+  // As the decoder sizes it: as large as fits, rounded up.
+  const float scale = std::min(static_cast<float>(width) / root->size.x, static_cast<float>(height) / root->size.y);
+  const int columns = static_cast<int>(std::ceil(root->size.x * scale));
+  const int rows = static_cast<int>(std::ceil(root->size.y * scale));
+  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+  if (std::int64_t{columns} * rows < kPixelsWorthBands || bands == 1 || rows < bands) {
+    return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
+  }
+
+  // Each band is the same drawing with its view moved down, so that its rows come out as the whole's would.
+  std::optional<Bitmap> whole = Bitmap(columns, rows);
+  const auto drawBand = [&](int band) {
+    const int top = rows * band / bands;
+    const int bottom = rows * (band + 1) / bands;
+    const std::string text = BandOf(svg, *root, top / scale, (bottom - top) / scale);
+    const std::optional<Bitmap> pixels = Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(text).get(), width, bottom - top));
+    if (!pixels || pixels->width != columns) return false;
+    for (int y = 0; y < std::min(bottom - top, pixels->height); ++y) {
+      std::copy_n(pixels->pixels.begin() + std::ptrdiff_t{y} * columns, columns, &whole->At(0, top + y));
+    }
+    return true;
+  };
+  std::vector<std::future<bool>> others;
+  for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, drawBand, band));
+  bool drawn = drawBand(0);
+  for (std::future<bool>& other : others) drawn &= other.get();
+#ifdef __GLIBC__
+  // Each thread freed its band into a heap of its own, which would otherwise keep the pages.
+  malloc_trim(0);
+#endif
+  // A band that the decoder sized a pixel apart from the rest is drawn again as one piece.
+  if (!drawn) return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
+  return whole;
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {

@@ -186,12 +186,14 @@ void Renderer::Bind(const TexturePtr& texture) {
   glBindTexture(GL_TEXTURE_2D, entry->second.name);
   if (isNew) {
     Create(*texture);
-  } else if (texture->staleBottom > texture->staleTop) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture->staleTop, texture->bitmap.width,
+  } else if (texture->staleBottom > texture->staleTop && texture->staleRight > texture->staleLeft) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture->bitmap.width);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, texture->staleLeft, texture->staleTop, texture->staleRight - texture->staleLeft,
                     texture->staleBottom - texture->staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture->bitmap.At(0, texture->staleTop));
+                    &texture->bitmap.At(texture->staleLeft, texture->staleTop));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   }
-  texture->staleTop = texture->staleBottom = 0;
+  texture->staleLeft = texture->staleTop = texture->staleRight = texture->staleBottom = 0;
 }
 
 void Renderer::Create(const Texture& texture) const {

@@ -34,8 +34,10 @@ struct Texture {
   Sampling sampling = Sampling::Smooth;
   /// No pixel lets anything show through, so drawing needs no blending.
   bool opaque = false;
-  /// The rows changed since the renderer last copied them.
+  /// The part changed since the renderer last copied it, in pixels; empty when none is.
+  int staleLeft = 0;
   int staleTop = 0;
+  int staleRight = 0;
   int staleBottom = 0;
   [[no_unique_address]] LiveCount<Texture> counted{};
 };

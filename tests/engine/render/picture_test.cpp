@@ -41,6 +41,19 @@ TEST_F(Picture, FillsClipsAndStacksWidgets) {
   }
 }
 
+TEST_F(Picture, LettersAddedBetweenPicturesLookAsIfDrawnFirst) {
+  stage.Load(R"(<canvas><label name="label" anchor="top-left" fontSize="40" text="Wavy"/></canvas>)");
+  stage.painter.Capture();
+  // These letters join the atlas after its page has been copied to the card, and only they are copied after it.
+  stage.Named<Label>("label").SetText("Quartz jumps, 1927!");
+  stage.Step();
+  const Bitmap updated = stage.painter.Capture();
+  stage.painter.ReleaseGraphics();
+  const Bitmap whole = stage.painter.Capture();
+  EXPECT_EQ(updated.pixels, whole.pixels);
+  EXPECT_GT(std::ranges::count_if(whole.pixels, [](std::uint32_t pixel) { return pixel != kBlackPixel; }), 1000);
+}
+
 TEST_F(Picture, NearThingsHideFarOnesWhichSinkIntoTheFog) {
   stage.Load(R"(<camera fog="5 10"/>
     <mesh position="-1 0 4" size="1.9 2" color="#ffff00"/>
@@ -129,6 +142,38 @@ TEST(Sprites, KnowWhatExistsAndRefuseWhatIsNoPicture) {
   EXPECT_EQ(sprites.NaturalSize(sprites.AddPng("custom/face", bytes)), Vec2(3, 2));
   EXPECT_FALSE(sprites.AddPng("custom/cut", bytes.substr(0, 30)));
   EXPECT_FALSE(sprites.AddPng("custom/empty", ""));
+}
+
+TEST(Drawings, ComeOutTheSameInBandsAsWhole) {
+  // A gradient, a curve and edges between pixels across the seams, in a view box that starts off the origin. Long
+  // slanted strokes are left out: the decoder steps along their edges in fixed point, so that the whole drawing itself
+  // drifts from them by a fraction of a pixel.
+  const std::string banded =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200" viewBox="10 20 150 100">
+    <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#204080"/>
+      <stop offset="1" stop-color="#f0a060"/></linearGradient></defs>
+    <rect x="10" y="20" width="150" height="100" fill="url(#g)"/>
+    <circle cx="60" cy="70" r="37" fill="#ffffff" fill-opacity="0.5"/>
+    <rect x="30" y="47.3" width="100" height="40.6" fill="#000000"/></svg>)svg";
+  // The decoder draws a drawing that asks how its view is fitted in one piece.
+  std::string whole = banded;
+  whole.insert(whole.find(" width="), R"( preserveAspectRatio="xMidYMid meet")");
+
+  for (const auto& [width, height] : {std::pair{1200, 800}, {900, 900}, {1001, 667}}) {
+    const std::optional<Bitmap> inBands = RasteriseSvg(banded, width, height);
+    const std::optional<Bitmap> inOne = RasteriseSvg(whole, width, height);
+    ASSERT_TRUE(inBands && inOne);
+    ASSERT_EQ(std::pair(inBands->width, inBands->height), std::pair(inOne->width, inOne->height)) << width;
+    int worst = 0;
+    for (std::size_t i = 0; i < inOne->pixels.size(); ++i) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const int difference =
+            static_cast<int>(inBands->pixels[i] >> shift & 0xff) - static_cast<int>(inOne->pixels[i] >> shift & 0xff);
+        worst = std::max(worst, std::abs(difference));
+      }
+    }
+    EXPECT_LE(worst, 2) << width << "x" << height;
+  }
 }
 
 }  // namespace
