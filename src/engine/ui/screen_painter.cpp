@@ -43,6 +43,8 @@ Bitmap ScreenPainter::Capture() { return Graphics().DrawToBitmap(Prepare()); }
 
 void ScreenPainter::SavePng(const std::filesystem::path& path) { WritePng(Capture(), path); }
 
+void ScreenPainter::ReleaseGraphics() { renderer_.reset(); }
+
 Renderer& ScreenPainter::Graphics() {
   if (!renderer_) renderer_ = std::make_unique<Renderer>();
   return *renderer_;

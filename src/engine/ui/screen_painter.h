@@ -28,6 +28,9 @@ class ScreenPainter {
   Bitmap Capture();
   void SavePng(const std::filesystem::path& path);
 
+  /// Call while the context still lives.
+  void ReleaseGraphics();
+
  private:
   Renderer& Graphics();
 
