@@ -54,6 +54,15 @@ SlotGame TallyOpenGame() {
   return {std::ssize(save.characterRoster), items, save.inventory.currencyAmount};
 }
 
+/// Which file of the slot the game opens.
+enum class OpenedFrom { kFile, kCutShort, kBackup, kCount };
+
+OpenedFrom WhereTheSlotLies() {
+  const std::string file = SaveManager::Instance->GetSpecificSaveFile(kSlot);
+  if (std::filesystem::exists(SaveManager::GetFullPath(file))) return OpenedFrom::kFile;
+  return SaveStore::Current().FileExists(file) ? OpenedFrom::kCutShort : OpenedFrom::kBackup;
+}
+
 /// The game in its own process, writing to its pipe until it is killed.
 class SaveLoop {
  public:
@@ -62,15 +71,14 @@ class SaveLoop {
   [[noreturn]] void Run() {
     if (!pilot_.Await([this] { return !pilot_.CurrentMenu().empty(); }, 60)) throw Error("the game did not start");
     const bool fresh = !SaveManager::Instance->HasSaveFile(kSlot);
-    const bool fromBackup =
-        !fresh && !SaveStore::Current().FileExists(SaveManager::Instance->GetSpecificSaveFile(kSlot));
+    const OpenedFrom from = fresh ? OpenedFrom::kFile : WhereTheSlotLies();
     RunScript(pilot_, Script::Parse(fresh ? kMakeGame : kOpenFirstSlot));
     if (!pilot_.Await([this] { return pilot_.CurrentMenu() == MenuId::kHomeMenu; }, 60)) {
       throw Error("the slot did not open: the game is at {}", pilot_.CurrentMenu());
     }
     CheckBelongings();
     const SlotGame game = TallyOpenGame();
-    Tell(fmt::format("opened {} {} {} {}", game.members, game.items, game.coins, fromBackup ? 1 : 0));
+    Tell(fmt::format("opened {} {} {} {}", game.members, game.items, game.coins, static_cast<int>(from)));
     for (SaveFile& save = *SaveFile::Instance;;) {
       save.inventory.ChangeCurrencyAmount(1);
       if (!SaveManager::Instance->SaveGame()) throw Error("the game would not save");
@@ -157,14 +165,15 @@ class Child {
   int output_ = -1;
 };
 
-SlotGame ParseOpened(std::string_view line, bool& fromBackup) {
+SlotGame ParseOpened(std::string_view line, OpenedFrom& from) {
   SlotGame game;
-  int backup = 0;
+  int source = 0;
   if (std::sscanf(std::string(line).c_str(), "opened %ld %ld %ld %d", &game.members, &game.items, &game.coins,
-                  &backup) != 4) {
+                  &source) != 4 ||
+      source < 0 || source >= static_cast<int>(OpenedFrom::kCount)) {
     throw Error("the game did not open its slot");
   }
-  fromBackup = backup != 0;
+  from = static_cast<OpenedFrom>(source);
   return game;
 }
 
@@ -174,28 +183,30 @@ class KillRounds {
       : options_(options), folder_(std::move(folder)), dice_(options.seed) {}
 
   void Play(int rounds) {
-    int fromBackup = 0;
+    int opened[static_cast<int>(OpenedFrom::kCount)] = {};
     for (int round = 0; round <= rounds; ++round) {
       Child game(options_, folder_);
       LineReader output = game.Output();
       std::string line;
-      bool backup = false;
-      const SlotGame opened = output.Next(line) ? ParseOpened(line, backup) : throw Error("the game ended at once");
-      fromBackup += backup;
-      Check(round, opened);
+      OpenedFrom from = OpenedFrom::kFile;
+      const SlotGame slot = output.Next(line) ? ParseOpened(line, from) : throw Error("the game ended at once");
+      if (round > 0) ++opened[static_cast<int>(from)];
+      Check(round, slot);
       if (round == rounds) break;
 
       std::this_thread::sleep_for(std::chrono::microseconds(dice_() % kLongestWaitMicroseconds));
       if (!game.Kill()) throw Error("the game ended before it was killed, in round {}", round + 1);
-      lastSaved_ = opened.coins;
+      lastSaved_ = slot.coins;
       int saves = 0;
       while (output.Next(line)) {
         if (std::sscanf(line.c_str(), "saved %ld", &lastSaved_) == 1) ++saves;
       }
       totalSaves_ += saves;
     }
-    fmt::print("{} kills while saving, {} saves, the slot opened after each, {} times from its backup\n", rounds,
-               totalSaves_, fromBackup);
+    fmt::print(
+        "{} kills while saving, {} saves, the slot opened after each: {} times from its file, {} from a save cut short "
+        "between its renames, {} from its backup\n",
+        rounds, totalSaves_, opened[0], opened[1], opened[2]);
   }
 
  private:

@@ -6,7 +6,7 @@
 namespace qm {
 
 void FileSystem::WriteAtomically(const Path& path, std::string_view bytes, const Path& backup) {
-  const Path temporary = path.string() + ".tmp";
+  const Path temporary = TemporaryFor(path);
   try {
     Write(temporary, bytes);
     if (!backup.empty() && Exists(path)) Move(path, backup);

@@ -7,12 +7,12 @@ namespace qm {
 
 SaveStore::SaveStore(FileSystem& files, std::filesystem::path folder) : files_(files), folder_(std::move(folder)) {}
 
-bool SaveStore::FileExists(std::string_view file) const { return files_.Exists(FullPath(file)); }
+bool SaveStore::FileExists(std::string_view file) const { return files_.Exists(Located(file)); }
 
 bool SaveStore::IsIntact(std::string_view file) const { return ReadIfIntact(file).has_value(); }
 
 StoreFile SaveStore::ReadFile(std::string_view file) const {
-  const std::string bytes = files_.Read(FullPath(file));
+  const std::string bytes = files_.Read(Located(file));
   try {
     return StoreFile::Decode(bytes);
   } catch (const Error& error) {
@@ -34,6 +34,8 @@ void SaveStore::Save(std::string_view file, std::string_view key, StoreValue val
 void SaveStore::StoreCachedFile(std::string_view file, std::string_view backup) {
   const auto cached = cache_.extract(std::string(file));
   if (!cached) throw Error("{} is not cached", file);
+  // A save cut short between its renames is finished first, so that it becomes the backup as it would have.
+  if (const FileSystem::Path found = Located(file); found != FullPath(file)) files_.Move(found, FullPath(file));
   const bool keepOld = !backup.empty() && IsIntact(file);
   files_.WriteAtomically(FullPath(file), cached.mapped().Encode(), keepOld ? FullPath(backup) : FileSystem::Path());
 }
@@ -41,11 +43,13 @@ void SaveStore::StoreCachedFile(std::string_view file, std::string_view backup) 
 void SaveStore::MoveFile(std::string_view from, std::string_view to) {
   cache_.erase(std::string(from));
   cache_.erase(std::string(to));
-  files_.Move(FullPath(from), FullPath(to));
+  files_.Move(Located(from), FullPath(to));
 }
 
 void SaveStore::DeleteFile(std::string_view file) {
   cache_.erase(std::string(file));
+  // The unfinished save goes first: left alone, it would bring the file back.
+  files_.Delete(FileSystem::TemporaryFor(FullPath(file)));
   files_.Delete(FullPath(file));
 }
 
@@ -56,6 +60,20 @@ std::optional<StoreValue> SaveStore::Find(std::string_view file, std::string_vie
   };
   if (const auto cached = cache_.find(file); cached != cache_.end()) return valueIn(cached->second);
   return FileExists(file) ? valueIn(ReadFile(file)) : std::nullopt;
+}
+
+FileSystem::Path SaveStore::Located(std::string_view file) const {
+  FileSystem::Path path = FullPath(file);
+  if (files_.Exists(path)) return path;
+  FileSystem::Path temporary = FileSystem::TemporaryFor(path);
+  if (!files_.Exists(temporary)) return path;
+  try {
+    StoreFile::Decode(files_.Read(temporary));
+    return temporary;
+  } catch (const Error& error) {
+    Log::Info("{} was cut short while being saved: {}", file, error.what());
+    return path;
+  }
 }
 
 std::optional<StoreFile> SaveStore::ReadIfIntact(std::string_view file) const {

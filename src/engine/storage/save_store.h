@@ -63,6 +63,9 @@ class SaveStore : public Service<SaveStore> {
     throw Error("'{}' in {} is of the wrong type", key, file);
   }
 
+  /// Where the file's newest whole bytes lie: under its own name, or, when a save was killed between moving the old
+  /// file to the backup and moving the new one in, still under the temporary name. Its own name when neither holds it.
+  std::filesystem::path Located(std::string_view file) const;
   std::optional<StoreValue> Find(std::string_view file, std::string_view key) const;
   std::optional<StoreFile> ReadIfIntact(std::string_view file) const;
 

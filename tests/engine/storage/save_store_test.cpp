@@ -56,21 +56,49 @@ TEST(SaveStore, NoticesEveryTruncationAndEveryChangedByte) {
 }
 
 TEST(SaveStore, TheLastSaveSurvivesAFailureOrACrashAtEveryStep) {
-  for (const bool crash : {false, true}) {
-    for (int step = 0; step < 3; ++step) {
-      MemoryFileSystem disk;
-      SaveStore store(disk, "/data");
-      StoreNumber(store, 1);
-      StoreNumber(store, 2);
-      crash ? disk.KillAfter(step) : disk.FailAfter(step);
-      EXPECT_ANY_THROW(StoreNumber(store, 3));
-      disk.Repair();
-      EXPECT_EQ(NewestNumber(store), 2) << "step " << step;
-      StoreNumber(store, 4);
-      EXPECT_EQ(NewestNumber(store), 4);
-      EXPECT_EQ(store.Load<int>("backup", "number"), 2);
-    }
+  struct Case {
+    bool crash;
+    int step;
+    int opens;
+  };
+  // The steps: write the temporary file, move the slot to the backup, move the temporary file to the slot. Killed
+  // before the last, the new save already lies whole in the temporary file; a failure there deletes it.
+  const Case cases[] = {{false, 0, 2}, {false, 1, 2}, {false, 2, 2}, {true, 0, 2}, {true, 1, 2}, {true, 2, 3}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(testing::Message() << (one.crash ? "killed" : "failed") << " at step " << one.step);
+    MemoryFileSystem disk;
+    SaveStore store(disk, "/data");
+    StoreNumber(store, 1);
+    StoreNumber(store, 2);
+    one.crash ? disk.KillAfter(one.step) : disk.FailAfter(one.step);
+    EXPECT_ANY_THROW(StoreNumber(store, 3));
+    disk.Repair();
+    EXPECT_EQ(NewestNumber(SaveStore(disk, "/data")), one.opens);
+    StoreNumber(store, 4);
+    EXPECT_EQ(NewestNumber(store), 4);
+    EXPECT_EQ(store.Load<int>("backup", "number"), one.opens);
+    EXPECT_EQ(disk.files.size(), 2u);
   }
+}
+
+TEST(SaveStore, ASaveCutShortNeitherOutlivesItsFileNorPassesForIt) {
+  MemoryFileSystem disk;
+  SaveStore store(disk, "/data");
+  StoreNumber(store, 1);
+  StoreNumber(store, 2);
+  disk.KillAfter(2);
+  EXPECT_ANY_THROW(StoreNumber(store, 3));
+  disk.Repair();
+  store.DeleteFile("backup");
+  store.DeleteFile("slot");
+  EXPECT_FALSE(store.FileExists("slot"));
+  EXPECT_TRUE(disk.files.empty());
+
+  disk.KillAfter(0);
+  EXPECT_ANY_THROW(StoreNumber(store, 5));
+  disk.Repair();
+  EXPECT_FALSE(store.FileExists("slot")) << "half a first save is no save";
+  EXPECT_FALSE(store.IsIntact("slot"));
 }
 
 TEST(SaveStore, AFullDiskChangesNothingAndADamagedFileNeverReplacesTheBackup) {
