@@ -14,7 +14,7 @@ Game::Game(Platform& platform, const EngineContent& content)
 
 void Game::Close() {
   Guarded([] {
-    if (SaveManager::Instance) SaveManager::Instance->SaveOnClosing();
+    if (SaveManager::Instance) SaveManager::Instance->SaveIfAutosaving();
   });
   Guarded([this] { engine_.closing.Raise(); });
 }

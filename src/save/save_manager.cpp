@@ -28,7 +28,7 @@ bool SaveManager::IsAutosaving() {
   return MenuManager::Instance && MenuManager::Instance->inASaveFile && SaveFile::Instance->autosaveOption;
 }
 
-void SaveManager::SaveOnClosing() {
+void SaveManager::SaveIfAutosaving() {
   if (IsAutosaving()) SaveGame();
 }
 

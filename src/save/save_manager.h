@@ -47,8 +47,9 @@ class SaveManager : public Singleton<SaveManager> {
   bool CanSaveNow() const;
   /// Whether the game was written. A failed write raises `saveFailed`; a refusal does not.
   bool SaveGame();
-  /// With autosave on, closing the window loses nothing that could have been saved.
-  void SaveOnClosing();
+  /// Saves when autosave is on: as the window closes, and as a party sets out, since nothing can be saved during the
+  /// run, so that a close mid-run loses only the run.
+  void SaveIfAutosaving();
   /// Opens the current slot's game, from its backup if need be. Throws, with no game left open, when neither loads.
   LoadedFrom LoadGame();
   void DeleteSave(int saveFileNumber);

@@ -38,6 +38,27 @@ TEST_F(TitleMenuTest, ClosingTheWindowSavesOnlyWithAutosaveOn) {
   }
 }
 
+TEST_F(TitleMenuTest, ClosingTheWindowDuringARunKeepsWhatWasDoneBeforeIt) {
+  Play("press title/slot[0]\nuntil menu HomeMenu");
+  const std::size_t members = SaveFile::Instance->characterRoster.size();
+  Play(R"(
+    press home/tavern
+    press home/TAVERN
+    press tavern/table[0]
+    press description/bottomButton
+    press tavern/back
+    press home/worldMap
+    press dungeonSelectButtons[0]
+    press preparation/enterButton
+    expect menu DUNGEONING
+    restart
+    until menu TitleMenu
+    press title/titlePanel
+    press title/slot[0]
+    until menu HomeMenu)");
+  EXPECT_EQ(SaveFile::Instance->characterRoster.size(), members + 1);
+}
+
 TEST_F(TitleMenuTest, AnExportedGameImportsIntoAnotherSlotAsTheSameGame) {
   Play(R"(
     press title/slot[0]/settings

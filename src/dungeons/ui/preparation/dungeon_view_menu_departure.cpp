@@ -24,6 +24,7 @@
 #include "guild/ids/achievement_ids.h"
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
+#include "save/save_manager.h"
 
 namespace qm {
 namespace {
@@ -145,6 +146,7 @@ void DungeonViewMenu::ButtonGoToDungeon() {
   if (!MenuManager::Instance->CanEnterANewMenu() || !CanEnterDungeon()) return;
   SaveFile& save = *SaveFile::Instance;
   save.inventory.SetAllItemsAsOld();
+  SaveManager::Instance->SaveIfAutosaving();
   ExpeditionManager::Instance->StartNewDungeonExpeditionData(currentPartyCharacterIDs,
                                                              currentDungeonSelected->dungeonID);
   std::vector<int> parties = save.currentPartyIndices;
