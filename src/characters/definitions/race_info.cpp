@@ -49,6 +49,11 @@ std::string RaceInfo::GetName() const { return Localize(nameKey_); }
 
 std::string RaceInfo::GetDescription() const { return Localize(descriptionKey_); }
 
+std::string RaceInfo::DescribeGainsPerLevel() const {
+  return Localize("RaceGainsPerLevel",
+                  {{"life", std::to_string(maximumLifePerLevel)}, {"barrier", std::to_string(maximumBarrierPerLevel)}});
+}
+
 float RaceInfo::GetExpRateBonus(std::string_view skillID) const {
   const SkillIncrease* increase = FindIncrease(skillID);
   return increase ? increase->bonusExpRate : 0;

@@ -31,6 +31,8 @@ struct RaceInfo : StartingKit {
   const std::string& GetID() const { return loweredID_; }
   std::string GetName() const;
   std::string GetDescription() const;
+  /// The life and barrier a member of this race gains with each level, as the race's summary shows them.
+  std::string DescribeGainsPerLevel() const;
   float GetExpRateBonus(std::string_view skillID) const;
   int GetStartingSkillLevelOfSkill(std::string_view skillID) const;
   int GetStartingSkillLevelOfSkill(const SkillInfo& skill) const;

@@ -57,9 +57,7 @@ void RecruitPage::Display(const Character& recruit) {
   raceIcon_->SetSprite(race.raceIcon);
   nameText_->SetText(fmt::format("{}\n<size=75%><color=white>{}</color></size>", EscapeRichText(recruit.characterName),
                                  race.GetName()));
-  bonusStatsText_->SetText(fmt::format(
-      "{} <color=green>{}</color>\n{} <color=#00FFDE>{}</color>", Localize("CharacterCreationMenuMaxLifePerLevel"),
-      race.maximumLifePerLevel, Localize("CharacterCreationMenuMaxBarrierPerLevel"), race.maximumBarrierPerLevel));
+  bonusStatsText_->SetText(race.DescribeGainsPerLevel());
 
   const std::vector<const SkillInfo*> best = recruit.GetBestSkills();
   const std::vector<const SkillInfo*>& all = SkillDatabase::Instance->skillDatabaseList;

@@ -119,7 +119,7 @@ void PerksMenu::UpdateSlots() {
     const bool isSaved = slot < Count(member.equippedPerkIDs);
     button.ShowPerk(isSaved ? SkillDatabase::Instance->FindPerk(member.equippedPerkIDs[slot]) : nullptr, isOpen,
                     isChosen);
-    button.SetRequirementText(isOpen ? "" : fmt::format("<color=red>Lv {}", requiredLevel));
+    button.SetRequirementText(isOpen ? "" : Localize("PerksMenuSlotLevel", {{"x", std::to_string(requiredLevel)}}));
   }
 }
 
@@ -168,12 +168,15 @@ std::string PerksMenu::GetRequirementText() const {
   std::string text;
   if (const PerkInfo* perk = currentPerkSelected_; perk && !perk->racialPerk) {
     const SkillInfo& skill = *perk->belongsToSkill;
-    text = fmt::format("<color={}>{}{}{}", IsEarned(*perk) ? "green" : "red", skill.GetName(),
-                       skill.skillID == SkillId::kLevel ? " " : " Lv ", perk->GetSkillLevelRequirement());
+    const bool isLevel = skill.skillID == SkillId::kLevel;
+    const bool isMet = IsEarned(*perk);
+    const std::string_view key = isLevel ? (isMet ? "PerksMenuOverallLevelMet" : "PerksMenuOverallLevelUnmet")
+                                         : (isMet ? "PerksMenuSkillLevelMet" : "PerksMenuSkillLevelUnmet");
+    text = Localize(key, {{"skill", skill.GetName()}, {"x", std::to_string(perk->GetSkillLevelRequirement())}});
   }
   if (currentEquippedPerkButton_ >= kFirstSlotButton && !IsCurrentSlotUnlocked()) {
     const std::string level = std::to_string(GetSlotLevelRequired(currentEquippedPerkButton_));
-    text += Concat("\n<color=red>", Localize("PerksMenuPerkSlotUnlocksAtLevel", {{"x", level}}));
+    text += Concat("\n", Localize("PerksMenuPerkSlotUnlocksAtLevel", {{"x", level}}));
   }
   return text;
 }

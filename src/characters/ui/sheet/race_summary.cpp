@@ -33,10 +33,7 @@ void RaceSummary::Bind(Binder& bind) {
 void RaceSummary::ShowRaceInfo(const RaceInfo& race) {
   raceInfoIcon_->SetSprite(race.raceIcon);
   raceInfoDescription_->SetText(NameOverDescription(race.GetName(), race.GetDescription()));
-  raceInfoBonusStatsText_->SetText(Concat(Localize("CharacterCreationMenuMaxLifePerLevel"), " <color=green>",
-                                          FormatNumber(race.maximumLifePerLevel, "0"), "</color>\n",
-                                          Localize("CharacterCreationMenuMaxBarrierPerLevel"), " <color=#00FFDE>",
-                                          FormatNumber(race.maximumBarrierPerLevel, "0"), "</color>"));
+  raceInfoBonusStatsText_->SetText(race.DescribeGainsPerLevel());
 
   // Every race's first ability is the plain attack.
   const AbilityInfo& ability = *race.startingAbilities.at(1).abilityInfo;
