@@ -1,5 +1,8 @@
 #include "characters/character.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/ui/label.h"
 #include "frame/gameplay_manager.h"
+#include "guild/achievements/achievement_manager.h"
 #include "guild/gods/gods_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/quests/quest_info.h"
@@ -108,6 +111,42 @@ TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {
   Press("shrines/favorButtons[0]");
   EXPECT_EQ(strength, 10);
   EXPECT_FALSE(ShowsText("every monster in the world"));
+}
+
+/// Where the letters of a one-line label lie, in window pixels.
+Rect DrawnLine(Label& label) {
+  const Rect box = label.ScreenRect();
+  const float width = label.Fitted().Lines().at(0).width;
+  return {box.min, {box.min.x + (label.LocalToScreen(Vec2(width, 0)) - label.LocalToScreen(Vec2(0))).x, box.max.y}};
+}
+
+bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(other).IsEmpty(); }
+
+TEST_F(HallScreensTest, AnAchievementPopUpCoversNoScreenTitle) {
+  struct Case {
+    const char* menu;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"SKILLTRAINING", "training/title"},        {"EquipmentMenu", "equipment/title"},
+      {"ItemUtilityEquipMenu", "packs/title"},    {"UpgradeEquipmentMenu", "forge/title"},
+      {"GuildChessboardMenu", "board/title"},     {"GodsShrineMenu", "shrines/title"},
+      {"ACHIEVEMENTS", "achievements/titleText"}, {"ExpeditionsMenu", "expeditionsMenu/titleText"},
+  };
+  const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
+  for (const char* size : {"800x600", "1280x720"}) {
+    for (const Case& one : cases) {
+      SCOPED_TRACE(testing::Message() << one.menu << " at " << size);
+      Play(fmt::format("size {}\nmenu {}\nwait 4", size, one.menu));
+      AchievementManager::Instance->achievementGained.Raise(achievement);
+      Play("wait 0.3");
+      const std::vector<Object*> shown = FindObjects("achievementNotifications");
+      ASSERT_EQ(shown.size(), 1u);
+      Label& title = FindObject(one.title).Require<Label>();
+      EXPECT_FALSE(Overlap(shown[0]->Require<Widget>().ScreenRect(), DrawnLine(title)))
+          << "covers \"" << title.VisibleText() << '"';
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/ids/sound_ids.h"
+#include "frame/menu_info.h"
 #include "frame/menu_manager.h"
 #include "guild/achievements/achievement_info.h"
 #include "guild/achievements/achievement_manager.h"
@@ -42,10 +43,17 @@ void AchievementNotification::ButtonAchievementsToClaim() {
 void AchievementNotifications::Bind(Binder& bind) {
   bind.Field("achievementNotifications", achievementNotifications_);
   if (achievementNotifications_.empty()) bind.Fail("an achievement needs a pop-up to show in");
+  bind.Field("overPurse", overPurse_);
+}
+
+bool AchievementNotifications::IsInPlace() const {
+  const MenuInfo* menu = MenuManager::Instance ? MenuManager::Instance->currentMenu : nullptr;
+  return (menu && menu->viewCurrencyAmount) == overPurse_;
 }
 
 void AchievementNotifications::OnWake() {
   AchievementManager::Instance->achievementGained.Connect(*this, [this](const AchievementInfo& achievement) {
+    if (!IsInPlace()) return;
     achievementNotifications_[currentAchievementNotification_]->AchievementGained(achievement);
     currentAchievementNotification_ = (currentAchievementNotification_ + 1) % achievementNotifications_.size();
   });

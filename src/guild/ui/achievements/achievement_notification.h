@@ -28,16 +28,19 @@ class AchievementNotification : public Component {
   Ref<Image> silverIcon_;
 };
 
-/// Uses its pop-ups in turn, so that several can show at once.
+/// Uses its pop-ups in turn, so that several can show at once. There is one set for screens that show the purse and
+/// one for the rest, each placed where it covers no title.
 class AchievementNotifications : public Component {
  public:
   void Bind(Binder& bind) override;
 
  private:
   void OnWake() override;
+  bool IsInPlace() const;
 
   std::vector<Ref<AchievementNotification>> achievementNotifications_;
   size_t currentAchievementNotification_ = 0;
+  bool overPurse_ = false;
 };
 
 }  // namespace qm
