@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "frame/gameplay_manager.h"
@@ -134,17 +135,20 @@ TEST_F(HallScreensTest, AnAchievementPopUpCoversNoScreenTitle) {
       {"ACHIEVEMENTS", "achievements/titleText"}, {"ExpeditionsMenu", "expeditionsMenu/titleText"},
   };
   const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
-  for (const char* size : {"800x600", "1280x720"}) {
-    for (const Case& one : cases) {
-      SCOPED_TRACE(testing::Message() << one.menu << " at " << size);
-      Play(fmt::format("size {}\nmenu {}\nwait 4", size, one.menu));
-      AchievementManager::Instance->achievementGained.Raise(achievement);
-      Play("wait 0.3");
-      const std::vector<Object*> shown = FindObjects("achievementNotifications");
-      ASSERT_EQ(shown.size(), 1u);
-      Label& title = FindObject(one.title).Require<Label>();
-      EXPECT_FALSE(Overlap(shown[0]->Require<Widget>().ScreenRect(), DrawnLine(title)))
-          << "covers \"" << title.VisibleText() << '"';
+  for (const auto& [language, folder] : kLanguages) {
+    Localization::Current().SetLanguage(language);
+    for (const char* size : {"800x600", "1280x720"}) {
+      for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.menu << " at " << size << " in " << language);
+        Play(fmt::format("size {}\nmenu {}\nwait 4", size, one.menu));
+        AchievementManager::Instance->achievementGained.Raise(achievement);
+        Play("wait 0.3");
+        const std::vector<Object*> shown = FindObjects("achievementNotifications");
+        ASSERT_EQ(shown.size(), 1u);
+        Label& title = FindObject(one.title).Require<Label>();
+        EXPECT_FALSE(Overlap(shown[0]->Require<Widget>().ScreenRect(), DrawnLine(title)))
+            << "covers \"" << title.VisibleText() << '"';
+      }
     }
   }
 }
