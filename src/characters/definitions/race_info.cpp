@@ -5,6 +5,7 @@
 #include "characters/definitions/perk_info.h"
 #include "characters/ids/race_ids.h"
 #include "engine/core/lists.h"
+#include "engine/core/number_format.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/data/record_reader.h"
@@ -50,8 +51,9 @@ std::string RaceInfo::GetName() const { return Localize(nameKey_); }
 std::string RaceInfo::GetDescription() const { return Localize(descriptionKey_); }
 
 std::string RaceInfo::DescribeGainsPerLevel() const {
-  return Localize("RaceGainsPerLevel",
-                  {{"life", std::to_string(maximumLifePerLevel)}, {"barrier", std::to_string(maximumBarrierPerLevel)}});
+  const std::string life = FormatNumber(std::int64_t{maximumLifePerLevel}, "0");
+  const std::string barrier = FormatNumber(std::int64_t{maximumBarrierPerLevel}, "0");
+  return Localize("RaceGainsPerLevel", {{"life", life}, {"barrier", barrier}});
 }
 
 float RaceInfo::GetExpRateBonus(std::string_view skillID) const {

@@ -5,7 +5,6 @@
 #include "characters/definitions/skill_info.h"
 #include "combat/abilities/ability_info.h"
 #include "engine/core/lists.h"
-#include "engine/core/number_format.h"
 #include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
