@@ -34,7 +34,8 @@ class FileSystem {
 
   /// Writes a temporary file, then renames it, so that `path` is never half written. When `backup` is given, the old
   /// file moves there, but only once the new bytes are safe; a crash then leaves the old bytes under one of the two
-  /// names, or the new ones under `path`, or, between the two renames, the new ones whole in `TemporaryFor(path)`.
+  /// names, or the new ones under `path`, or, when it stops between the two renames, the new ones whole in
+  /// `TemporaryFor(path)`.
   void WriteAtomically(const Path& path, std::string_view bytes, const Path& backup = {});
 
   /// Where `WriteAtomically` puts the new bytes before they replace `path`.

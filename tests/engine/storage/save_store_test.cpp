@@ -61,9 +61,9 @@ TEST(SaveStore, TheLastSaveSurvivesAFailureOrACrashAtEveryStep) {
     int step;
     int opens;
   };
-  // The steps: write the temporary file, move the slot to the backup, move the temporary file to the slot. Killed
-  // before the last, the new save already lies whole in the temporary file; a failure there deletes it.
-  const Case cases[] = {{false, 0, 2}, {false, 1, 2}, {false, 2, 2}, {true, 0, 2}, {true, 1, 2}, {true, 2, 3}};
+  // The steps: write the temporary file, move the slot to the backup, move the temporary file to the slot. Stopped at
+  // the last, the new save already lies whole in the temporary file.
+  const Case cases[] = {{false, 0, 2}, {false, 1, 2}, {false, 2, 3}, {true, 0, 2}, {true, 1, 2}, {true, 2, 3}};
   for (const Case& one : cases) {
     SCOPED_TRACE(testing::Message() << (one.crash ? "killed" : "failed") << " at step " << one.step);
     MemoryFileSystem disk;
