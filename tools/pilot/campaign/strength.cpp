@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kSeeds = 3;
 /// The strengths measured, as shares of the recommended points; the first and the last are those that must hold.
-constexpr std::array kShares = {1.0, 0.8, 0.6, 1.0 / 3};
-/// A stay further off the points wanted than this share sends nobody.
-constexpr double kFurthestOff = 0.2;
+constexpr std::array kShares = {1.0, 0.9, 0.8, 0.7, 0.6, 1.0 / 3};
+/// A stay further off the points wanted than this share sends nobody, as the shares lie only a tenth apart.
+constexpr double kFurthestOff = 0.1;
 /// A party at the recommended points must win more often than this, and one at a third of them less often.
 constexpr double kWinsThatCount = 0.5;
 
