@@ -159,18 +159,28 @@ TEST_F(HallScreensTest, AnAchievementPopUpCoversNoScreenTitle) {
   }
 }
 
-// The shop's header holds three buttons beside the purse, and the one nearest it must stay pressable.
-TEST_F(HallScreensTest, AnAchievementPopUpLeavesTheShopsButtonsFree) {
+// Buttons beside the purse must stay pressable while a pop-up shows over it.
+TEST_F(HallScreensTest, AnAchievementPopUpLeavesTheHeadersButtonsFree) {
+  struct Case {
+    const char* script;
+    std::vector<const char*> buttons;
+  };
+  const Case cases[] = {
+      {"press overview/mainButton\npress overview/shopweapons/SHOPPING",
+       {"shop/filterInventoryButtonImage", "shop/viewMaterialsButtonImage", "shop/displayMode"}},
+      {"menu BEASTIARY", {"compendium/pager/previous", "compendium/pager/next"}},
+  };
   for (const auto& [language, folder] : kLanguages) {
     Localization::Current().SetLanguage(language);
     for (const char* size : kSizes) {
-      SCOPED_TRACE(testing::Message() << size << " in " << language);
-      const Rect popUp = PopUpOver(size, "press overview/mainButton\npress overview/shopweapons/SHOPPING");
-      for (const char* button :
-           {"shop/filterInventoryButtonImage", "shop/viewMaterialsButtonImage", "shop/displayMode"}) {
-        EXPECT_FALSE(Overlap(popUp, FindObject(button).Require<Widget>().ScreenRect())) << "covers " << button;
+      for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.script << " at " << size << " in " << language);
+        const Rect popUp = PopUpOver(size, one.script);
+        for (const char* button : one.buttons) {
+          EXPECT_FALSE(Overlap(popUp, FindObject(button).Require<Widget>().ScreenRect())) << "covers " << button;
+        }
+        Play("menu HomeMenu");
       }
-      Play("press shop/back");
     }
   }
 }
