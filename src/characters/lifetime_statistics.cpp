@@ -6,6 +6,7 @@
 #include "combat/abilities/ability_info.h"
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
+#include "frame/tinted_text.h"
 
 namespace qm {
 
@@ -17,7 +18,7 @@ std::string LifetimeStatistics::Grouped(std::int64_t count) { return FormatNumbe
 
 std::string LifetimeStatistics::DataGetTotalDungeonTime() const {
   return fmt::format("{0}{3}{1}{3}{2}", totalDungeonTime / 3600, totalDungeonTime / 60 % 60, totalDungeonTime % 60,
-                     "<color=grey>:</color>");
+                     Tinted(TextColorId::kMuted, ":"));
 }
 
 std::pair<const AbilityInfo*, std::int64_t> LifetimeStatistics::FindFavoriteAbility() const {

@@ -15,6 +15,7 @@
 #include "frame/main_menu.h"
 #include "frame/menu_info.h"
 #include "frame/menu_routes.h"
+#include "frame/tinted_text.h"
 #include "guild/gods/gods_manager.h"
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
@@ -134,7 +135,7 @@ EPDifferenceTypeInfo MenuManager::GetEPDifference(int beforeEP, int afterEP) con
 }
 
 std::string MenuManager::ShortenPriceDisplay(int64_t price) {
-  return price < 10'000 ? std::to_string(price) : std::to_string(price / 1000) + "<color=orange>K</color>";
+  return price < 10'000 ? std::to_string(price) : std::to_string(price / 1000) + Tinted(TextColorId::kThousands, "K");
 }
 
 std::string MenuManager::ShortenEPDisplay(int ep) {

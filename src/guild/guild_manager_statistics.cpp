@@ -4,6 +4,7 @@
 
 #include "engine/core/number_format.h"
 #include "engine/core/saturate.h"
+#include "frame/tinted_text.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/ids/achievement_ids.h"
@@ -26,7 +27,7 @@ void GuildManager::DataAdd(LifetimeCounter counter, std::int64_t amount) {
 std::string GuildManager::DataGetTotal(LifetimeCounter counter) const {
   const std::int64_t total = ClampLongData((*SaveFile::Instance).*counter);
   if (counter != &LifetimeCounters::guildDataTotalDungeonTime) return FormatNumber(total, "N0");
-  return fmt::format("{1}{0}{2}{0}{3}", "<color=grey>:</color>", total / 3600, total / 60 % 60, total % 60);
+  return fmt::format("{1}{0}{2}{0}{3}", Tinted(TextColorId::kMuted, ":"), total / 3600, total / 60 % 60, total % 60);
 }
 
 }  // namespace qm

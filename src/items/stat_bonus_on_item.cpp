@@ -7,6 +7,7 @@
 #include "characters/definitions/stat_info.h"
 #include "engine/core/number_format.h"
 #include "engine/core/random.h"
+#include "frame/tinted_text.h"
 #include "items/equip_item_object.h"
 #include "items/per_tier.h"
 #include "save/xml_helper.h"
@@ -38,7 +39,7 @@ std::string StatBonusOnItem::GetStatRange(const EquipItemObject& equipObject) co
     if (stat.statDisplayType != StatDisplayType::Normal) amount = std::nearbyint(amount * 100) / 100;
     return FormatNumber(amount);
   };
-  return fmt::format("<color=grey>[{}-{}]</color>", shown(kLowestRoll), shown(kPerfectRoll));
+  return Tinted(TextColorId::kMuted, fmt::format("[{}-{}]", shown(kLowestRoll), shown(kPerfectRoll)));
 }
 
 void StatBonusOnItem::LoadFromXml(XmlElement element) {

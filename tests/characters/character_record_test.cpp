@@ -65,7 +65,7 @@ TEST_F(CharacterRecord, DeedsCountForAdventurersAndTheirGuild) {
   }
   EXPECT_EQ(hero->DataGetTotalDamageDealt(), "1,200");
   EXPECT_EQ(hero->highestDamageDealt, 900);
-  EXPECT_EQ(hero->DataGetTotalDungeonTime(), "25<color=grey>:</color>2<color=grey>:</color>5");
+  EXPECT_EQ(hero->DataGetTotalDungeonTime(), "25<color=muted>:</color>2<color=muted>:</color>5");
   EXPECT_EQ(SaveFile::Instance->guildDataTotalDamageDealt, 1200);
   EXPECT_EQ(rat->totalDamageDealt + rat->totalDungeonTime, 0);
   EXPECT_EQ(rat->DataGetTotalAbilityUsesInt(), 2);

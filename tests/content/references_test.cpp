@@ -27,6 +27,7 @@
 #include "frame/ids/menu_ids.h"
 #include "frame/ids/song_ids.h"
 #include "frame/ids/sound_ids.h"
+#include "frame/ids/text_color_ids.h"
 #include "frame/menu_info.h"
 #include "guild/achievements/achievement_info.h"
 #include "guild/gods/god_ability_info.h"
@@ -119,6 +120,13 @@ TEST_F(ContentReferences, EveryAmbienceIsRecorded) {
 
 TEST_F(ContentReferences, EveryEffectHasATemplate) {
   ExpectMentionsExist(AssetKind::Template, [](std::string_view id) { return GameContent().scenes->HasTemplate(id); });
+}
+
+// A tint that the theme lacks would show its tag as text.
+TEST_F(ContentReferences, EveryTintThatTheCodeWritesIsAThemeColour) {
+  for (const std::string_view id : TextColorId::kAll) {
+    EXPECT_TRUE(GameContent().scenes->FindColor(Concat("text-", id))) << "the theme needs the colour text-" << id;
+  }
 }
 
 TEST_F(ContentReferences, EveryTableOfSettingsIsReadBySomething) {

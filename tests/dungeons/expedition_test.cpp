@@ -102,7 +102,7 @@ TEST_F(Expeditions, OnlyLeadingZerosOfTheTimeAreGrey) {
       {0, "..:..:.."}, {65, "..:.1:05"}, {3600, ".1:00:00"}, {360'610, "100:10:10"}};
   for (const auto& [seconds, expected] : cases) {
     const std::string text = Manager().FullTimeLeftInExpedition(nullptr, seconds);
-    EXPECT_EQ(Replaced(Replaced(text, "<color=grey>0</color>", "."), "<color=grey>:</color>", ":"), expected);
+    EXPECT_EQ(Replaced(Replaced(text, "<color=muted>0</color>", "."), "<color=muted>:</color>", ":"), expected);
   }
 }
 

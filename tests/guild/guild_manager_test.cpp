@@ -92,7 +92,7 @@ TEST_F(GuildRules, LifetimeCountersStayInRangeWhateverWasLoaded) {
 
   Guild().DataAddDungeonTime(100 * 3600 + 125);
   EXPECT_EQ(Guild().DataGetTotal(&LifetimeCounters::guildDataTotalDungeonTime),
-            "100<color=grey>:</color>2<color=grey>:</color>5");
+            "100<color=muted>:</color>2<color=muted>:</color>5");
 }
 
 TEST_F(GuildRules, AnAchievementIsAnnouncedOnceAndOnlyInAnOpenGame) {

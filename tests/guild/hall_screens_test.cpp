@@ -19,6 +19,16 @@ class HallScreensTest : public GameTest {
  protected:
   HallScreensTest() { Play("fixture mid-game\nfixture rich"); }
   static int64_t Purse() { return SaveFile::Instance->inventory.currencyAmount; }
+
+  /// Where a fresh achievement pop-up lies on the screen that `script` leads to.
+  Rect PopUpOver(std::string_view size, std::string_view script) {
+    Play(fmt::format("size {}\n{}\nwait 4", size, script));
+    AchievementManager::Instance->achievementGained.Raise(*AchievementManager::Instance->achievementDatabase.at(0));
+    Play("wait 0.3");
+    const std::vector<Object*> shown = FindObjects("achievementNotifications");
+    if (shown.size() != 1) throw Error("{} pop-ups show", shown.size());
+    return shown[0]->Require<Widget>().ScreenRect();
+  }
 };
 
 TEST_F(HallScreensTest, TheBoardOpensOutwardsAndAResetCostsByThePoint) {
@@ -123,6 +133,8 @@ Rect DrawnLine(Label& label) {
 
 bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(other).IsEmpty(); }
 
+constexpr const char* kSizes[] = {"800x600", "1280x720"};
+
 TEST_F(HallScreensTest, AnAchievementPopUpCoversNoScreenTitle) {
   struct Case {
     const char* menu;
@@ -134,20 +146,40 @@ TEST_F(HallScreensTest, AnAchievementPopUpCoversNoScreenTitle) {
       {"GuildChessboardMenu", "board/title"},     {"GodsShrineMenu", "shrines/title"},
       {"ACHIEVEMENTS", "achievements/titleText"}, {"ExpeditionsMenu", "expeditionsMenu/titleText"},
   };
-  const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
   for (const auto& [language, folder] : kLanguages) {
     Localization::Current().SetLanguage(language);
-    for (const char* size : {"800x600", "1280x720"}) {
+    for (const char* size : kSizes) {
       for (const Case& one : cases) {
         SCOPED_TRACE(testing::Message() << one.menu << " at " << size << " in " << language);
-        Play(fmt::format("size {}\nmenu {}\nwait 4", size, one.menu));
-        AchievementManager::Instance->achievementGained.Raise(achievement);
-        Play("wait 0.3");
-        const std::vector<Object*> shown = FindObjects("achievementNotifications");
-        ASSERT_EQ(shown.size(), 1u);
+        const Rect popUp = PopUpOver(size, fmt::format("menu {}", one.menu));
         Label& title = FindObject(one.title).Require<Label>();
-        EXPECT_FALSE(Overlap(shown[0]->Require<Widget>().ScreenRect(), DrawnLine(title)))
-            << "covers \"" << title.VisibleText() << '"';
+        EXPECT_FALSE(Overlap(popUp, DrawnLine(title))) << "covers \"" << title.VisibleText() << '"';
+      }
+    }
+  }
+}
+
+// Buttons beside the purse must stay pressable while a pop-up shows over it.
+TEST_F(HallScreensTest, AnAchievementPopUpLeavesTheHeadersButtonsFree) {
+  struct Case {
+    const char* script;
+    std::vector<const char*> buttons;
+  };
+  const Case cases[] = {
+      {"press overview/mainButton\npress overview/shopweapons/SHOPPING",
+       {"shop/filterInventoryButtonImage", "shop/viewMaterialsButtonImage", "shop/displayMode"}},
+      {"menu BEASTIARY", {"compendium/pager/previous", "compendium/pager/next"}},
+  };
+  for (const auto& [language, folder] : kLanguages) {
+    Localization::Current().SetLanguage(language);
+    for (const char* size : kSizes) {
+      for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.script << " at " << size << " in " << language);
+        const Rect popUp = PopUpOver(size, one.script);
+        for (const char* button : one.buttons) {
+          EXPECT_FALSE(Overlap(popUp, FindObject(button).Require<Widget>().ScreenRect())) << "covers " << button;
+        }
+        Play("menu HomeMenu");
       }
     }
   }

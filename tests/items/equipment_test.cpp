@@ -24,8 +24,8 @@ TEST_F(EquipmentTest, BonusStatsRoundHalvesToEvenAndTheLastOfAKindCounts) {
       Piece("sword", 1, "uncommon", 0, {{"agility", 1.5f}, {"meleecritchance", 0.5f}, {"agility", 1}});
   EXPECT_EQ(sword->GetBonusStat("agility"), 4);
   EXPECT_FLOAT_EQ(sword->GetBonusStat("meleecritchance"), 0.075f);
-  EXPECT_EQ(sword->bonusStatsOnEquip[0].GetStatRange(*sword), "<color=grey>[2-7]</color>");
-  EXPECT_EQ(sword->bonusStatsOnEquip[1].GetStatRange(*sword), "<color=grey>[7.5-22.5]</color>");
+  EXPECT_EQ(sword->bonusStatsOnEquip[0].GetStatRange(*sword), "<color=muted>[2-7]</color>");
+  EXPECT_EQ(sword->bonusStatsOnEquip[1].GetStatRange(*sword), "<color=muted>[7.5-22.5]</color>");
 
   float visited = 0;
   sword->ForEachBonusStat([&](const StatInfo&, float amount) { visited += amount; });

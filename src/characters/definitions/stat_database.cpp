@@ -7,6 +7,7 @@
 #include "engine/core/number_format.h"
 #include "engine/data/definitions.h"
 #include "engine/locale/localization.h"
+#include "frame/tinted_text.h"
 
 namespace qm {
 
@@ -44,7 +45,8 @@ void StatDatabase::PlaceNamedStats() {
 std::string StatDatabase::GetTotalPartyEPString(const std::vector<CharacterPtr>& characters) const {
   std::int64_t total = 0;
   for (const CharacterPtr& character : characters) total += character->totalExpeditionPoints;
-  return Localize("StatDatabaseTotalPartyEP") + "\n<size=40><color=purple>" + FormatNumber(total, "0");
+  return Concat(Localize("StatDatabaseTotalPartyEP"), "\n<size=40>",
+                Tinted(TextColorId::kPoints, FormatNumber(total, "0")));
 }
 
 bool StatDatabase::ShouldShowCap(const StatInfo& stat) {

@@ -10,6 +10,7 @@
 #include "engine/data/record_reader.h"
 #include "engine/locale/localization.h"
 #include "frame/extensions.h"
+#include "frame/tinted_text.h"
 #include "items/equip_type_info.h"
 
 namespace qm {
@@ -22,9 +23,12 @@ struct AbilityTypeLabel {
 };
 
 constexpr AbilityTypeLabel kAbilityTypeLabels[] = {
-    {AbilityType::MeleeAttack, "AbilityTypeMelee", "orange"}, {AbilityType::MagicAttack, "AbilityTypeMagic", "purple"},
-    {AbilityType::Buff, "AbilityTypeBuff", "yellow"},         {AbilityType::Heal, "AbilityTypeHeal", "green"},
-    {AbilityType::Charge, "AbilityTypeCharge", "yellow"},     {AbilityType::Imbue, "AbilityTypeImbue", "yellow"},
+    {AbilityType::MeleeAttack, "AbilityTypeMelee", TextColorId::kAbilityMelee},
+    {AbilityType::MagicAttack, "AbilityTypeMagic", TextColorId::kAbilityMagic},
+    {AbilityType::Buff, "AbilityTypeBuff", TextColorId::kAbilitySupport},
+    {AbilityType::Heal, "AbilityTypeHeal", TextColorId::kAbilityHeal},
+    {AbilityType::Charge, "AbilityTypeCharge", TextColorId::kAbilitySupport},
+    {AbilityType::Imbue, "AbilityTypeImbue", TextColorId::kAbilitySupport},
 };
 
 }  // namespace
@@ -121,7 +125,7 @@ std::string AbilityInfo::GetDescription() const {
 std::string AbilityInfo::GetAbilityTypeName() const {
   const auto label = std::ranges::find(kAbilityTypeLabels, abilityType, &AbilityTypeLabel::type);
   if (label == std::end(kAbilityTypeLabels)) return {};
-  return Concat("<color=", label->color, ">", Localize(label->key), "</color>");
+  return Tinted(label->color, Localize(label->key));
 }
 
 bool AbilityInfo::HasUniqueAbilityEffect(UniqueAbilityEffect effect) const {

@@ -19,16 +19,17 @@
 #include "engine/core/number_format.h"
 #include "engine/core/time.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "save/save_file.h"
 
 namespace qm {
 namespace {
 
-/// Two digits. Zeros are grey while nothing larger stands before them.
+/// Two digits. Zeros are muted while nothing larger stands before them.
 std::string ClockPart(int value, bool leading) {
-  constexpr std::string_view kGreyZero = "<color=grey>0</color>";
+  const std::string mutedZero = Tinted(TextColorId::kMuted, "0");
   if (!leading || value > 9) return fmt::format("{:02}", value);
-  return value == 0 ? fmt::format("{0}{0}", kGreyZero) : fmt::format("{}{}", kGreyZero, value);
+  return value == 0 ? fmt::format("{0}{0}", mutedZero) : fmt::format("{}{}", mutedZero, value);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ int ExpeditionManager::TimeLeftInExpedition(const Character& character) const {
 std::string ExpeditionManager::FullTimeLeftInExpedition(const Character* character, int overrideTime) const {
   int time = overrideTime;
   if (time <= 0) time = character ? TimeLeftInExpedition(*character) : 0;
-  return fmt::format("{1}{0}{2}{0}{3}", "<color=grey>:</color>", ClockPart(time / 3600, true),
+  return fmt::format("{1}{0}{2}{0}{3}", Tinted(TextColorId::kMuted, ":"), ClockPart(time / 3600, true),
                      ClockPart(time / 60 % 60, time < 3600), ClockPart(time % 60, time < 60));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/rich_text.h"
+#include "frame/tinted_text.h"
 
 namespace qm {
 namespace {
@@ -20,32 +21,32 @@ constexpr float kStatusLineDelay = 0.1f;
 std::string_view LogColorName(MessageColor color) {
   switch (color) {
     case MessageColor::Grey:
-      return "#BCBCBC";
+      return TextColorId::kLogGrey;
     case MessageColor::Yellow:
-      return "yellow";
+      return TextColorId::kLogYellow;
     case MessageColor::Red:
-      return "red";
+      return TextColorId::kLogRed;
     case MessageColor::Purple:
-      return "#C979FF";
+      return TextColorId::kLogPurple;
     default:
-      return "white";
+      return TextColorId::kPlain;
   }
 }
 
 std::string LogName(const Character& character) { return EscapeRichText(character.GetNameAndPartyPosition()); }
 
-std::string LogFigure(int amount) { return fmt::format("<color=white>{}</color>", amount); }
+std::string LogFigure(int amount) { return Tinted(TextColorId::kPlain, std::to_string(amount)); }
 
 std::string LogOutcome(int amount, DungeonLogAbilityHitEffect hitEffect) {
   switch (hitEffect) {
     case DungeonLogAbilityHitEffect::Hit:
       return LogFigure(amount);
     case DungeonLogAbilityHitEffect::Miss:
-      return fmt::format("<color=grey>{}</color>", Localize("DungeonLogMissedMessage"));
+      return Tinted(TextColorId::kMuted, Localize("DungeonLogMissedMessage"));
     case DungeonLogAbilityHitEffect::Blocked:
-      return fmt::format("<color=#9A4900>({}) {}</color>", amount, Localize("DungeonLogBlockedMessage"));
+      return Tinted(TextColorId::kBlocked, fmt::format("({}) {}", amount, Localize("DungeonLogBlockedMessage")));
     case DungeonLogAbilityHitEffect::Heal:
-      return fmt::format("<color=green>{}</color>", amount);
+      return Tinted(TextColorId::kHeal, std::to_string(amount));
     default:
       return {};
   }
@@ -59,8 +60,8 @@ MessageColor LogColorOf(const Character& user) {
 
 void DungeonManager::DrawToDungeonLog(std::string_view newMessage, MessageColor messageColor,
                                       DungeonLogEntryType type) {
-  AddToDungeonLogString(fmt::format("<color=grey>[{}]</color> <color={}>{}</color>\n",
-                                    WallClock::Now().ToLongTimeText(), LogColorName(messageColor), newMessage),
+  AddToDungeonLogString(Concat(Tinted(TextColorId::kMuted, Concat("[", WallClock::Now().ToLongTimeText(), "]")), " ",
+                               Tinted(LogColorName(messageColor), newMessage), "\n"),
                         type);
 }
 

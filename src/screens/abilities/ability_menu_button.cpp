@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/text_color.h"
 #include "screens/tooltips/tooltip_menu.h"
@@ -73,7 +74,8 @@ void AbilityMenuButton::UpdateButton(const AbilityInfo& ability, const Character
   abilityNameText_->SetText(inEffect.GetName());
   abilityButtonImage_->SetColor(ability.MeetsAllRequirements(member) ? idleColor_ : dontMeetRequirementsColor_);
   if (displayMode == AbilityMenuButtonDisplayMode::ShowEP) {
-    levelRequirementText_->SetText(fmt::format("Ep <size=20><color=purple>{}", inEffect.GetEP(member)));
+    levelRequirementText_->SetText(
+        Concat("Ep <size=20>", Tinted(TextColorId::kPoints, std::to_string(inEffect.GetEP(member)))));
   } else {
     ShowRequirements(member);
   }
@@ -93,12 +95,12 @@ void AbilityMenuButton::ShowRequirements(const Character& member) {
     const bool isMet = ability.MeetsSkillRequirements(member);
     showIcon(skill->skillIcon, isMet);
     levelRequirementText_->SetText(
-        fmt::format("<color={}>Lv {} ({})", isMet ? "green" : "red", level, member.GetSkillLevel(skill->skillID)));
+        Tinted(RequirementTint(isMet), fmt::format("Lv {} ({})", level, member.GetSkillLevel(skill->skillID))));
   }
   if (ability.requiredRace) showIcon(ability.requiredRace->raceIcon, ability.MeetsRaceRequirements(member));
 }
 
-void AbilityMenuButton::MarkAsEquipped() { equipStatusText_->SetText("<color=yellow>E"); }
+void AbilityMenuButton::MarkAsEquipped() { equipStatusText_->SetText(Tinted(TextColorId::kEquipped, "E")); }
 
 void AbilityMenuButton::MarkAsAssigning(bool isAssigning) { equippingSymbol_->SetActive(isAssigning); }
 

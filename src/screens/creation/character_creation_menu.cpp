@@ -18,6 +18,7 @@
 #include "frame/ids/sound_ids.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "save/save_file.h"
 #include "screens/creation/character_preview.h"
@@ -114,7 +115,7 @@ void CharacterCreationMenu::UpdateMenu() {
   const Character& character = *currentCharacter_;
   const bool hasName = !character.characterName.empty();
   finishCharacterButtonImage_->SetColor(ButtonColor::Allowed(hasName));
-  nameInputMessageText_->SetText(hasName ? "" : "<color=red>" + Localize("NameInputNameRequired"));
+  nameInputMessageText_->SetText(hasName ? "" : Tinted(TextColorId::kWarning, Localize("NameInputNameRequired")));
 
   colorButtonImages_.at(0)->SetColor(character.faceColorA);
   colorButtonImages_.at(1)->SetColor(character.faceColorB);

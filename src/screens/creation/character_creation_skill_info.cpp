@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/text_color.h"
 #include "screens/description/description_menu.h"
 
@@ -23,8 +24,8 @@ void CharacterCreationSkillInfo::Bind(Binder& bind) {
 void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int currentSkillLevel, float expBonus) {
   skillInfo_ = &skillInfo;
   skillIconImage_->SetSprite(skillInfo.skillIcon);
-  const std::string level = Concat(currentSkillLevel < 2 ? "<color=white>" : "<color=#D1FF68>",
-                                   FormatNumber(currentSkillLevel, "0"), "</color>");
+  const std::string level = Tinted(currentSkillLevel < 2 ? TextColorId::kPlain : TextColorId::kSkillRaised,
+                                   FormatNumber(currentSkillLevel, "0"));
   skillNameText_->SetText(Localize("CharacterCreationMenuSkillLevel", {{"x1", skillInfo.GetName()}, {"x2", level}}));
 
   skillExpRateNumberText_->SetText(Concat(expBonus > 0 ? "+" : "", FormatNumber(expBonus * 100, "0"), "%"));

@@ -10,6 +10,7 @@
 #include "frame/ids/sound_ids.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/widgets/flashes.h"
 #include "guild/ui/identity/guild_creation_menu.h"
@@ -64,7 +65,7 @@ void NameInputMenu::UpdateMenu() {
   const std::string& name = nameInputField_->Text();
   NameFieldOfScreen().SetText(name);
   finishButtonImage_->SetColor(ButtonColor::Allowed(!name.empty()));
-  nameInputMessageText_->SetText(name.empty() ? "<color=red>" + Localize("NameInputNameRequired")
+  nameInputMessageText_->SetText(name.empty() ? Tinted(TextColorId::kWarning, Localize("NameInputNameRequired"))
                                               : Localize("NameInputMenuPressBoxToType"));
   characterLimitText_->SetText(
       Concat(FormatNumber(Utf8::Length(name), "0"), "/", FormatNumber(nameInputField_->Limit(), "0")));

@@ -14,6 +14,7 @@
 #include "frame/ids/sound_ids.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "guild/world_settings.h"
 #include "save/save_file.h"
@@ -94,7 +95,7 @@ void WorldSettingsMenu::UpdateMenu() {
   std::array<std::string, kSettingCount> values;
   for (int setting = 0; setting < kSettingCount; ++setting) {
     ShowRow(setting);
-    values[setting] = Concat("<color=yellow>", WorldSettingText(setting, WorldSettingValue(setting)), "</color>");
+    values[setting] = Tinted(TextColorId::kSetting, WorldSettingText(setting, WorldSettingValue(setting)));
   }
   confirmPanelText_->SetText(
       Localize("WorldSettingsMenuConfirmPanelText",

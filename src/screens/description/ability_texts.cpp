@@ -13,6 +13,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
+#include "frame/tinted_text.h"
 #include "items/equip_type_info.h"
 #include "screens/description/description_texts.h"
 #include "screens/description/text_lines.h"
@@ -41,8 +42,9 @@ std::string ScalingName(PowerScaleStat stat) {
 }
 
 void AddScaledFigure(TextLines& lines, std::string_view key, int amount, float base, std::string_view statName) {
-  lines.Add("<color=#75A9FF>{}</color> {} <color=grey>(<size=15>x</size>{}{}{})</color>", Localize(key), amount,
-            FormatNumber(base), statName.empty() ? "" : " ", statName);
+  lines.Add("{} {} {}", Tinted(TextColorId::kFigure, Localize(key)), amount,
+            Tinted(TextColorId::kMuted,
+                   Concat("(<size=15>x</size>", FormatNumber(base), statName.empty() ? "" : " ", statName, ")")));
 }
 
 void AddFigures(TextLines& lines, const AbilityInfo& ability, const Character& character) {
@@ -60,17 +62,18 @@ void AddFigures(TextLines& lines, const AbilityInfo& ability, const Character& c
                                         FormatNumber(ability.GetBaseDelay(character), "0.#"));
   const bool magic = ability.speedBonusStat == SpeedBonusStat::MagicSpeedBonus;
   const std::string speedStat = Localize(magic ? "StatMagicSpeedBonusName" : "StatMeleeSpeedBonusName");
-  lines.Add("<color=#75A9FF>{}</color> {}{}", Localize("DescriptionMenuAbilityInfoDelay"),
+  lines.Add("{} {}{}", Tinted(TextColorId::kFigure, Localize("DescriptionMenuAbilityInfoDelay")),
             Localize("DescriptionMenuAbilityInfoDelaySeconds", {{"x", delay}}),
-            ability.basicWeaponAttack ? "" : fmt::format(" <color=grey>({})</color>", speedStat));
+            ability.basicWeaponAttack ? "" : Concat(" ", Tinted(TextColorId::kMuted, Concat("(", speedStat, ")"))));
 }
 
 void AddExperience(TextLines& lines, const AbilityInfo& ability, const Character& character) {
   if (!ability.skillIncreases.empty()) lines.AddBlank();
   for (const auto& [skill, half] : ability.skillIncreases) {
     const std::string amount = std::to_string(ability.GetExp(character, skill->skillID, half));
-    lines.Add("<color=purple>{}</color>", Localize("DescriptionMenuAbilityInfoGrantsExpUse",
-                                                   {{"skillExp", amount}, {"skillName", skill->GetName()}}));
+    lines.Add("{}",
+              Tinted(TextColorId::kExperience, Localize("DescriptionMenuAbilityInfoGrantsExpUse",
+                                                        {{"skillExp", amount}, {"skillName", skill->GetName()}})));
   }
 }
 
@@ -134,12 +137,12 @@ void AddHitChances(TextLines& lines, const AbilityInfo& ability, const Character
 
 std::string DescriptionTexts::GetAbilityDescription(const AbilityInfo& ability, const Character& character) {
   TextLines lines;
-  lines.Add("<b><color=yellow>{}</color></b>", Utf8::Uppercased(ability.GetName()));
+  lines.Add("{}", GetHeading(Utf8::Uppercased(ability.GetName())));
   lines.Add("{}", ability.GetAbilityTypeName());
   lines.Add("{}\n", Replaced(ability.GetDescription(), "{power}", std::to_string(ability.GetPower(character))));
   if (ability.abilityScalingStat) {
-    lines.Add("<color=purple>{}</color>",
-              Localize("DescriptionMenuAbilityInfoScalesWithStat", {{"x", ability.abilityScalingStat->GetName()}}));
+    lines.Add("{}", Tinted(TextColorId::kExperience, Localize("DescriptionMenuAbilityInfoScalesWithStat",
+                                                              {{"x", ability.abilityScalingStat->GetName()}})));
   }
   AddFigures(lines, ability, character);
   AddExperience(lines, ability, character);

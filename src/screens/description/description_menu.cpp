@@ -15,10 +15,12 @@
 #include "engine/ui/scroll_view.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
 #include "screens/compendium/monster_page.h"
 #include "screens/description/description_page.h"
+#include "screens/description/description_texts.h"
 #include "screens/description/description_widgets.h"
 #include "screens/description/recruit_page.h"
 #include "screens/tooltips/tooltip_menu.h"
@@ -111,7 +113,7 @@ void DescriptionMenu::DisplayAbilityDescription(const AbilityInfo& ability, cons
 }
 
 void DescriptionMenu::ShowStatusEffectDescription(const StatusEffectInfo& effect) {
-  ShowText(effect.icon, fmt::format("<b><color=yellow>{}</color></b>\n\n{}", Utf8::Uppercased(effect.GetName()),
+  ShowText(effect.icon, fmt::format("{}\n\n{}", DescriptionTexts::GetHeading(Utf8::Uppercased(effect.GetName())),
                                     effect.GetDescription(0)));
 }
 
@@ -123,13 +125,13 @@ void DescriptionMenu::DisplaySkillDescription(const SkillInfo& skill) {
 void DescriptionMenu::DisplayStatDescription(const StatInfo& stat) { ShowText({}, GetStatDescription(stat)); }
 
 void DescriptionMenu::DisplayRaceDescription(const RaceInfo& race) {
-  ShowText(race.raceIcon, fmt::format("<b><color=yellow>{}</color></b>\n{}\n\n{} <color=green>{}</color>",
-                                      race.GetName(), race.GetDescription(),
-                                      Localize("DescriptionMenuRaceInfoLifePerLevel"), race.maximumLifePerLevel));
+  ShowText(race.raceIcon, fmt::format("{}\n{}\n\n{} {}", DescriptionTexts::GetHeading(race.GetName()),
+                                      race.GetDescription(), Localize("DescriptionMenuRaceInfoLifePerLevel"),
+                                      Tinted(TextColorId::kGain, std::to_string(race.maximumLifePerLevel))));
 }
 
 void DescriptionMenu::DisplayTitleDescription(const TitleInfo& title) {
-  ShowText(title.icon, fmt::format("<b><color=yellow>{}</color></b>\n\n{}", Localize(title.displayName),
+  ShowText(title.icon, fmt::format("{}\n\n{}", DescriptionTexts::GetHeading(Localize(title.displayName)),
                                    Localize(title.description)));
 }
 

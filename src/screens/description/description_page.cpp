@@ -73,8 +73,8 @@ void DescriptionPage::DisplayGamble(const EquipItemObject& equip) {
 }
 
 void DescriptionPage::DisplayItem(const ItemObject& item, int value) {
-  Display(item.GetIcon(), fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n<color=yellow>{} Vt</color>",
-                                      item.GetName(), item.GetDescription(), value));
+  Display(item.GetIcon(), fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", item.GetName(), item.GetDescription(),
+                                      DescriptionTexts::GetWorth(value)));
   SetLocked(item.isLocked);
 }
 

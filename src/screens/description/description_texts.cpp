@@ -10,6 +10,7 @@
 #include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
@@ -22,12 +23,13 @@ namespace qm {
 namespace {
 
 void AddHeading(TextLines& lines, std::string_view name) {
-  lines.Add("<b><color=yellow>{}</color></b>", Utf8::Uppercased(name));
+  lines.Add("{}", DescriptionTexts::GetHeading(Utf8::Uppercased(name)));
 }
 
 void AddShrineBonus(TextLines& lines, const GodStatUpgrade& upgrade, float amount) {
-  lines.Add("<color={}><size=120%>{}</size> {}</color>", amount == 0 ? "grey" : "white",
-            DescribeBlessingAmount(upgrade, amount), upgrade.stat->GetName());
+  lines.Add("{}", Tinted(amount == 0 ? TextColorId::kMuted : TextColorId::kPlain,
+                         fmt::format("<size=120%>{}</size> {}", DescribeBlessingAmount(upgrade, amount),
+                                     upgrade.stat->GetName())));
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ std::string DescriptionTexts::GetSkillDescription(const SkillInfo& skill) {
 
 std::string DescriptionTexts::GetStatDescription(const StatInfo& stat) {
   TextLines lines;
-  lines.Add("<b><color=yellow>{}</color></b>\n\n{}", stat.GetName(), stat.GetDescription());
+  lines.Add("{}\n\n{}", GetHeading(stat.GetName()), stat.GetDescription());
   if (StatDatabase::ShouldShowCap(stat) && stat.maxAmount != 0) {
     lines.Add("\n{}",
               Localize("DescriptionMenuMaxStatMessage", {{"x", FormatNumber(stat.maxAmount * 100, "0") + "%"}}));
@@ -120,7 +122,7 @@ std::string DescriptionTexts::GetAscendancyDescription(const Character& characte
 std::string DescriptionTexts::GetLocationUpgradeDescription(const LocationInfo& location) {
   const int level = TownManager::Instance->GetLevelOfLocation(location);
   TextLines lines;
-  lines.Add("<b><color=yellow>{} Lv {}</color></b>", location.GetName(), level + 1);
+  lines.Add("{}", GetHeading(fmt::format("{} Lv {}", location.GetName(), level + 1)));
   lines.Add("\n{}", Localize("DescriptionMenuLocationUpgradeInfo"));
   for (const std::string& key : location.locationUpgradeCosts.at(level).upgradeDescriptions) {
     lines.Add("+ {}", Localize(key));
@@ -131,13 +133,21 @@ std::string DescriptionTexts::GetLocationUpgradeDescription(const LocationInfo& 
 std::string DescriptionTexts::GetWorldSettingsDescription(float worldsetting1, float worldsetting2, float worldsetting3,
                                                           float worldsetting4, float worldsetting5) {
   const auto shown = [](float value, std::string_view sign = "x") {
-    return fmt::format("<color=yellow>{}{}</color>", sign, FormatNumber(value));
+    return Tinted(TextColorId::kSetting, Concat(sign, FormatNumber(value)));
   };
   return Localize("WorldSettingsMenuViewSettings", {{"x1", shown(worldsetting1)},
                                                     {"x2", shown(worldsetting2)},
                                                     {"x3", shown(worldsetting3)},
                                                     {"x4", shown(worldsetting4)},
                                                     {"x5", shown(worldsetting5, "")}});
+}
+
+std::string DescriptionTexts::GetWorth(int64_t value) {
+  return Tinted(TextColorId::kWorth, fmt::format("{} Vt", value));
+}
+
+std::string DescriptionTexts::GetHeading(std::string_view name) {
+  return Concat("<b>", Tinted(TextColorId::kHeading, name), "</b>");
 }
 
 }  // namespace qm

@@ -46,6 +46,10 @@ struct DescriptionTexts {
   /// Experience rate, monster strength, currency rate, drop rate and guild points.
   static std::string GetWorldSettingsDescription(float worldsetting1, float worldsetting2, float worldsetting3,
                                                  float worldsetting4, float worldsetting5);
+  /// What a thing is worth, as the last line of its description shows it.
+  static std::string GetWorth(int64_t value);
+  /// A description's name, above the rest.
+  static std::string GetHeading(std::string_view name);
 };
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "engine/locale/localization.h"
 #include "frame/extensions.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "items/equip_item_object.h"
 #include "items/equip_maker.h"
 #include "items/equip_rarity.h"
@@ -20,7 +21,7 @@ namespace {
 void AddKind(TextLines& lines, const EquipItemObject& equip) { lines.Add("{}", DescriptionTexts::GetEquipKind(equip)); }
 
 void AddFact(TextLines& lines, std::string_view name, std::string_view value) {
-  lines.Add("<color=#ADADAD>{} </color>{}", name, value);
+  lines.Add("{}{}", Tinted(TextColorId::kFact, Concat(name, " ")), value);
 }
 
 /// A stat's name as the label of its value, with the language's own colon.
@@ -29,22 +30,22 @@ std::string StatLabel(std::string_view name) { return Localize("DescriptionMenuI
 std::string BaseStatValue(const EquipItemObject& equip, const StatInfo& stat) {
   const float amount = equip.GetBaseStat(stat.statID);
   if (stat.statID == StatId::kUses && equip.GetUtilityItemUses() > Extensions::ToCappedInt(amount)) {
-    return fmt::format("<color=lightblue>{}</color>", equip.GetUtilityItemUses());
+    return Tinted(TextColorId::kBonus, std::to_string(equip.GetUtilityItemUses()));
   }
   if (stat.statDisplayType == StatDisplayType::Percent) return FormatNumber(amount * 100, "0.0") + "%";
   return FormatNumber(amount, stat.statDisplayType == StatDisplayType::Float ? "0.0" : "0");
 }
 
-/// Red while the member on show does not meet the piece's skill requirements.
+/// Unmet while the member on show does not meet the piece's skill requirements.
 std::string_view RequirementColor(const EquipItemObject& equip, bool hideLevel) {
   const CharacterPtr& wearer = MenuManager::Instance->currentCharacter;
-  return hideLevel || !wearer || equip.MeetsRequirementsToEquip(*wearer) ? "white" : "red";
+  return hideLevel || !wearer || equip.MeetsRequirementsToEquip(*wearer) ? TextColorId::kPlain : TextColorId::kUnmet;
 }
 
 void AddSkillRequirements(TextLines& lines, const EquipItemObject& equip, bool hideLevel) {
   if (!equip.CheckIfHasSkillRequirements()) return;
-  lines.Add("<color={}>{} {}</color>", RequirementColor(equip, hideLevel), Localize("DescriptionMenuItemInfoRequires"),
-            equip.GetRequiredSkillsForEquipInfo(hideLevel));
+  lines.Add("{}", Tinted(RequirementColor(equip, hideLevel), Concat(Localize("DescriptionMenuItemInfoRequires"), " ",
+                                                                    equip.GetRequiredSkillsForEquipInfo(hideLevel))));
 }
 
 /// The amount of a bonus as it stands before the stat's name, such as "+2.6%"; empty for a stat shown without one.
@@ -60,7 +61,8 @@ std::string BonusAmount(const EquipItemObject& equip, const StatBonusOnItem& bon
 
 void AddBonusStat(TextLines& lines, const EquipItemObject& equip, const StatBonusOnItem& bonus) {
   const std::string amount = BonusAmount(equip, bonus);
-  lines.Add("<color=lightblue>{}{}{}</color>", amount, amount.empty() ? "" : " ", bonus.GetStatInfo().GetName());
+  lines.Add("{}",
+            Tinted(TextColorId::kBonus, Concat(amount, amount.empty() ? "" : " ", bonus.GetStatInfo().GetName())));
 }
 
 }  // namespace
@@ -76,11 +78,11 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
 
   if (equip.GetEquipSlot() == EquipSlot::Utility) {
     const int effectiveness = equip.GetUtilityItemEffectiveness();
-    lines.Add("<color=grey>{}</color>", equip.GetUseCondition());
-    lines.Add("<color=green>{}</color>", equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2));
+    lines.Add("{}", Tinted(TextColorId::kMuted, equip.GetUseCondition()));
+    lines.Add("{}", Tinted(TextColorId::kEffect, equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2)));
   }
   for (const UniqueLegendaryEffect* effect : equip.GetUniqueLegendaryEffects()) {
-    lines.Add("<color=orange>{}</color>", effect->GetDisplay(equip.GetTier()));
+    lines.Add("{}", Tinted(TextColorId::kUnique, effect->GetDisplay(equip.GetTier())));
   }
   for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
     if (!row.stat->displayInItemDescriptions) continue;
@@ -88,7 +90,7 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
   }
   AddSkillRequirements(lines, equip, false);
   for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) AddBonusStat(lines, equip, bonus);
-  if (mode != InventoryMode::UpgradeEquip) lines.Add("<color=yellow>{} Vt</color>", GetValueOfItem(equip, mode));
+  if (mode != InventoryMode::UpgradeEquip) lines.Add("{}", DescriptionTexts::GetWorth(GetValueOfItem(equip, mode)));
   return lines.Take();
 }
 
@@ -107,28 +109,26 @@ std::vector<EquipFact> DescriptionTexts::GetEquipFacts(const EquipItemObject& eq
   };
   if (equip.GetEquipSlot() == EquipSlot::Utility) {
     const int effectiveness = equip.GetUtilityItemEffectiveness();
-    facts.push_back({fmt::format("<color=grey>{}</color>", equip.GetUseCondition()), ""});
+    facts.push_back({Tinted(TextColorId::kMuted, equip.GetUseCondition()), ""});
     facts.push_back(
-        {fmt::format("<color=green>{}</color>", equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2)),
-         ""});
+        {Tinted(TextColorId::kEffect, equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2)), ""});
   }
   for (const UniqueLegendaryEffect* effect : equip.GetUniqueLegendaryEffects()) {
-    facts.push_back({fmt::format("<color=orange>{}</color>", effect->GetDisplay(equip.GetTier())), ""});
+    facts.push_back({Tinted(TextColorId::kUnique, effect->GetDisplay(equip.GetTier())), ""});
   }
   for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
     if (row.stat->displayInItemDescriptions) facts.push_back({row.stat->GetName(), BaseStatValue(equip, *row.stat)});
   }
   if (equip.CheckIfHasSkillRequirements()) {
     facts.push_back({Localize("DescriptionMenuItemInfoRequires"),
-                     fmt::format("<color={}>{}</color>", RequirementColor(equip, false),
-                                 equip.GetRequiredSkillsForEquipInfo(false))});
+                     Tinted(RequirementColor(equip, false), equip.GetRequiredSkillsForEquipInfo(false))});
   }
   for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) {
-    facts.push_back({fmt::format("<color=lightblue>{}</color>", bonus.GetStatInfo().GetName()),
-                     fmt::format("<color=lightblue>{}</color>", BonusAmount(equip, bonus)), true});
+    facts.push_back({Tinted(TextColorId::kBonus, bonus.GetStatInfo().GetName()),
+                     Tinted(TextColorId::kBonus, BonusAmount(equip, bonus)), true});
   }
   facts.push_back({Localize("DescriptionMenuItemFactValue"),
-                   fmt::format("<color=yellow>{} Vt</color>", GetValueOfItem(equip, InventoryMode::Sell))});
+                   DescriptionTexts::GetWorth(GetValueOfItem(equip, InventoryMode::Sell))});
   return facts;
 }
 
@@ -140,14 +140,14 @@ std::string DescriptionTexts::GetGambleEquipDescription(const EquipItemObject& e
   AddFact(lines, Localize("DescriptionMenuItemInfoTier"), hidden(2));
   AddFact(lines, Localize("DescriptionMenuItemInfoRarity"), hidden(7));
   if (equip.GetEquipSlot() == EquipSlot::Utility) {
-    lines.Add("<color=grey>{}</color>", hidden(14));
-    lines.Add("<color=green>{}</color>", hidden(21));
+    lines.Add("{}", Tinted(TextColorId::kMuted, hidden(14)));
+    lines.Add("{}", Tinted(TextColorId::kEffect, hidden(21)));
   }
   for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
     if (row.stat->displayInItemDescriptions) AddFact(lines, StatLabel(hidden(8)), hidden(3));
   }
   AddSkillRequirements(lines, equip, true);
-  lines.Add("<color=yellow>{} Vt</color>", equip.GetGambleValue());
+  lines.Add("{}", DescriptionTexts::GetWorth(equip.GetGambleValue()));
   return lines.Take();
 }
 

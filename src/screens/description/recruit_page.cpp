@@ -15,7 +15,8 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "frame/ui/text_color.h"
+#include "frame/tinted_text.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 
@@ -55,8 +56,8 @@ void RecruitPage::Display(const Character& recruit) {
   Show();
   face_->GetCharactersFace(recruit);
   raceIcon_->SetSprite(race.raceIcon);
-  nameText_->SetText(fmt::format("{}\n<size=75%><color=white>{}</color></size>", EscapeRichText(recruit.characterName),
-                                 race.GetName()));
+  nameText_->SetText(fmt::format("{}\n<size=75%>{}</size>", EscapeRichText(recruit.characterName),
+                                 Tinted(TextColorId::kPlain, race.GetName())));
   bonusStatsText_->SetText(race.DescribeGainsPerLevel());
 
   const std::vector<const SkillInfo*> best = recruit.GetBestSkills();
@@ -75,7 +76,7 @@ void RecruitPage::ShowGifts(const RaceInfo& race) {
   const auto show = [this](size_t place, Sprite icon, const auto& gift) {
     giftIcons_.at(place)->SetSprite(icon);
     giftTexts_.at(place)->SetText(
-        fmt::format("<b><color=yellow>{}</color></b>\n{}", Utf8::Uppercased(gift.GetName()), gift.GetDescription()));
+        fmt::format("{}\n{}", DescriptionTexts::GetHeading(Utf8::Uppercased(gift.GetName())), gift.GetDescription()));
   };
   // Every people's first ability is the plain attack.
   const AbilityInfo& ability = *race.startingAbilities.at(1).abilityInfo;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/tinted_text.h"
+
 namespace qm {
 
 /// A text built line by line, with no break after the last.
@@ -17,8 +19,7 @@ class TextLines {
     text_ += fmt::format(pattern, std::forward<Args>(args)...);
   }
   void AddBlank() { Add(""); }
-  /// Green when the requirement is met and red when it is not.
-  void AddRequirement(bool met, std::string_view text) { Add("<color={}>{}</color>", met ? "green" : "red", text); }
+  void AddRequirement(bool met, std::string_view text) { Add("{}", Tinted(RequirementTint(met), text)); }
 
   std::string Take() { return std::move(text_); }
 

@@ -12,6 +12,7 @@
 #include "frame/ids/song_ids.h"
 #include "frame/ids/sound_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -47,7 +48,7 @@ void CreditsMenu::SetUpCredits(bool showStory) {
   showStory_ = showStory;
   std::string text;
   if (showStory) {
-    const std::string guild = Concat("<color=green>", EscapeRichText(SaveFile::Instance->guildName), "</color>");
+    const std::string guild = Tinted(TextColorId::kHighlight, EscapeRichText(SaveFile::Instance->guildName));
     text = Localize("CreditsMenuStory", {{"guildName", guild}}) + "\n\n\n\n\n\n";
   }
   const auto& names = creditsSections_;

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/sound_ids.h"
+#include "frame/tinted_text.h"
 
 namespace qm {
 namespace {
@@ -157,8 +158,8 @@ void PerksMenu::UpdateInformation() {
   if (!perk) return perkInfoText_->SetText(Localize("PerksMenuEmptySlot"));
 
   currentSelectedPerkImage_->SetSprite(perk->perkIcon);
-  perkInfoText_->SetText(
-      Concat("<b><color=gold>", Utf8::Uppercased(perk->GetName()), "</color></b>\n\n", perk->GetDescription()));
+  perkInfoText_->SetText(Concat("<b>", Tinted(TextColorId::kFeatured, Utf8::Uppercased(perk->GetName())), "</b>\n\n",
+                                perk->GetDescription()));
   const bool isSlotted = Member().HasPerkEquipped(perk->perkID, true);
   equipPerkButtonImage_->SetSprite(isSlotted ? unequipPerkSprite_ : equipPerkSprite_);
   equipPerkButtonText_->SetText(Localize(isSlotted ? "PerksMenuUnequipPerkButton" : "PerksMenuEquipPerkButton"));

@@ -13,6 +13,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -22,7 +23,7 @@ std::string DescribeTraveller(const Character& member, bool briefly) {
   const std::string level = Localize("DungeoningMenuMasteryLevel", {{"x1", std::to_string(member.GetOverallLevel())}});
   const std::string name = EscapeRichText(member.characterName);
   if (briefly) return level + "\n" + name;
-  const std::string points = fmt::format("<color=purple>{}</color>", member.totalExpeditionPoints);
+  const std::string points = Tinted(TextColorId::kPoints, std::to_string(member.totalExpeditionPoints));
   return fmt::format("<b>{}</b>\n{}\n{}", name, level, Localize("DungeonSelectMenuPoints", {{"x", points}}));
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/label.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/pager.h"
 #include "frame/ui/tab_row.h"
 #include "guild/gods/gods_manager.h"
@@ -246,14 +247,15 @@ void DungeonViewMenu::UpdateStrength(int partyEP) {
   const std::string recommended = Localize("DungeonViewMenuRecommendedEP");
   if (dungeon.IsAbyss()) currentFloorChosen = useabysshighestfloor_ ? SaveFile::Instance->highestAbyssFloor : 1;
   if (dungeon.endlessDungeon) {
-    recommendedText_->SetText(recommended + " <color=grey>???????");
+    recommendedText_->SetText(Concat(recommended, " ", Tinted(TextColorId::kMuted, "???????")));
     partyEPText_->SetText("");
     return successChance_->UpdateCurrentFloorDisplay(currentFloorChosen);
   }
   const int suggestedEP = dungeon.GetSuggestedEP();
-  const std::string_view tint = partyEP > suggestedEP ? "<color=green>" : "<color=red>";
-  recommendedText_->SetText(fmt::format("{} {}{}", recommended, tint, FormatNumber(suggestedEP, "N0")));
-  partyEPText_->SetText(fmt::format("{}<size=30>\n{}{}", Localize("DungeonViewMenuPartyEP"), tint, partyEP));
+  const std::string_view tint = RequirementTint(partyEP > suggestedEP);
+  recommendedText_->SetText(Concat(recommended, " ", Tinted(tint, FormatNumber(suggestedEP, "N0"))));
+  partyEPText_->SetText(
+      Concat(Localize("DungeonViewMenuPartyEP"), "<size=30>\n", Tinted(tint, std::to_string(partyEP))));
   successChance_->UpdateDisplay(ExpeditionManager::GetExpeditionChance(partyEP, suggestedEP));
 }
 

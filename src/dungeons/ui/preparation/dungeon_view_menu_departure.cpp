@@ -17,6 +17,7 @@
 #include "frame/ids/sound_ids.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/pager.h"
 #include "frame/ui/text_color.h"
@@ -160,7 +161,7 @@ void DungeonViewMenu::ButtonGoToDungeon() {
 void DungeonViewMenu::ButtonSendOnExpedition() {
   if (!CanEnterDungeon()) return;
   const DungeonInfo& dungeon = *currentDungeonSelected;
-  const std::string place = "<color=green>" + dungeon.GetName() + "</color>";
+  const std::string place = Tinted(TextColorId::kHighlight, dungeon.GetName());
   expeditionText_->SetText(Localize("DungeonViewMenuWillReturnMessage", {{"dungeonLocation", place}}) + "\n\n" +
                            WallClock::Now().AddSeconds(dungeonExpeditionTime).ToGeneralText());
   expeditionPanel_->Show();

@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_view.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/pager.h"
 #include "frame/ui/tab_row.h"
 #include "guild/ids/achievement_ids.h"
@@ -32,7 +33,7 @@ constexpr int kPilgrimageSeconds = 172'600;
 constexpr int kRunsOfAGroundhog = 50;
 
 std::string GetTextColor(int64_t number, std::string_view colorString) {
-  return fmt::format("<color={}>{}</color>", number > 0 ? colorString : "grey", number);
+  return Tinted(number > 0 ? colorString : TextColorId::kMuted, std::to_string(number));
 }
 
 // The names of the left column's figures, in the order that `ShowTotals` fills them.
@@ -128,14 +129,13 @@ void DungeonResultsMenu::SetUpMenu() {
 
 void DungeonResultsMenu::ShowTotals(const ExpeditionData& report) {
   const std::string figures[] = {
-      GetTextColor(report.successes, "green"),
-      GetTextColor(report.fails, "red"),
-      GetTextColor(report.dungeonMasteryGained, "green"),
-      GetTextColor(report.GetTotalMonstersKilled(), "green"),
-      GetTextColor(Count(report.itemsGained), "green"),
-      GetTextColor(report.currencyGained, "green"),
-      "<color=green>" + ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, report.totalSeconds) +
-          "</color>",
+      GetTextColor(report.successes, TextColorId::kGain),
+      GetTextColor(report.fails, TextColorId::kLoss),
+      GetTextColor(report.dungeonMasteryGained, TextColorId::kGain),
+      GetTextColor(report.GetTotalMonstersKilled(), TextColorId::kGain),
+      GetTextColor(Count(report.itemsGained), TextColorId::kGain),
+      GetTextColor(report.currencyGained, TextColorId::kGain),
+      Tinted(TextColorId::kGain, ExpeditionManager::Instance->FullTimeLeftInExpedition(nullptr, report.totalSeconds)),
   };
   static_assert(std::size(figures) == std::size(kTotalNames));
   for (int total = 0; total < Count(totals_); ++total) totals_[total]->SetText(figures[total]);

@@ -13,6 +13,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/text_color.h"
 #include "save/save_file.h"
 
@@ -26,7 +27,8 @@ int64_t ShownGain(int now, int before) { return std::clamp<int64_t>(int64_t{now}
 
 std::string WithGain(int now, int before) {
   const int64_t gain = ShownGain(now, before);
-  return gain > 0 ? fmt::format("{}<color=green>+{}", now, gain) : std::to_string(now);
+  return gain > 0 ? Concat(std::to_string(now), Tinted(TextColorId::kGain, Concat("+", std::to_string(gain))))
+                  : std::to_string(now);
 }
 
 }  // namespace

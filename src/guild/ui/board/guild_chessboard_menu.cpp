@@ -8,6 +8,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/sound_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/currency_panel.h"
 #include "frame/ui/text_color.h"
@@ -68,12 +69,14 @@ std::string GuildChessboardMenu::DescribeSelection() const {
   const GuildChessboardUpgradeButton& cell = *currentUpgradeButton_;
   const GuildUpgradeInfo& upgrade = cell.GetGuildUpgrade();
   const bool isOpen = CanUpgradeButton(cell);
-  std::string text =
-      fmt::format("<color={}>{}</color>\n\n{}\n\n{}\n<color={}>{} / {}</color>", isOpen ? "green" : "red",
-                  upgrade.GetName(), upgrade.GetDescription(), Localize("GuildBoardMenuPointsAllocated"),
-                  cell.IsFull() ? "green" : "white", cell.Points(), upgrade.totalPoints);
-  if (!isOpen) text += "\n\n<color=red>" + Localize("GuildBoardMenuUnlockAdjacentFirst");
-  if (!HasPointsToSpend() && !cell.IsFull()) text += "\n\n<color=red>" + Localize("GuildBoardMenuNoPointsLeft");
+  std::string text = fmt::format("{}\n\n{}\n\n{}\n{}", Tinted(RequirementTint(isOpen), upgrade.GetName()),
+                                 upgrade.GetDescription(), Localize("GuildBoardMenuPointsAllocated"),
+                                 Tinted(cell.IsFull() ? TextColorId::kMet : TextColorId::kPlain,
+                                        fmt::format("{} / {}", cell.Points(), upgrade.totalPoints)));
+  if (!isOpen) text += "\n\n" + Tinted(TextColorId::kWarning, Localize("GuildBoardMenuUnlockAdjacentFirst"));
+  if (!HasPointsToSpend() && !cell.IsFull()) {
+    text += "\n\n" + Tinted(TextColorId::kWarning, Localize("GuildBoardMenuNoPointsLeft"));
+  }
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/text_color.h"
 #include "guild/guild_manager.h"
@@ -29,8 +30,10 @@ void GuildChessboardUpgradeButton::UpdateButton(bool isOpen) {
   const int points = Points();
   const int most = GetGuildUpgrade().totalPoints;
   upgradesAllocatedText_->SetText(
-      IsFull() ? fmt::format("{}/{}", points, most)
-               : fmt::format("<color={}>{}</color>/{}", points > 0 ? "white" : "grey", points, most));
+      IsFull()
+          ? fmt::format("{}/{}", points, most)
+          : fmt::format("{}/{}", Tinted(points > 0 ? TextColorId::kPlain : TextColorId::kMuted, std::to_string(points)),
+                        most));
   upgradesAllocatedText_->SetColor(IsFull() ? TextColor::Green() : TextColor::White());
   starIcon_->SetActive(IsFull());
   buttonImage_->SetColor(points > 0 ? ButtonColor::Green() : ButtonColor::Allowed(isOpen));

@@ -5,6 +5,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "frame/tinted_text.h"
 #include "guild/quests/quest_manager.h"
 #include "guild/ui/identity/guild_emblem_display.h"
 #include "save/save_file.h"
@@ -27,8 +28,8 @@ void GuildCard::UpdateGuildCard() {
   guildNameText_->SetText(EscapeRichText(game.guildName));
 
   const QuestRankDisplay& rank = quests.GetPlayerQuestRankDisplay();
-  guildRankText_->SetText(Concat(Localize("QuestMenuGuildRank"), "\n<color=#", rank.rankColor.ToHex(), "><size=30> ",
-                                 rank.rankDisplayString));
+  guildRankText_->SetText(Concat(Localize("QuestMenuGuildRank"), "\n",
+                                 Tinted("#" + rank.rankColor.ToHex(), Concat("<size=30> ", rank.rankDisplayString))));
 
   guildExpBarMax_->SetActive(!quests.IsGuildAtMaxQuestRank());
   if (quests.IsGuildAtMaxQuestRank()) return;

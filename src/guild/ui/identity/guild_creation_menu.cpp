@@ -11,6 +11,7 @@
 #include "frame/ids/sound_ids.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "save/save_file.h"
 #include "screens/creation/name_input_menu.h"
@@ -78,7 +79,7 @@ void GuildCreationMenu::UpdateGuildName() {
   confirmationInfoText_->SetText(
       Concat(Localize("GuildCreationMenuConfirmationInfo1"), "\n\n<size=30>", shown, "</size>"));
   finishButtonImage_->SetColor(ButtonColor::Allowed(!name.empty()));
-  nameInputMessageText_->SetText(name.empty() ? "<color=red>" + Localize("NameInputNameRequired") : "");
+  nameInputMessageText_->SetText(name.empty() ? Tinted(TextColorId::kWarning, Localize("NameInputNameRequired")) : "");
 }
 
 void GuildCreationMenu::ButtonRandomName() {

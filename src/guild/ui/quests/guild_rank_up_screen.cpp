@@ -7,6 +7,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/ids/sound_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
 #include "guild/ui/identity/guild_emblem_display.h"
@@ -29,8 +30,8 @@ void GuildRankUpScreen::StartScreen() {
   AudioManager::Instance->PlaySound(SoundId::kGuildLevelUp);
   Show();
   guildEmblemDisplay_->UpdateGuildEmblemFromSaveFile();
-  rankText_->SetText(Concat(Localize("QuestMenuNewGuildRank"), "\n<color=#", rank.rankColor.ToHex(), "><size=35> ",
-                            rank.rankDisplayString));
+  rankText_->SetText(Concat(Localize("QuestMenuNewGuildRank"), "\n",
+                            Tinted("#" + rank.rankColor.ToHex(), Concat("<size=35> ", rank.rankDisplayString))));
   std::string unlocks = Localize("QuestMenuGainedPoints");
   if (game.guildQuestLevel <= static_cast<int>(QuestRank::S)) unlocks += "\n" + Localize("QuestMenuNewRankAvailable");
   upgradeUnlocksText_->SetText(FillPlaceholders(

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/pager.h"
 #include "items/equip_type_info.h"
@@ -115,7 +116,7 @@ void EquipBestPanel::UpdateStatChooser() {
   }
   pager_->ShowPage(currentEquipBestSettingsPage_, Pager::PageCount(Count(stats), perPage));
   currentEquipBestSettingText_->SetText(
-      Concat(Localize("EquipmentMenuEquipGearWithHighest"), "\n<color=green>", sought->GetName()));
+      Concat(Localize("EquipmentMenuEquipGearWithHighest"), "\n", Tinted(TextColorId::kHighlight, sought->GetName())));
 }
 
 void EquipBestPanel::ButtonEquipBestSettingForSlot(int slot) {

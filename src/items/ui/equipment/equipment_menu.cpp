@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/tab_row.h"
 #include "guild/achievements/achievement_manager.h"
@@ -170,7 +171,7 @@ void EquipmentMenu::DisplayUniqueEffects() {
   std::string text;
   bool isEven = true;
   for (const std::string& effect : Member().GetAllUniqueLegendaryEffectsAsStrings()) {
-    text += Concat(isEven ? "<color=#8EF2FF>" : "<color=#00E2FF>", effect, "</color>\n");
+    text += Tinted(isEven ? TextColorId::kUniqueEven : TextColorId::kUniqueOdd, effect) + "\n";
     isEven = !isEven;
   }
   statsUniqueEffectsText_->SetText(text.empty() ? Localize("EquipmentMenuNoUniqueEffects") : text);

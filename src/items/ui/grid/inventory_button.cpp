@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "guild/quests/quest_manager.h"
 #include "items/dismantling.h"
 #include "items/equip_item_object.h"
@@ -76,9 +77,11 @@ void InventoryButton::ShowPrice() {
   const bool isTooDear = isForSale && !SaveFile::Instance->inventory.HasEnoughCurrency(price);
   valueText_->SetColor(MenuManager::Instance->currencyColor);
   if (!itemOnButton->MeetsGuildRankRequirements()) {
-    valueText_->SetText("<color=red>" + QuestManager::Instance->GetQuestRankString(itemOnButton->rankRequired));
+    valueText_->SetText(
+        Tinted(TextColorId::kUnmet, QuestManager::Instance->GetQuestRankString(itemOnButton->rankRequired)));
   } else if (price > 0) {
-    valueText_->SetText((isTooDear ? "<color=red>" : "") + MenuManager::ShortenPriceDisplay(price));
+    const std::string shown = MenuManager::ShortenPriceDisplay(price);
+    valueText_->SetText(isTooDear ? Tinted(TextColorId::kTooDear, shown) : shown);
   }
 }
 
