@@ -16,10 +16,7 @@ std::int64_t LifetimeStatistics::ClampLongData(std::int64_t value) {
 
 std::string LifetimeStatistics::Grouped(std::int64_t count) { return FormatNumber(count, "N0"); }
 
-std::string LifetimeStatistics::DataGetTotalDungeonTime() const {
-  return fmt::format("{0}{3}{1}{3}{2}", totalDungeonTime / 3600, totalDungeonTime / 60 % 60, totalDungeonTime % 60,
-                     Tinted(TextColorId::kMuted, ":"));
-}
+std::string LifetimeStatistics::DataGetTotalDungeonTime() const { return TintedDuration(totalDungeonTime); }
 
 std::pair<const AbilityInfo*, std::int64_t> LifetimeStatistics::FindFavoriteAbility() const {
   std::pair<const AbilityInfo*, std::int64_t> favorite{nullptr, 0};

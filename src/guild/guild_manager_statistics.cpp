@@ -27,7 +27,7 @@ void GuildManager::DataAdd(LifetimeCounter counter, std::int64_t amount) {
 std::string GuildManager::DataGetTotal(LifetimeCounter counter) const {
   const std::int64_t total = ClampLongData((*SaveFile::Instance).*counter);
   if (counter != &LifetimeCounters::guildDataTotalDungeonTime) return FormatNumber(total, "N0");
-  return fmt::format("{1}{0}{2}{0}{3}", Tinted(TextColorId::kMuted, ":"), total / 3600, total / 60 % 60, total % 60);
+  return TintedDuration(total);
 }
 
 }  // namespace qm
