@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -40,23 +41,27 @@ class DrawList {
     bool opaque = false;
     std::vector<Quad> quads;
     Cover cover{};
+    /// The rows of `cover` with any cell in them, a bit each, which spares most searches a look at the cells.
+    std::uint64_t rows = 0;
   };
 
-  void Clear() {
-    batches_.clear();
-    quadCount_ = 0;
-  }
+  /// Keeps the room that the draws took, since the next picture is most likely much the same.
+  void Clear();
 
   void SetClip(const Rect& clip) { clip_ = clip; }
   const Rect& Clip() const { return clip_; }
 
   void Add(const TexturePtr& texture, const Quad& quad, bool opaque = false);
 
-  const std::vector<Batch>& Batches() const { return batches_; }
+  std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
   std::size_t QuadCount() const { return quadCount_; }
 
  private:
+  Batch& NewBatch(const TexturePtr& texture, bool opaque);
+
+  /// The first `batchCount_` are in use.
   std::vector<Batch> batches_;
+  std::size_t batchCount_ = 0;
   std::size_t quadCount_ = 0;
   Rect clip_;
 };

@@ -46,6 +46,14 @@ TEST(DrawList, AQuadJoinsAnEarlierDrawOfItsTextureOnlyWhenNothingSinceThenLiesOv
   EXPECT_THAT(Draws(list), testing::ElementsAre(testing::ElementsAre(1, 11), testing::ElementsAre(2, 12),
                                                 testing::ElementsAre(3, 13), testing::ElementsAre(4),
                                                 testing::ElementsAre(5), testing::ElementsAre(6)));
+
+  // The next picture starts afresh in the room of this one.
+  list.Clear();
+  list.Add(letters, Square(Vec2(5), 10, 7));
+  list.Add(nullptr, Square(Vec2(900), 10, 8));
+  list.Add(letters, Square(Vec2(100), 10, 9));
+  EXPECT_THAT(Draws(list), testing::ElementsAre(testing::ElementsAre(7, 9), testing::ElementsAre(8)));
+  EXPECT_EQ(list.QuadCount(), 3);
 }
 
 }  // namespace
