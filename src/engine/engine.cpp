@@ -58,8 +58,14 @@ void Engine::AdvanceLoad() {
   if (!load_) return;
   const std::string& name = content_.sceneList[load_->number];
   if (load_->held) {
-    content_.scenes->SceneBlueprint(name);
-    load_->progress = kHeldProgress;
+    // The wait is spent readying the scene, a frame for its blueprint and one for its objects.
+    if (load_->progress == 0) {
+      content_.scenes->SceneBlueprint(name);
+      load_->progress = kHeldProgress / 2;
+    } else if (load_->progress < kHeldProgress) {
+      scene_.Prepare(name);
+      load_->progress = kHeldProgress;
+    }
     return;
   }
   sceneNumber_ = std::exchange(load_, std::nullopt)->number;

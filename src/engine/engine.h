@@ -62,7 +62,8 @@ class Engine : public Service<Engine> {
 
   /// The scene is replaced between this frame and the next. Throws on a number outside the list.
   void LoadScene(int number);
-  /// Readies a scene over the next frames, and keeps the current one until `AllowActivation`.
+  /// Readies a scene over the next frames, its objects made but not yet woken, and keeps the current one until
+  /// `AllowActivation`.
   void LoadSceneInBackground(int number);
   float LoadProgress() const { return load_ ? load_->progress : 1; }
   void AllowActivation();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -17,7 +18,9 @@ inline std::uint32_t PackColor(const Color& color, bool additive = false) {
   return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (additive ? 0 : byte(1) << 24);
 }
 
-/// A flat picture as quads in window pixels, back to front, grouped into as few draws as their textures allow.
+/// A flat picture as quads in window pixels, back to front, grouped into as few draws as their textures allow. A
+/// quad joins an earlier draw of its texture when nothing drawn since then overlaps it, so that a screen of cards,
+/// each an icon, a panel and some words, is three draws and not three for every card; the picture stays the same.
 class DrawList {
  public:
   struct Vertex {
@@ -28,38 +31,38 @@ class DrawList {
   /// Clockwise from the top left.
   using Quad = std::array<Vertex, 4>;
 
+  /// Which cells of a coarse grid over the window a draw covers, a row of cells to a word.
+  using Cover = std::array<std::uint64_t, 64>;
+
   struct Batch {
     /// None for plain colour.
     TexturePtr texture;
     Rect clip;
     bool opaque = false;
-    int firstQuad = 0;
-    int quadCount = 0;
+    std::vector<Quad> quads;
+    Cover cover{};
+    /// The rows of `cover` with any cell in them, a bit each, which spares most searches a look at the cells.
+    std::uint64_t rows = 0;
   };
 
-  void Clear() {
-    quads_.clear();
-    batches_.clear();
-  }
+  /// Keeps the room that the draws took, since the next picture is most likely much the same.
+  void Clear();
 
   void SetClip(const Rect& clip) { clip_ = clip; }
   const Rect& Clip() const { return clip_; }
 
-  void Add(const TexturePtr& texture, const Quad& quad, bool opaque = false) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().opaque != opaque ||
-        batches_.back().clip != clip_) {
-      batches_.push_back({texture, clip_, opaque, static_cast<int>(quads_.size()), 0});
-    }
-    ++batches_.back().quadCount;
-    quads_.push_back(quad);
-  }
+  void Add(const TexturePtr& texture, const Quad& quad, bool opaque = false);
 
-  const std::vector<Quad>& Quads() const { return quads_; }
-  const std::vector<Batch>& Batches() const { return batches_; }
+  std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+  std::size_t QuadCount() const { return quadCount_; }
 
  private:
-  std::vector<Quad> quads_;
+  Batch& NewBatch(const TexturePtr& texture, bool opaque);
+
+  /// The first `batchCount_` are in use.
   std::vector<Batch> batches_;
+  std::size_t batchCount_ = 0;
+  std::size_t quadCount_ = 0;
   Rect clip_;
 };
 

@@ -114,9 +114,12 @@ Bitmap Renderer::DrawToBitmap(const Frame& frame) {
 }
 
 void Renderer::DrawFlat(const DrawList& list, const Frame& frame) {
-  if (list.Quads().empty()) return;
+  if (list.QuadCount() == 0) return;
   using Vertex = DrawList::Vertex;
-  UploadQuads(list.Quads().data(), list.Quads().size(), sizeof(DrawList::Quad));
+  flatQuads_.clear();
+  for (const DrawList::Batch& batch : list.Batches())
+    flatQuads_.insert(flatQuads_.end(), batch.quads.begin(), batch.quads.end());
+  UploadQuads(flatQuads_.data(), flatQuads_.size(), sizeof(DrawList::Quad));
   SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
@@ -127,13 +130,15 @@ void Renderer::DrawFlat(const DrawList& list, const Frame& frame) {
   }
 
   glEnable(GL_SCISSOR_TEST);
+  int firstQuad = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     const glm::ivec2 from(glm::round(batch.clip.min));
     const glm::ivec2 to = glm::max(from, glm::ivec2(glm::round(batch.clip.max)));
     glScissor(from.x, frame.height - to.y, to.x - from.x, to.y - from.y);
     glUseProgram(flatPrograms_[batch.texture != nullptr]);
     Bind(batch.texture);
-    DrawQuads(batch.firstQuad, batch.quadCount, batch.opaque);
+    DrawQuads(firstQuad, static_cast<int>(batch.quads.size()), batch.opaque);
+    firstQuad += static_cast<int>(batch.quads.size());
   }
   glDisable(GL_SCISSOR_TEST);
 }

@@ -40,6 +40,8 @@ class Renderer {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   std::size_t indexedQuads_ = 0;
+  /// A flat list's quads in the order of its draws, kept to spare the allocation each picture.
+  std::vector<DrawList::Quad> flatQuads_;
   bool isSoftware_ = false;
   std::unordered_map<const Texture*, Uploaded> textures_;
 };

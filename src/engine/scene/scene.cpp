@@ -12,6 +12,7 @@ namespace qm {
 Scene::Scene(const SceneLibrary& library) : library_(library), root_(std::make_unique<Object>(*this, nullptr, "")) {}
 
 Scene::~Scene() {
+  DropPrepared();
   routines_.Clear();
   root_->RunDestroyedHooks();
   root_.reset();
@@ -19,12 +20,44 @@ Scene::~Scene() {
 }
 
 void Scene::Load(std::string_view name) {
+  if (prepared_ && preparedName_ != name) DropPrepared();
   const Blueprint& blueprint = library_.SceneBlueprint(name);
   for (Object* object : root_->LiveChildren()) {
     if (!Contains(kept_, object)) object->Destroy();
   }
   RemoveDoomedObjects();
-  Instantiate(blueprint, *root_);
+  if (!prepared_) {
+    Instantiate(blueprint, *root_);
+    return;
+  }
+  Object& object = *root_->children_.emplace_back(std::move(prepared_));
+  for (Component* component : std::exchange(preparedComponents_, {})) {
+    if (Ref<Component>& first = firstOfType_[typeid(*component)]; !first) first = component;
+  }
+  object.active_ = true;
+  root_->NoteChildrenChanged();
+  Bring(object);
+}
+
+void Scene::Prepare(std::string_view name) {
+  if (prepared_ && preparedName_ == name) return;
+  DropPrepared();
+  const Blueprint& blueprint = library_.SceneBlueprint(name);
+  prepared_ = std::make_unique<Object>(*this, root_.get(), "");
+  prepared_->active_ = prepared_->shown_ = false;
+  preparedName_ = name;
+  try {
+    SceneBuilder(*this).Build(blueprint, *prepared_);
+  } catch (...) {
+    DropPrepared();
+    throw;
+  }
+}
+
+void Scene::DropPrepared() {
+  preparedComponents_.clear();
+  prepared_.reset();
+  preparedName_.clear();
 }
 
 void Scene::Keep(Object& object) {
@@ -36,6 +69,17 @@ Object& Scene::Instantiate(const Blueprint& blueprint, Object& parent) {
   Object& object = parent.AddChild("");
   try {
     SceneBuilder(*this).Build(blueprint, object);
+  } catch (...) {
+    object.Destroy();
+    throw;
+  }
+  Bring(object);
+  return object;
+}
+
+/// Wakes and shows a tree that has just been built.
+void Scene::Bring(Object& object) {
+  try {
     object.SetShownFlags();
     object.WakeTree();
   } catch (...) {
@@ -43,7 +87,6 @@ Object& Scene::Instantiate(const Blueprint& blueprint, Object& parent) {
     throw;
   }
   object.RunShownHooks();
-  return object;
 }
 
 void Scene::Step() {
@@ -67,6 +110,9 @@ Component* Scene::FindComponent(std::type_index type) const {
 
 void Scene::Adopt(Component& component) {
   component.serial_ = ++componentsMade_;
+  if (prepared_ && component.Owner().IsInside(*prepared_)) {
+    preparedComponents_.push_back(&component);
+  }
   if (Ref<Component>& first = firstOfType_[typeid(component)]; !first) first = &component;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -33,6 +34,10 @@ class Scene {
 
   /// Replaces everything but the kept objects by the scene file of that name. Call it between frames.
   void Load(std::string_view name);
+  /// Makes and binds the objects of that scene file out of sight of the standing scene, which no search, hook or
+  /// picture reaches, so that a later `Load` of it has only to wake and show them. Building the next screen can so
+  /// fill a wait that the player sees anyway.
+  void Prepare(std::string_view name);
   /// Moves the object to the root, where it outlasts every `Load`.
   void Keep(Object& object);
   /// Makes, binds, wakes and shows the objects of a blueprint, as the last child of `parent`.
@@ -63,6 +68,8 @@ class Scene {
   void AdmitNewcomers();
   void DropIdleComponents();
   void RemoveDoomedObjects();
+  void DropPrepared();
+  void Bring(Object& object);
 
   const SceneLibrary& library_;
   std::unique_ptr<Object> root_;
@@ -74,6 +81,11 @@ class Scene {
   std::vector<Ref<Object>> kept_;
   std::vector<Ref<Trigger>> triggers_;
   std::unordered_map<std::type_index, Ref<Component>> firstOfType_;
+  /// Outside the tree, though its parent is the root, until `Load` takes it in.
+  std::unique_ptr<Object> prepared_;
+  std::string preparedName_;
+  /// Those made for `prepared_`, in their order, which may be the first of their type once the standing scene goes.
+  std::vector<Component*> preparedComponents_;
   int64_t componentsMade_ = 0;
   static inline uint64_t treeVersion_ = 0;
   static inline uint64_t lookVersion_ = 0;

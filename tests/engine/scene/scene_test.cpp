@@ -92,6 +92,38 @@ TEST_F(SceneTest, AHandlerMayDestroyItsOwnObjectOrThrowWithoutHarmingTheFrame) {
   EXPECT_THROW(child->Name(), Error);
 }
 
+TEST_F(SceneTest, APreparedSceneIsOutOfSightUntilItIsLoadedAndThenComesAsIfMadeThen) {
+  Load(R"x(<diarist name="old"/>)x");
+  library->AddFile("next", R"x(<scene><diarist name="a" number="1" partner="b" frame="Write(frame)"/>
+                                 <diarist name="b" hidden="true"/></scene>)x");
+  Step();
+  scene->Prepare("next");
+  EXPECT_EQ(Step(), "");
+  EXPECT_EQ(scene->Root().Find("a"), nullptr);
+  EXPECT_EQ(scene->Find<Diarist>(), &Named("old").Require<Diarist>());
+
+  scene->Load("next");
+  EXPECT_EQ(Step(), "old.hidden old.destroyed a.wake b.wake a.shown a.start a.frame ");
+  EXPECT_EQ(scene->Find<Diarist>(), &Named("a").Require<Diarist>());
+  EXPECT_EQ(Named("a").Require<Diarist>().partner, &Named("b"));
+}
+
+TEST_F(SceneTest, APreparedSceneThatIsNotLoadedNeverWakesAndABrokenOneLeavesTheStandingScene) {
+  Load(R"x(<diarist name="old"/>)x");
+  library->AddFile("next", R"x(<scene><diarist name="a"/></scene>)x");
+  library->AddFile("broken", R"x(<scene><diarist name="a"/><nonsense/></scene>)x");
+  Step();
+  scene->Prepare("next");
+  scene->Load("test");
+  EXPECT_EQ(Step(), "old.hidden old.destroyed old.wake old.shown old.start ");
+  EXPECT_EQ(scene->Root().Find("a"), nullptr);
+
+  EXPECT_THROW(scene->Prepare("broken"), Error);
+  EXPECT_EQ(scene->Root().Find("a"), nullptr);
+  scene->Load("next");
+  EXPECT_EQ(Step(), "old.hidden old.destroyed a.wake a.shown a.start ");
+}
+
 TEST_F(SceneTest, TemplatesRepeatsAndStylesAreWrittenOut) {
   Load(R"x(<style name="seven" number="7" unused="1"/>
            <template name="pair" first="1" second="">
