@@ -32,6 +32,9 @@ void BossBattleFrame(benchmark::State& state) {
   // Until every icon is rasterised and the effects' pools are full.
   for (int warmUp = 0; warmUp < 300; ++warmUp) frame();
   for (auto _ : state) frame();
+  const Frame& drawn = painter.Prepare();
+  state.counters["draws"] = static_cast<double>(drawn.sky.Batches().size() + drawn.overlay.Batches().size());
+  state.counters["quads"] = static_cast<double>(drawn.sky.QuadCount() + drawn.overlay.QuadCount());
   if (!BattleManager::Instance->IsBattleHappening()) state.SkipWithError("the battle ended before the measuring did");
 }
 BENCHMARK(BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);

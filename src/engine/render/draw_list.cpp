@@ -74,11 +74,14 @@ void DrawList::Add(const TexturePtr& texture, const Quad& quad, bool opaque) {
     return false;
   };
 
-  // The earliest draw of the same kind after the last one that this quad overlaps.
+  // The latest draw of the same kind with nothing since that this quad overlaps.
   Batch* joined = nullptr;
   for (int index = static_cast<int>(batchCount_) - 1, looked = 0; index >= 0 && looked < kLookBack; --index, ++looked) {
     Batch& batch = batches_[index];
-    if (batch.texture == texture && batch.opaque == opaque && batch.clip == clip_) joined = &batch;
+    if (batch.texture == texture && batch.opaque == opaque && batch.clip == clip_) {
+      joined = &batch;
+      break;
+    }
     if (overlaps(batch)) break;
   }
   if (!joined) joined = &NewBatch(texture, opaque);
