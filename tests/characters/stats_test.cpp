@@ -117,7 +117,8 @@ TEST_F(CharacterStats, ExpeditionPointsCountStatsAbilitiesAndUniqueEffects) {
   EXPECT_EQ(hero->totalExpeditionPoints, 11 + 38 + 5 + 1000);
 
   hero->totalExpeditionPoints = std::numeric_limits<int>::max();
-  EXPECT_TRUE(StatDatabase::Instance->GetTotalPartyEPString({hero, hero}).ends_with("<color=points>4294967294</color>"));
+  EXPECT_TRUE(
+      StatDatabase::Instance->GetTotalPartyEPString({hero, hero}).ends_with("<color=points>4294967294</color>"));
 }
 
 TEST_F(CharacterStats, APreviewMatchesItsSourceAndLeavesItAlone) {

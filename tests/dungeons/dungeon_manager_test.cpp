@@ -76,7 +76,8 @@ TEST_F(DungeonRecords, TheLogKeepsItsNewestLinesAndFiltersOnlyHideThem) {
   EXPECT_EQ(Dungeons().GetDungeonLogString(), "");
   SetText("DungeonLogPartyGainedCurrency", "{c} coins");
   Dungeons().DrawGainItemsToDungeonLog(0, 12);
-  EXPECT_TRUE(Dungeons().GetDungeonLogString().ends_with("<color=log-yellow>$ <color=plain>12</color> coins</color>\n"));
+  EXPECT_TRUE(
+      Dungeons().GetDungeonLogString().ends_with("<color=log-yellow>$ <color=plain>12</color> coins</color>\n"));
 }
 
 TEST_F(DungeonRecords, AStatusLineFollowsAMomentLater) {
