@@ -3,6 +3,8 @@
 #include "characters/ui/stat_texts.h"
 #include "dungeons/expeditions/expedition.h"
 #include "engine/core/lists.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "frame/notifications/notification_manager.h"
 #include "items/equip_item_object.h"
@@ -43,6 +45,19 @@ TEST_F(MemberLoadoutTest, TheMainCharacterCannotBeLetGoAndNotesStayWithTheirMemb
   EXPECT_EQ(roster[1]->characterNotes, "");
   Play("press sheet/previousMember\npress sheet/letGo\npress sheet/yes\nexpect visible cutscene");
   EXPECT_EQ(SaveFile::Instance->characterRoster, roster);
+}
+
+TEST_F(MemberLoadoutTest, TheSheetWritesPlainApostrophesAndSetsTheOverallLevelApart) {
+  const Character& master = Master();
+  Localization::Current().Override("RaceDesc" + master.Race().raceID, "It\u2019s old\uFFFDs lore, it's said.");
+  Play("menu CharacterMenu\npress sheet/tab[0]");
+  const std::string description = FindObject("sheet/raceInfoDescription").Require<Label>().Text();
+  EXPECT_TRUE(description.ends_with("It's old's lore, it's said.")) << description;
+
+  Play("press sheet/tab[1]");
+  const std::string level = std::to_string(master.GetOverallLevel());
+  EXPECT_EQ(FindObject("sheet/overall/skillNameText").Require<Label>().Text(),
+            SkillDatabase::Instance->GetSkill("level")->GetName() + "  " + level);
 }
 
 TEST_F(MemberLoadoutTest, APerkNeedsItsSkillAndAnOpenSlotAndIsLabelledWithItsOwnSkill) {
