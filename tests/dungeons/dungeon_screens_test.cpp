@@ -3,12 +3,15 @@
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/run_shorthands.h"
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
+#include "dungeons/ui/preparation/dungeon_view_widgets.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
 #include "engine/core/strings.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "support/game_test.h"
@@ -66,6 +69,62 @@ TEST_F(DungeonScreensTest, BackClosesOnePanelAtATime) {
     Play("key Escape\nexpect menu DungeonViewMenu\nexpect visible dungeonOverviewPanel\nexpect hidden monstersPanel");
   }
   Play("key Escape\nexpect menu DungeonSelectMenu");
+}
+
+TEST_F(DungeonScreensTest, TheFilterTabClearsThePageAndEveryChangeShowsOnTheTabAtOnce) {
+  const auto commonShown = [] { return FindObjects("lootFilterRarityImages").at(0)->Require<Image>().GetColor().a; };
+  Save().lootFilterOptions.Initialize();
+  Prepare("dungeon1");
+  Play("press dropsTab\npress filterTab\nexpect visible lootFilterMenu\nexpect hidden itemDropsPanel");
+  Play("expect hidden dungeonOverviewPanel\nexpect hidden partyArea");
+  EXPECT_EQ(FindObject("filterTab").Require<Image>().GetColor(), ButtonColor::Green());
+  EXPECT_EQ(FindObject("dropsTab").Require<Image>().GetColor(), ButtonColor::Blue());
+
+  EXPECT_EQ(commonShown(), 1);
+  Press("lootFilterMenu/filterButtonImages[0]");
+  EXPECT_LT(commonShown(), 1) << "before the editor closes";
+  Press("lootFilterMenu/filterButtonImages[0]");
+  EXPECT_EQ(commonShown(), 1);
+  Play("key Escape\nexpect visible dungeonOverviewPanel");
+  EXPECT_EQ(FindObject("overviewTab").Require<Image>().GetColor(), ButtonColor::Green());
+}
+
+TEST_F(DungeonScreensTest, TheAbyssButtonShowsItsStartByTextColourAndPicture) {
+  Save().highestAbyssFloor = 37;
+  Prepare("abyss");
+  const Image& icon = FindObject("abyssFloorButton/abyssFloorIcon").Require<Image>();
+  Label& text = FindObject("abyssFloorButton/abyssFloorText").Require<Label>();
+  Label& start = FindObject("successChance/successChanceNumberText").Require<Label>();
+  const Sprite highest = icon.GetSprite();
+  EXPECT_EQ(start.Text(), "37");
+  EXPECT_EQ(text.GetColor(), TextColor::Yellow());
+  Press("abyssFloorButton");
+  EXPECT_EQ(start.Text(), "1");
+  EXPECT_EQ(text.GetColor(), TextColor::White());
+  EXPECT_NE(icon.GetSprite(), highest);
+  Press("abyssFloorButton");
+  EXPECT_EQ(icon.GetSprite(), highest);
+}
+
+TEST_F(DungeonScreensTest, TheChanceOfSuccessAndItsTitleShareTheChancesColour) {
+  Prepare("dungeon1");
+  DungeonSuccessChanceDisplay& display = FindObject("successChance").Require<DungeonSuccessChanceDisplay>();
+  Label& title = FindObject("successChance/successChanceText").Require<Label>();
+  Label& number = FindObject("successChance/successChanceNumberText").Require<Label>();
+  const std::tuple<float, std::string, Color> cases[] = {
+      {0, "0.00%", TextColor::Red()},
+      {0.25f, "25.00%", Lerp(TextColor::Red(), TextColor::Green(), 0.25f)},
+      {1.5f, "150.00%", TextColor::Green()},
+  };
+  for (const auto& [chance, shown, color] : cases) {
+    display.UpdateDisplay(chance);
+    EXPECT_EQ(number.Text(), shown);
+    EXPECT_EQ(number.GetColor(), color) << shown;
+    EXPECT_EQ(title.GetColor(), color) << shown;
+  }
+  display.UpdateCurrentFloorDisplay(40);
+  EXPECT_EQ(number.GetColor(), TextColor::LightBlue());
+  EXPECT_EQ(title.GetColor(), TextColor::White());
 }
 
 TEST_F(DungeonScreensTest, TheSecondPackOfALairIsChosenByItself) {
