@@ -7,9 +7,11 @@
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/floor/dungeon_map.h"
+#include "dungeons/floor/props/sound_maker.h"
 #include "dungeons/ids/dungeon_upgrade_ids.h"
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/time.h"
+#include "engine/render/world/camera.h"
 #include "engine/ui/label.h"
 #include "frame/gameplay_manager.h"
 #include "items/equip_item_object.h"
@@ -62,6 +64,37 @@ TEST_F(LiveRunTest, ASkillGainReplacesOnlyThatSkillsReportWhichGoesFourSecondsLa
   Wait(2);
   EXPECT_TRUE(holder.Children().empty()) << "a report that is over is gone, not hidden";
   GameplayManager::AddSkillIncreasePanel(*skills[0], 3, 1, 5, 10, nullptr);
+}
+
+TEST_F(LiveRunTest, ASoundOfTheFloorIsHeardWithinItsOwnRangeOrItsSourcesReach) {
+  struct Case {
+    bool useRangeCheck;
+    bool useSourceReach;
+    float maxDistance;
+    std::optional<float> sourceReach;
+    bool heard;
+  };
+  const Case cases[] = {
+      {false, false, 1, {}, true}, {true, false, 1, 20, false}, {true, false, 10, {}, true},
+      {true, true, 1, 20, true},   {true, true, 10, 2, false},  {true, true, 1, {}, true},
+  };
+  Save().soundEffectAudioOption = true;
+  const Object& eye = Camera::Active()->Owner();
+  for (const Case& one : cases) {
+    Object& spring = eye.GetScene().Root().AddChild("spring");
+    spring.SetWorldPosition(eye.WorldPosition() + Vec3(5, 0, 0));
+    SoundMaker& sound = spring.Add<SoundMaker>();
+    sound.audioSource.SetClip("fountain");
+    sound.UseRangeCheck = one.useRangeCheck;
+    sound.UseAudioSourceMaxDistance = one.useSourceReach;
+    sound.MaxDistance = one.maxDistance;
+    if (one.sourceReach) sound.audioSource.SetMaxDistance(*one.sourceReach);
+    const int before = platform.speakers.TimesPlayed("fountain");
+    sound.PlaySound();
+    EXPECT_EQ(platform.speakers.TimesPlayed("fountain") - before, one.heard ? 1 : 0)
+        << one.useRangeCheck << one.useSourceReach << " " << one.maxDistance;
+    spring.Destroy();
+  }
 }
 
 TEST_F(LiveRunTest, TheLootBagIsSettledByHowTheVisitEnds) {
