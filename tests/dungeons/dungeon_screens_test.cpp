@@ -1,5 +1,6 @@
 #include "characters/character.h"
 #include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/expeditions/expedition.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/run_shorthands.h"
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
@@ -226,6 +227,32 @@ TEST_F(DungeonScreensTest, ResultsShowEachTotalBesideItsName) {
   }
 }
 
+TEST_F(DungeonScreensTest, AnAwayPartyNamesEachMemberInFullAndNineOfThemByTheirFirstSixLetters) {
+  const std::vector<CharacterPtr>& roster = Save().characterRoster;
+  const std::pair<const char*, const char*> names[] = {
+      {"Wendeline", "Wendel.."}, {"Ottoli", "Ottoli"}, {"Marigol", "Marigo.."}, {"Åsbjørnæ", "Åsbjør.."}};
+  for (size_t member = 0; member < std::size(names); ++member) roster.at(member)->characterName = names[member].first;
+  Save().StartBigExpedition(1, 2, 3, "bossDungeon1", 600);
+  Save().expeditions.at(0)->partyCharacterIDs = {
+      roster[0]->characterID, roster[1]->characterID, roster[2]->characterID, roster[3]->characterID, 0, 0, 0, 0, 0};
+  Save().StartExpedition(1, "dungeon1", 600);
+  Save().expeditions.at(1)->partyCharacterIDs = {roster[0]->characterID, 0, 0};
+  Play("menu ExpeditionsMenu\npress ongoing");
+
+  const auto shown = [](std::string_view path) {
+    return StripRichText(FindObjects(path).at(0)->Require<Label>().Text());
+  };
+  for (size_t member = 0; member < std::size(names); ++member) {
+    const std::string text = StripRichText(FindObjects("characterInfoTextsBoss").at(member)->Require<Label>().Text());
+    EXPECT_EQ(text, fmt::format("Lv {}\n{}", roster[member]->GetOverallLevel(), names[member].second));
+  }
+  EXPECT_EQ(shown("characterInfoTexts"),
+            fmt::format("Lv {}\n{} EP\nWendeline", roster[0]->GetOverallLevel(), roster[0]->totalExpeditionPoints));
+  EXPECT_EQ(shown("titleText"), "Expeditions\n1/1");
+  Press("places");
+  EXPECT_EQ(shown("titleText"), "Expedition Dungeons");
+}
+
 TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
   for (int count = 0; count < 12; ++count) Save().StartExpedition(1, "dungeon1", 600);
   Play("menu ExpeditionsMenu\npress ongoing\npress pager/previous\npress cancelButtonObject[1]");
@@ -233,7 +260,10 @@ TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
       "clock 601\nwait 2.5\nexpect hidden cancelExpeditionPanel\npress welcomeButton[1]\nuntil menu "
       "DungeonResultsMenu");
   EXPECT_EQ(Save().expeditions.size(), 11u);
-  Play("key Escape\nexpect menu ExpeditionsMenu");
+  Play("key Escape\nexpect menu ExpeditionsMenu\npress ongoing");
+  EXPECT_EQ(StripRichText(FindObject("expeditionsMenu/titleText").Require<Label>().Text()), "Expeditions\n1/3");
+  Press("pager/next");
+  EXPECT_EQ(StripRichText(FindObject("expeditionsMenu/titleText").Require<Label>().Text()), "Expeditions\n2/3");
 }
 
 }  // namespace
