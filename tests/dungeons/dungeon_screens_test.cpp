@@ -6,6 +6,7 @@
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "dungeons/ui/preparation/dungeon_view_widgets.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "dungeons/ui/world_map/mist_gate.h"
 #include "engine/core/strings.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/ui/image.h"
@@ -190,6 +191,36 @@ TEST_F(DungeonScreensTest, TheMistsPartOnlyForAllFiveGods) {
   }
   Play("press clearMistsButton\nwait 3\nexpect hidden mistPanel\nexpect text Blightbriar");
   EXPECT_TRUE(Save().clearedTheMists);
+}
+
+TEST_F(DungeonScreensTest, TheMistsTopCrystalsStandForDeathThenLifeThenBothTogether) {
+  constexpr int kTopCrystals = 7;
+  GodsManager& gods = *GodsManager::Instance;
+  const auto topRow = [] {
+    const std::vector<Object*> crystals = FindObjects("mistPanel/mistPanelCrystals");
+    std::string row;
+    for (int crystal = 0; crystal < kTopCrystals; ++crystal) {
+      const Color& color = crystals.at(crystal)->Find("crystal")->Require<Image>().GetColor();
+      row += color == TextColor::Green() ? 'G' : color == TextColor::Red() ? 'R' : '?';
+    }
+    return row;
+  };
+  Play("fixture at-the-mists\nmenu DungeonSelectMenu");
+  int& required = FindObject("worldMap").Require<MistGate>().godPlusUpgradeRequiredForMists;
+  const auto rowWhenMet = [&](int level) {
+    required = level;
+    Play("press beyond");
+    const std::string row = topRow();
+    Play("press mistPanel/close");
+    return row;
+  };
+  while (gods.GetGodPlusUpgrade("godlife") <= gods.GetGodPlusUpgrade("goddeath")) gods.AddGodPlusUpgrade("godlife");
+  const int life = gods.GetGodPlusUpgrade("godlife");
+  EXPECT_EQ(rowWhenMet(life), "RGRRRRR") << "life alone";
+  EXPECT_EQ(rowWhenMet(life - 1), "GGGGGGG");
+  EXPECT_EQ(rowWhenMet(life + 1), "RRRRRRR");
+  while (gods.GetGodPlusUpgrade("goddeath") <= life) gods.AddGodPlusUpgrade("goddeath");
+  EXPECT_EQ(rowWhenMet(life + 1), "GRRRRRR") << "death alone";
 }
 
 TEST_F(DungeonScreensTest, ResultsCountOnceAndLeadToTheCreditsOnce) {
