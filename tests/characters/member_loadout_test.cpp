@@ -1,5 +1,6 @@
 #include "characters/character.h"
 #include "characters/definitions/skill_database.h"
+#include "characters/definitions/skill_info.h"
 #include "characters/ui/stat_texts.h"
 #include "dungeons/expeditions/expedition.h"
 #include "engine/core/lists.h"
@@ -55,9 +56,14 @@ TEST_F(MemberLoadoutTest, TheSheetWritesPlainApostrophesAndSetsTheOverallLevelAp
   EXPECT_TRUE(description.ends_with("It's old's lore, it's said.")) << description;
 
   Play("press sheet/tab[1]");
-  const std::string level = std::to_string(master.GetOverallLevel());
-  EXPECT_EQ(FindObject("sheet/overall/skillNameText").Require<Label>().Text(),
-            SkillDatabase::Instance->GetSkill("level")->GetName() + "  " + level);
+  const SkillInfo& overall = *SkillDatabase::Instance->skillDatabaseList.at(0);
+  const SkillInfo& first = *SkillDatabase::Instance->skillDatabaseList.at(1);
+  const std::pair<Object*, std::string> rows[] = {
+      {&FindObject("sheet/overall"), fmt::format("{}  {}", overall.GetName(), master.GetOverallLevel())},
+      {FindObjects("sheet/skills/skill").at(0),
+       fmt::format("{} Lv {}", first.GetName(), master.GetSkillLevel(first.skillID))},
+  };
+  for (const auto& [row, text] : rows) EXPECT_EQ(row->Find("skillNameText")->Require<Label>().Text(), text);
 }
 
 TEST_F(MemberLoadoutTest, APerkNeedsItsSkillAndAnOpenSlotAndIsLabelledWithItsOwnSkill) {
