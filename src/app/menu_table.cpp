@@ -89,6 +89,13 @@ void OpenMarket(MenuManager& menus) {
   ViewDistrict(menus, *menus.cameraController->cameraPositionShoppingDistrict);
 }
 
+/// The veil covers the step from the shrines' slope to the map. The map is a picture of its own, so the town stays
+/// hidden behind it and the map can rest.
+void OpenWorldMap(MenuManager& menus) {
+  if (menus.lastMenuID == MenuId::kGodsShrineMenu) menus.transitionBackground->Flash();
+  menus.dungeonSelectMenu->TurnOnMenu();
+}
+
 void OpenShrines(MenuManager& menus) {
   CameraController& camera = *menus.cameraController;
   camera.mapObject->Show();
@@ -123,7 +130,7 @@ Route RouteOf(std::string_view menuID) {
       {MenuId::kHomeMenu, menus.homeMenu.Get(), [&] { OpenHome(menus); }},
       {MenuId::kShoppingDistrictMenu, menus.shoppingDistrictMenu.Get(), [&] { OpenMarket(menus); }},
       {MenuId::kGodsShrineMenu, menus.godsShrineMenu.Get(), [&] { OpenShrines(menus); }},
-      Plain(MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu),
+      {MenuId::kDungeonSelectMenu, menus.dungeonSelectMenu.Get(), [&] { OpenWorldMap(menus); }},
       {MenuId::kRosterMenu, menus.rosterMenu.Get(), [&] { menus.rosterMenu->StartMenu(); }},
       {MenuId::kCharacterCreationHomeMenu, menus.characterCreationMenu.Get(),
        [&] { menus.characterCreationMenu->StartMenu(CharacterCreationMenuMode::CreateNew); }},

@@ -1,8 +1,11 @@
 #include "characters/character.h"
 #include "characters/definitions/skill_database.h"
+#include "characters/definitions/skill_info.h"
 #include "characters/ui/stat_texts.h"
 #include "dungeons/expeditions/expedition.h"
 #include "engine/core/lists.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "frame/notifications/notification_manager.h"
 #include "items/equip_item_object.h"
@@ -43,6 +46,24 @@ TEST_F(MemberLoadoutTest, TheMainCharacterCannotBeLetGoAndNotesStayWithTheirMemb
   EXPECT_EQ(roster[1]->characterNotes, "");
   Play("press sheet/previousMember\npress sheet/letGo\npress sheet/yes\nexpect visible cutscene");
   EXPECT_EQ(SaveFile::Instance->characterRoster, roster);
+}
+
+TEST_F(MemberLoadoutTest, TheSheetWritesPlainApostrophesAndSetsTheOverallLevelApart) {
+  const Character& master = Master();
+  Localization::Current().Override("RaceDesc" + master.Race().raceID, "It\u2019s old\uFFFDs lore, it's said.");
+  Play("menu CharacterMenu\npress sheet/tab[0]");
+  const std::string description = FindObject("sheet/raceInfoDescription").Require<Label>().Text();
+  EXPECT_TRUE(description.ends_with("It's old's lore, it's said.")) << description;
+
+  Play("press sheet/tab[1]");
+  const SkillInfo& overall = *SkillDatabase::Instance->skillDatabaseList.at(0);
+  const SkillInfo& first = *SkillDatabase::Instance->skillDatabaseList.at(1);
+  const std::pair<Object*, std::string> rows[] = {
+      {&FindObject("sheet/overall"), fmt::format("{}  {}", overall.GetName(), master.GetOverallLevel())},
+      {FindObjects("sheet/skills/skill").at(0),
+       fmt::format("{} Lv {}", first.GetName(), master.GetSkillLevel(first.skillID))},
+  };
+  for (const auto& [row, text] : rows) EXPECT_EQ(row->Find("skillNameText")->Require<Label>().Text(), text);
 }
 
 TEST_F(MemberLoadoutTest, APerkNeedsItsSkillAndAnOpenSlotAndIsLabelledWithItsOwnSkill) {

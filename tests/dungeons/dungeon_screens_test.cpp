@@ -1,14 +1,19 @@
 #include "characters/character.h"
 #include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/expeditions/expedition.h"
 #include "dungeons/run/dungeon_manager.h"
 #include "dungeons/run/run_shorthands.h"
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
+#include "dungeons/ui/preparation/dungeon_view_widgets.h"
 #include "dungeons/ui/world_map/dungeon_select_menu.h"
+#include "dungeons/ui/world_map/mist_gate.h"
 #include "engine/core/strings.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "support/game_test.h"
@@ -66,6 +71,62 @@ TEST_F(DungeonScreensTest, BackClosesOnePanelAtATime) {
     Play("key Escape\nexpect menu DungeonViewMenu\nexpect visible dungeonOverviewPanel\nexpect hidden monstersPanel");
   }
   Play("key Escape\nexpect menu DungeonSelectMenu");
+}
+
+TEST_F(DungeonScreensTest, TheFilterTabClearsThePageAndEveryChangeShowsOnTheTabAtOnce) {
+  const auto commonShown = [] { return FindObjects("lootFilterRarityImages").at(0)->Require<Image>().GetColor().a; };
+  Save().lootFilterOptions.Initialize();
+  Prepare("dungeon1");
+  Play("press dropsTab\npress filterTab\nexpect visible lootFilterMenu\nexpect hidden itemDropsPanel");
+  Play("expect hidden dungeonOverviewPanel\nexpect hidden partyArea");
+  EXPECT_EQ(FindObject("filterTab").Require<Image>().GetColor(), ButtonColor::Green());
+  EXPECT_EQ(FindObject("dropsTab").Require<Image>().GetColor(), ButtonColor::Blue());
+
+  EXPECT_EQ(commonShown(), 1);
+  Press("lootFilterMenu/filterButtonImages[0]");
+  EXPECT_LT(commonShown(), 1) << "before the editor closes";
+  Press("lootFilterMenu/filterButtonImages[0]");
+  EXPECT_EQ(commonShown(), 1);
+  Play("key Escape\nexpect visible dungeonOverviewPanel");
+  EXPECT_EQ(FindObject("overviewTab").Require<Image>().GetColor(), ButtonColor::Green());
+}
+
+TEST_F(DungeonScreensTest, TheAbyssButtonShowsItsStartByTextColourAndPicture) {
+  Save().highestAbyssFloor = 37;
+  Prepare("abyss");
+  const Image& icon = FindObject("abyssFloorButton/abyssFloorIcon").Require<Image>();
+  Label& text = FindObject("abyssFloorButton/abyssFloorText").Require<Label>();
+  Label& start = FindObject("successChance/successChanceNumberText").Require<Label>();
+  const Sprite highest = icon.GetSprite();
+  EXPECT_EQ(start.Text(), "37");
+  EXPECT_EQ(text.GetColor(), TextColor::Yellow());
+  Press("abyssFloorButton");
+  EXPECT_EQ(start.Text(), "1");
+  EXPECT_EQ(text.GetColor(), TextColor::White());
+  EXPECT_NE(icon.GetSprite(), highest);
+  Press("abyssFloorButton");
+  EXPECT_EQ(icon.GetSprite(), highest);
+}
+
+TEST_F(DungeonScreensTest, TheChanceOfSuccessAndItsTitleShareTheChancesColour) {
+  Prepare("dungeon1");
+  DungeonSuccessChanceDisplay& display = FindObject("successChance").Require<DungeonSuccessChanceDisplay>();
+  Label& title = FindObject("successChance/successChanceText").Require<Label>();
+  Label& number = FindObject("successChance/successChanceNumberText").Require<Label>();
+  const std::tuple<float, std::string, Color> cases[] = {
+      {0, "0.00%", TextColor::Red()},
+      {0.25f, "25.00%", Lerp(TextColor::Red(), TextColor::Green(), 0.25f)},
+      {1.5f, "150.00%", TextColor::Green()},
+  };
+  for (const auto& [chance, shown, color] : cases) {
+    display.UpdateDisplay(chance);
+    EXPECT_EQ(number.Text(), shown);
+    EXPECT_EQ(number.GetColor(), color) << shown;
+    EXPECT_EQ(title.GetColor(), color) << shown;
+  }
+  display.UpdateCurrentFloorDisplay(40);
+  EXPECT_EQ(number.GetColor(), TextColor::LightBlue());
+  EXPECT_EQ(title.GetColor(), TextColor::White());
 }
 
 TEST_F(DungeonScreensTest, TheSecondPackOfALairIsChosenByItself) {
@@ -132,6 +193,36 @@ TEST_F(DungeonScreensTest, TheMistsPartOnlyForAllFiveGods) {
   EXPECT_TRUE(Save().clearedTheMists);
 }
 
+TEST_F(DungeonScreensTest, TheMistsTopCrystalsStandForDeathThenLifeThenBothTogether) {
+  constexpr int kTopCrystals = 7;
+  GodsManager& gods = *GodsManager::Instance;
+  const auto topRow = [] {
+    const std::vector<Object*> crystals = FindObjects("mistPanel/mistPanelCrystals");
+    std::string row;
+    for (int crystal = 0; crystal < kTopCrystals; ++crystal) {
+      const Color& color = crystals.at(crystal)->Find("crystal")->Require<Image>().GetColor();
+      row += color == TextColor::Green() ? 'G' : color == TextColor::Red() ? 'R' : '?';
+    }
+    return row;
+  };
+  Play("fixture at-the-mists\nmenu DungeonSelectMenu");
+  int& required = FindObject("worldMap").Require<MistGate>().godPlusUpgradeRequiredForMists;
+  const auto rowWhenMet = [&](int level) {
+    required = level;
+    Play("press beyond");
+    const std::string row = topRow();
+    Play("press mistPanel/close");
+    return row;
+  };
+  while (gods.GetGodPlusUpgrade("godlife") <= gods.GetGodPlusUpgrade("goddeath")) gods.AddGodPlusUpgrade("godlife");
+  const int life = gods.GetGodPlusUpgrade("godlife");
+  EXPECT_EQ(rowWhenMet(life), "RGRRRRR") << "life alone";
+  EXPECT_EQ(rowWhenMet(life - 1), "GGGGGGG");
+  EXPECT_EQ(rowWhenMet(life + 1), "RRRRRRR");
+  while (gods.GetGodPlusUpgrade("goddeath") <= life) gods.AddGodPlusUpgrade("goddeath");
+  EXPECT_EQ(rowWhenMet(life + 1), "GRRRRRR") << "death alone";
+}
+
 TEST_F(DungeonScreensTest, ResultsCountOnceAndLeadToTheCreditsOnce) {
   Achieve("Vantorel");
   for (const char* next : {"CreditsMenu", "DungeonSelectMenu"}) {
@@ -167,6 +258,32 @@ TEST_F(DungeonScreensTest, ResultsShowEachTotalBesideItsName) {
   }
 }
 
+TEST_F(DungeonScreensTest, AnAwayPartyNamesEachMemberInFullAndNineOfThemByTheirFirstSixLetters) {
+  const std::vector<CharacterPtr>& roster = Save().characterRoster;
+  const std::pair<const char*, const char*> names[] = {
+      {"Wendeline", "Wendel.."}, {"Ottoli", "Ottoli"}, {"Marigol", "Marigo.."}, {"Åsbjørnæ", "Åsbjør.."}};
+  for (size_t member = 0; member < std::size(names); ++member) roster.at(member)->characterName = names[member].first;
+  Save().StartBigExpedition(1, 2, 3, "bossDungeon1", 600);
+  Save().expeditions.at(0)->partyCharacterIDs = {
+      roster[0]->characterID, roster[1]->characterID, roster[2]->characterID, roster[3]->characterID, 0, 0, 0, 0, 0};
+  Save().StartExpedition(1, "dungeon1", 600);
+  Save().expeditions.at(1)->partyCharacterIDs = {roster[0]->characterID, 0, 0};
+  Play("menu ExpeditionsMenu\npress ongoing");
+
+  const auto shown = [](std::string_view path) {
+    return StripRichText(FindObjects(path).at(0)->Require<Label>().Text());
+  };
+  for (size_t member = 0; member < std::size(names); ++member) {
+    const std::string text = StripRichText(FindObjects("characterInfoTextsBoss").at(member)->Require<Label>().Text());
+    EXPECT_EQ(text, fmt::format("Lv {}\n{}", roster[member]->GetOverallLevel(), names[member].second));
+  }
+  EXPECT_EQ(shown("characterInfoTexts"),
+            fmt::format("Lv {}\n{} EP\nWendeline", roster[0]->GetOverallLevel(), roster[0]->totalExpeditionPoints));
+  EXPECT_EQ(shown("titleText"), "Expeditions\n1/1");
+  Press("places");
+  EXPECT_EQ(shown("titleText"), "Expedition Dungeons");
+}
+
 TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
   for (int count = 0; count < 12; ++count) Save().StartExpedition(1, "dungeon1", 600);
   Play("menu ExpeditionsMenu\npress ongoing\npress pager/previous\npress cancelButtonObject[1]");
@@ -174,7 +291,10 @@ TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
       "clock 601\nwait 2.5\nexpect hidden cancelExpeditionPanel\npress welcomeButton[1]\nuntil menu "
       "DungeonResultsMenu");
   EXPECT_EQ(Save().expeditions.size(), 11u);
-  Play("key Escape\nexpect menu ExpeditionsMenu");
+  Play("key Escape\nexpect menu ExpeditionsMenu\npress ongoing");
+  EXPECT_EQ(StripRichText(FindObject("expeditionsMenu/titleText").Require<Label>().Text()), "Expeditions\n1/3");
+  Press("pager/next");
+  EXPECT_EQ(StripRichText(FindObject("expeditionsMenu/titleText").Require<Label>().Text()), "Expeditions\n2/3");
 }
 
 }  // namespace

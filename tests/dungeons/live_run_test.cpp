@@ -1,12 +1,18 @@
 #include "live_run_test.h"
 
+#include "characters/definitions/skill_database.h"
+#include "characters/definitions/skill_info.h"
 #include "characters/ids/perk_ids.h"
+#include "combat/cards/ui/skill_increase_panel.h"
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/floor/dungeon_map.h"
+#include "dungeons/floor/props/sound_maker.h"
 #include "dungeons/ids/dungeon_upgrade_ids.h"
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/time.h"
+#include "engine/render/world/camera.h"
+#include "engine/ui/label.h"
 #include "frame/gameplay_manager.h"
 #include "items/equip_item_object.h"
 #include "items/equip_maker.h"
@@ -30,6 +36,65 @@ TEST(AbyssCheckpoints, GrowRarerEveryFiftyFloors) {
   for (const int floor : {1, 49, 50, 52, 100, 150, 152})
     EXPECT_TRUE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
   for (const int floor : {51, 53, 101, 151}) EXPECT_FALSE(DungeonManager::ShouldSpawnGodVein(floor)) << floor;
+}
+
+TEST_F(LiveRunTest, ASkillGainReplacesOnlyThatSkillsReportWhichGoesFourSecondsLater) {
+  Object& holder = Screen().partyCards.at(0)->skillIncreaseParentTransform->AddChild("reports");
+  const std::vector<const SkillInfo*>& skills = SkillDatabase::Instance->trainableSkills;
+  const auto report = [&](int skill, int gained) {
+    GameplayManager::AddSkillIncreasePanel(*skills.at(skill), 3, gained, 5, 10, &holder);
+  };
+  const auto reports = [&] {
+    std::vector<std::string> shown;
+    for (Object* child : holder.LiveChildren()) {
+      shown.push_back(child->Require<SkillIncreasePanel>().skillIdOnPanel + " " +
+                      child->Find("expLeftText")->Require<Label>().Text());
+    }
+    return shown;
+  };
+  const std::vector<std::string> expected = {skills[1]->skillID + " +2", skills[0]->skillID + " +3"};
+
+  report(0, 1);
+  Wait(2);
+  report(1, 2);
+  report(0, 3);
+  EXPECT_EQ(reports(), expected) << "the newest report comes last";
+  Wait(2.5);
+  EXPECT_EQ(reports(), expected);
+  Wait(2);
+  EXPECT_TRUE(holder.Children().empty()) << "a report that is over is gone, not hidden";
+  GameplayManager::AddSkillIncreasePanel(*skills[0], 3, 1, 5, 10, nullptr);
+}
+
+TEST_F(LiveRunTest, ASoundOfTheFloorIsHeardWithinItsOwnRangeOrItsSourcesReach) {
+  struct Case {
+    bool useRangeCheck;
+    bool useSourceReach;
+    float maxDistance;
+    std::optional<float> sourceReach;
+    bool heard;
+  };
+  const Case cases[] = {
+      {false, false, 1, {}, true}, {true, false, 1, 20, false}, {true, false, 10, {}, true},
+      {true, true, 1, 20, true},   {true, true, 10, 2, false},  {true, true, 1, {}, true},
+  };
+  Save().soundEffectAudioOption = true;
+  const Object& eye = Camera::Active()->Owner();
+  for (const Case& one : cases) {
+    Object& spring = eye.GetScene().Root().AddChild("spring");
+    spring.SetWorldPosition(eye.WorldPosition() + Vec3(5, 0, 0));
+    SoundMaker& sound = spring.Add<SoundMaker>();
+    sound.audioSource.SetClip("fountain");
+    sound.UseRangeCheck = one.useRangeCheck;
+    sound.UseAudioSourceMaxDistance = one.useSourceReach;
+    sound.MaxDistance = one.maxDistance;
+    if (one.sourceReach) sound.audioSource.SetMaxDistance(*one.sourceReach);
+    const int before = platform.speakers.TimesPlayed("fountain");
+    sound.PlaySound();
+    EXPECT_EQ(platform.speakers.TimesPlayed("fountain") - before, one.heard ? 1 : 0)
+        << one.useRangeCheck << one.useSourceReach << " " << one.maxDistance;
+    spring.Destroy();
+  }
 }
 
 TEST_F(LiveRunTest, TheLootBagIsSettledByHowTheVisitEnds) {

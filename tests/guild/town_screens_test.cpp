@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/animator.h"
 #include "frame/menu_manager.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
@@ -110,6 +111,27 @@ TEST_F(TownScreensTest, LeavingTheShrinesPutsTheCameraStraightBackHome) {
   Step();
   EXPECT_LT(glm::distance(CameraPosition(), home), 0.01f);
   EXPECT_EQ(CameraController::Instance->Owner().Rotation(), kNoRotation);
+}
+
+TEST_F(TownScreensTest, TheVeilFallsOnlyOnTheWayDownFromTheShrines) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool flashes;
+  };
+  const Case cases[] = {
+      {"GodsShrineMenu", "DungeonSelectMenu", true},        {"HomeMenu", "DungeonSelectMenu", false},
+      {"ShoppingDistrictMenu", "DungeonSelectMenu", false}, {"GodsShrineMenu", "HomeMenu", true},
+      {"GodsShrineMenu", "ShoppingDistrictMenu", true},     {"TAVERN", "HomeMenu", false},
+  };
+  Play("fixture mid-game\nfixture devout");
+  const Animator& veil = FindObject("transition").Require<Animator>();
+  for (const Case& one : cases) {
+    Play(fmt::format("menu {}\nwait 1", one.from));
+    MenuManager::Instance->GoToMenu(one.to);
+    Step();
+    EXPECT_EQ(veil.IsPlaying() && veil.CurrentState() == "flash", one.flashes) << one.from << " to " << one.to;
+  }
 }
 
 TEST_F(TownScreensTest, AnUnwatchedTownIsNotRedrawn) {

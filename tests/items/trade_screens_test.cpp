@@ -107,6 +107,20 @@ TEST_F(TradeScreensTest, TheLuckyDipIgnoresTheFilterAndItsUniquesJoinTheCollecti
   EXPECT_EQ(SaveFile::Instance->uniqueLegendaryCollection, (std::vector{single->itemID, inTheLot->itemID}));
 }
 
+TEST_F(TradeScreensTest, ChangingWhatTheShopsCellsShowOpensTheShopAfresh) {
+  Store().itemInventory.clear();
+  for (int piece = 0; piece < 60; ++piece) Store().AddItem(Piece("sword1"));
+  OpenShop("shopweapons");
+  Press("shop/leftInventoryMenu/next");
+  ASSERT_TRUE(TextOf("shop/leftInventoryMenu/pageText").starts_with("2/"));
+  const std::string prices = TextOf("shop/displayModeText");
+  Press("shop/displayMode");
+  EXPECT_NE(TextOf("shop/displayModeText"), prices);
+  EXPECT_TRUE(TextOf("shop/leftInventoryMenu/pageText").starts_with("1/")) << "the grids start from their first page";
+  Press("shop/displayMode");
+  EXPECT_EQ(TextOf("shop/displayModeText"), prices);
+}
+
 TEST_F(TradeScreensTest, TotalsBeyond32BitsAreExact) {
   const ItemPtr treasure = Treasure();
   const int64_t price = GetBuyingCost(*treasure, InventoryMode::Buy, 1);

@@ -1,6 +1,7 @@
 #include "characters/character.h"
 #include "characters/definitions/race_info.h"
 #include "engine/platform/content_folders.h"
+#include "engine/ui/label.h"
 #include "frame/custom_images/modding_manager.h"
 #include "frame/menu_manager.h"
 #include "save/save_file.h"
@@ -69,6 +70,25 @@ TEST_F(CreationTest, TheKeyboardEditsOnlyTheNameItWasOpenedFor) {
     press hero/yes)");
   EXPECT_EQ(Hero().characterName, "{raceName}");
   EXPECT_EQ(SaveFile::Instance->guildName, guildName);
+}
+
+TEST_F(CreationTest, ThePlayersOwnFacesArePagedRoundAndTheirPageReadsAsPageSlashCount) {
+  for (int face = 0; face < 13; ++face) {
+    platform.files.files[ContentFolder() / fmt::format("faces/face{:02}.png", face)] = kOnePixelPng;
+  }
+  Restart();
+  GoToHero();
+  Press("hero/customFaceButton");
+  Label& page = FindObject("hero/customFacePanel/pager/pageText").Require<Label>();
+  const std::pair<const char*, const char*> turns[] = {
+      {"next", "2/2"}, {"next", "1/2"}, {"previous", "2/2"}, {"previous", "1/2"}, {"previous", "2/2"}};
+  EXPECT_EQ(page.Text(), "1/2");
+  EXPECT_EQ(FindObjects("hero/customFacePanel/customImage").size(), 12u);
+  for (const auto& [button, text] : turns) {
+    Press(fmt::format("hero/customFacePanel/pager/{}", button));
+    EXPECT_EQ(page.Text(), text) << button;
+  }
+  EXPECT_EQ(FindObjects("hero/customFacePanel/customImage").size(), 1u) << "the thirteenth face alone";
 }
 
 TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {

@@ -9,7 +9,8 @@ namespace qm {
 void GameplayManager::AddSkillIncreasePanel(const SkillInfo& skillToAdd, int currentLevel, int expGained,
                                             float expCurrent, float expNeeded, Object* parent) {
   if (!parent) return;
-  SkillIncreasePanel::For(skillToAdd, *parent).UpdatePanel(skillToAdd, currentLevel, expGained, expCurrent, expNeeded);
+  SkillIncreasePanel::Replace(skillToAdd, *parent)
+      .UpdatePanel(skillToAdd, currentLevel, expGained, expCurrent, expNeeded);
 }
 
 void GameplayManager::PlayAbilityEffectAnimation(const Template& effect, Object& target) {

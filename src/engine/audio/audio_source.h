@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class AudioSource {
   void SetPitch(float pitch);
   /// Songs and ambiences loop unless told otherwise.
   void SetLoop(bool loop);
+  /// How far from its place in the world it carries; everywhere unless told otherwise. It does not fade the sound:
+  /// the emitters that stand in the world go quiet beyond it.
+  void SetMaxDistance(float distance) { maxDistance_ = distance; }
+  float MaxDistance() const { return maxDistance_; }
 
   /// Plays from the start, cutting off what was playing.
   void Play();
@@ -35,6 +40,7 @@ class AudioSource {
 
   ClipKind kind_;
   std::string clip_;
+  float maxDistance_ = std::numeric_limits<float>::infinity();
   AudioDevice::Settings settings_;
   std::unique_ptr<AudioDevice::Voice> voice_;
 };

@@ -15,8 +15,13 @@ int Pager::Wrap(int page, int step, int pageCount) {
   return pageCount > 0 ? ((page + step) % pageCount + pageCount) % pageCount : 0;
 }
 
-void Pager::Bind(Binder& bind) { bind.Field("pageText", pageText_); }
+void Pager::Bind(Binder& bind) {
+  bind.Field("pageText", pageText_);
+  bind.Field("separator", separator);
+}
 
-void Pager::ShowPage(int page, int pageCount) { pageText_->SetText(fmt::format("{} / {}", page + 1, pageCount)); }
+void Pager::ShowPage(int page, int pageCount) {
+  pageText_->SetText(fmt::format("{}{}{}", page + 1, separator, pageCount));
+}
 
 }  // namespace qm

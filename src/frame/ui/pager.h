@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace qm {
@@ -16,6 +18,9 @@ class Pager : public Component {
 
   void Bind(Binder& bind) override;
   void ShowPage(int page, int pageCount);
+
+  /// Between the page and the count.
+  std::string separator = " / ";
 
  private:
   Ref<Label> pageText_;

@@ -40,7 +40,7 @@ void CharacterStatsSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, const 
   const int exp = member.GetSkillExp(id);
   const int expNeeded = member.GetSkillExpNeeded(id);
 
-  skillNameText_->SetText(Concat(skillInfo.GetName(), isOverall ? " " : " Lv ", std::to_string(level)));
+  skillNameText_->SetText(Concat(skillInfo.GetName(), isOverall ? "  " : " Lv ", std::to_string(level)));
   skillIconImage_->SetSprite(member.IsSkillLocked(id) ? lockedSprite_ : skillInfo.skillIcon);
   skillExpBar_->SetFill(isMaxed ? 1 : GetExpBarFill(exp, expNeeded));
   skillExpBar_->SetColor(isMaxed ? maxedBarColor_ : defaultBarColor_);

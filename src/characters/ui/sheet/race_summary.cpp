@@ -5,6 +5,7 @@
 #include "characters/definitions/skill_info.h"
 #include "combat/abilities/ability_info.h"
 #include "engine/core/lists.h"
+#include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
@@ -16,6 +17,11 @@ namespace {
 
 std::string NameOverDescription(std::string_view name, std::string_view description) {
   return Localize("CharacterCreationMenuFeature", {{"x1", Utf8::Uppercased(name)}, {"x2", description}});
+}
+
+/// Curly and broken apostrophes, which some texts of the races carry, read as plain ones.
+std::string WithPlainApostrophes(std::string_view text) {
+  return Replaced(Replaced(text, "\u2019", "'"), "\uFFFD", "'");
 }
 
 }  // namespace
@@ -31,7 +37,7 @@ void RaceSummary::Bind(Binder& bind) {
 
 void RaceSummary::ShowRaceInfo(const RaceInfo& race) {
   raceInfoIcon_->SetSprite(race.raceIcon);
-  raceInfoDescription_->SetText(NameOverDescription(race.GetName(), race.GetDescription()));
+  raceInfoDescription_->SetText(WithPlainApostrophes(NameOverDescription(race.GetName(), race.GetDescription())));
   raceInfoBonusStatsText_->SetText(race.DescribeGainsPerLevel());
 
   // Every race's first ability is the plain attack.

@@ -14,14 +14,12 @@ constexpr float kSkillPanelSeconds = 4;
 
 }  // namespace
 
-SkillIncreasePanel& SkillIncreasePanel::For(const SkillInfo& skill, Object& holder) {
-  SkillIncreasePanel* spare = nullptr;
-  for (const auto& child : holder.Children()) {
-    auto& panel = child->Require<SkillIncreasePanel>();
-    if (panel.skillIdOnPanel == skill.skillID) return panel;
-    if (!spare && !panel.IsActive()) spare = &panel;
+SkillIncreasePanel& SkillIncreasePanel::Replace(const SkillInfo& skill, Object& holder) {
+  for (Object* child : holder.LiveChildren()) {
+    const SkillIncreasePanel* panel = child->Get<SkillIncreasePanel>();
+    if (panel && panel->skillIdOnPanel == skill.skillID) child->Destroy();
   }
-  return spare ? *spare : Template("skillIncreasePanel").Instantiate<SkillIncreasePanel>(holder);
+  return Template("skillIncreasePanel").Instantiate<SkillIncreasePanel>(holder);
 }
 
 void SkillIncreasePanel::Bind(Binder& bind) {
@@ -33,8 +31,6 @@ void SkillIncreasePanel::Bind(Binder& bind) {
 
 void SkillIncreasePanel::UpdatePanel(const SkillInfo& skill, int currentLevel, int expGained, float expCurrent,
                                      float expNeeded) {
-  Show();
-  fuseTimer_ = 0;
   skillIdOnPanel = skill.skillID;
   skillNameText_->SetText(Localize("CardSkillLevel", {{"x1", std::to_string(currentLevel)}}));
   expLeftText_->SetText("+" + std::to_string(expGained));
@@ -44,7 +40,7 @@ void SkillIncreasePanel::UpdatePanel(const SkillInfo& skill, int currentLevel, i
 
 void SkillIncreasePanel::OnFrame() {
   fuseTimer_ += Time::Delta();
-  if (fuseTimer_ >= kSkillPanelSeconds) Hide();
+  if (fuseTimer_ >= kSkillPanelSeconds) Owner().Destroy();
 }
 
 }  // namespace qm

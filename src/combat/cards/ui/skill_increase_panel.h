@@ -10,11 +10,11 @@ class Image;
 class Label;
 struct SkillInfo;
 
-/// Reports a skill's latest gain by its owner's card, for four seconds.
+/// Reports a skill's latest gain by its owner's card, for four seconds of the game's time, then goes.
 class SkillIncreasePanel : public Component {
  public:
-  /// The panel under `holder` that shows that skill or, failing that, one whose time is up or a new one.
-  static SkillIncreasePanel& For(const SkillInfo& skill, Object& holder);
+  /// A new panel under `holder`, in place of any there that shows the same skill.
+  static SkillIncreasePanel& Replace(const SkillInfo& skill, Object& holder);
 
   void Bind(Binder& bind) override;
   void UpdatePanel(const SkillInfo& skill, int currentLevel, int expGained, float expCurrent, float expNeeded);
@@ -23,7 +23,8 @@ class SkillIncreasePanel : public Component {
 
  private:
   void OnFrame() override;
-  void OnHidden() override { Hide(); }
+  /// A card that is put away takes its reports with it.
+  void OnHidden() override { Owner().Destroy(); }
 
   Ref<Label> skillNameText_;
   Ref<Label> expLeftText_;

@@ -17,7 +17,10 @@ void SoundMaker::Bind(Binder& bind) {
   bind.Field("mode", mode);
   bind.Field("PlayOnStart", PlayOnStart);
   bind.Field("UseRangeCheck", UseRangeCheck);
+  bind.Field("UseAudioSourceMaxDistance", UseAudioSourceMaxDistance);
   bind.Field("MaxDistance", MaxDistance);
+  float reach = 0;
+  if (bind.Field("audioMaxDistance", reach)) audioSource.SetMaxDistance(reach);
   bind.Field("volume", volume);
   audioSource.SetClip(clip);
   audioSource.SetLoop(mode == SoundMakerMode::Looping);
@@ -27,7 +30,7 @@ void SoundMaker::OnStart() {
   if (mode == SoundMakerMode::Oneshot && PlayOnStart) PlaySound();
 }
 
-bool SoundMaker::IsInRange() const { return !UseRangeCheck || IsCameraWithin(MaxDistance, Owner()); }
+bool SoundMaker::IsInRange() const { return !UseRangeCheck || IsCameraWithin(Range(), Owner()); }
 
 void SoundMaker::PlaySound() {
   const SaveFile& options = *SaveFile::Instance;

@@ -16,6 +16,8 @@ class SoundMaker : public Component {
   SoundMakerMode mode = SoundMakerMode::Oneshot;
   bool PlayOnStart = false;
   bool UseRangeCheck = false;
+  /// Whether the range is the audio source's own reach rather than `MaxDistance`.
+  bool UseAudioSourceMaxDistance = false;
   float MaxDistance = 10;
   /// Before the player's option.
   float volume = 1;
@@ -31,6 +33,7 @@ class SoundMaker : public Component {
   void OnFrame() override;
 
   bool IsInRange() const;
+  float Range() const { return UseAudioSourceMaxDistance ? audioSource.MaxDistance() : MaxDistance; }
 };
 
 /// Whether the camera in use is that close to the object.

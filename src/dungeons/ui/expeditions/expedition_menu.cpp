@@ -86,7 +86,7 @@ void ExpeditionMenu::ButtonMenuState(int state) {
   expeditionDungeonsSection_->SetActive(state == kDungeons);
   displayFeaturedItemsButtonImage_->SetActive(state == kDungeons);
   ongoingExpeditionsSection_->SetActive(state == kOngoing);
-  titleText_->SetText(Localize(state == kOngoing ? "ExpeditionsMenuTitle" : "ExpeditionsMenuDungeonsTitle"));
+  if (state == kDungeons) titleText_->SetText(Localize("ExpeditionsMenuDungeonsTitle"));
   UpdateMenu(false);
 }
 
@@ -116,6 +116,10 @@ void ExpeditionMenu::UpdateOngoingExpeditions() {
   expeditionsPanelPage = std::min(expeditionsPanelPage, PageCount() - 1);
   pager_->SetActive(currentMenuState == kOngoing && PageCount() > 1);
   pager_->ShowPage(expeditionsPanelPage, PageCount());
+  if (currentMenuState == kOngoing) {
+    titleText_->SetText(
+        fmt::format("{}\n{}/{}", Localize("ExpeditionsMenuTitle"), expeditionsPanelPage + 1, PageCount()));
+  }
   nobodyAway_->SetActive(expeditions.empty());
   for (int panel = 0; panel < Count(partyPanels_); ++panel) {
     const int entry = expeditionsPanelPage * Count(partyPanels_) + panel;

@@ -8,6 +8,8 @@
 #include "dungeons/ui/dungeon_badge.h"
 #include "dungeons/ui/expeditions/expedition_menu.h"
 #include "engine/core/lists.h"
+#include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/scene/binder.h"
@@ -19,12 +21,18 @@
 namespace qm {
 namespace {
 
+constexpr size_t kLongestBriefName = 6;
+
 std::string DescribeTraveller(const Character& member, bool briefly) {
   const std::string level = Localize("DungeoningMenuMasteryLevel", {{"x1", std::to_string(member.GetOverallLevel())}});
-  const std::string name = EscapeRichText(member.characterName);
-  if (briefly) return level + "\n" + name;
+  const std::string_view fullName = member.characterName;
+  if (briefly) {
+    const bool isLong = Utf8::Length(fullName) > kLongestBriefName;
+    return level + "\n" + EscapeRichText(isLong ? Concat(Utf8::Prefix(fullName, kLongestBriefName), "..") : fullName);
+  }
   const std::string points = Tinted(TextColorId::kPoints, std::to_string(member.totalExpeditionPoints));
-  return fmt::format("<b>{}</b>\n{}\n{}", name, level, Localize("DungeonSelectMenuPoints", {{"x", points}}));
+  return fmt::format("{}\n{}\n<b>{}</b>", level, Localize("DungeonSelectMenuPoints", {{"x", points}}),
+                     EscapeRichText(fullName));
 }
 
 }  // namespace

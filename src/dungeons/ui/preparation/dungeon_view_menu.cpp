@@ -126,9 +126,9 @@ void DungeonViewMenu::TurnOffAllPanels() {
 }
 
 void DungeonViewMenu::ButtonGoToMenu(int menu) {
-  if (menu == kLootFilter) return ButtonChangeLootFilter();
   TurnOffAllPanels();
   page_ = menu;
+  if (menu == kLootFilter) ButtonChangeLootFilter();
   dungeonOverviewPanel_->SetActive(menu == kOverview);
   partySetupPanel_->SetActive(menu == kParty);
   partyArea_->SetActive(menu == kOverview || menu == kParty);
@@ -164,8 +164,9 @@ void DungeonViewMenu::GoToRoster() {
 }
 
 void DungeonViewMenu::ButtonChangeLootFilter() {
+  // The editor refreshes this screen at every change; its tab cleared the page, so closing it shows the overview.
   lootFilterMenu_->TurnOnMenu(SaveFile::Instance->lootFilterOptions, ChangeLootFilterMode::LootFilter, false,
-                              [this] { UpdateMenu(); });
+                              [this] { ButtonGoToMenu(kOverview); });
 }
 
 void DungeonViewMenu::ButtonChangeUtilityLoadout(int loadout) {

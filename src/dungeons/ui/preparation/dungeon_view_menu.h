@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/sprite.h"
 #include "frame/main_menu.h"
 
 namespace qm {
@@ -112,6 +113,8 @@ class DungeonViewMenu : public MainMenu {
   std::vector<Ref<Object>> warnings_;  // in the order of the checks
   Ref<Image> enterButton_, sendButton_;
   Ref<Label> enterText_, sendText_, abyssFloorText_, expeditionText_;
+  Ref<Image> abyssFloorIcon_;
+  Sprite abyssHighestFloorSprite_, abyssStartingFloorSprite_;
   Ref<Object> endlessFloorButton_, abyssFloorButton_, expeditionPanel_;
 };
 

@@ -72,6 +72,9 @@ void DungeonViewMenu::BindDeparture(Binder& bind) {
   bind.Field("endlessFloorButton", endlessFloorButton_);
   bind.Field("abyssFloorButton", abyssFloorButton_);
   bind.Field("abyssFloorText", abyssFloorText_);
+  bind.Field("abyssFloorIcon", abyssFloorIcon_);
+  bind.Field("abyssHighestFloorSprite", abyssHighestFloorSprite_);
+  bind.Field("abyssStartingFloorSprite", abyssStartingFloorSprite_);
   bind.Field("expeditionPanel", expeditionPanel_);
   bind.Field("expeditionText", expeditionText_);
   bind.Handler("ButtonGoToDungeon", &DungeonViewMenu::ButtonGoToDungeon);
@@ -134,6 +137,7 @@ void DungeonViewMenu::UpdateDepartureButtons() {
   abyssFloorText_->SetText(Localize(useabysshighestfloor_ ? "DungeonViewMenuAbyssButtonHighestFloor"
                                                           : "DungeonViewMenuAbyssButtonStartingFloor"));
   abyssFloorText_->SetColor(useabysshighestfloor_ ? TextColor::Yellow() : TextColor::White());
+  abyssFloorIcon_->SetSprite(useabysshighestfloor_ ? abyssHighestFloorSprite_ : abyssStartingFloorSprite_);
 }
 
 void DungeonViewMenu::StepVisitChoice(int step) {

@@ -31,13 +31,16 @@ void DungeonSuccessChanceDisplay::Bind(Binder& bind) {
 }
 
 void DungeonSuccessChanceDisplay::UpdateDisplay(float chance) {
+  const Color color = Lerp(TextColor::Red(), TextColor::Green(), chance);
   successChanceText_->SetText(Localize("DungeonViewMenuSuccessChanceTitle"));
+  successChanceText_->SetColor(color);
   successChanceNumberText_->SetText(FormatNumber(chance * 100, "0.00") + "%");
-  successChanceNumberText_->SetColor(Lerp(TextColor::Red(), TextColor::Green(), chance));
+  successChanceNumberText_->SetColor(color);
 }
 
 void DungeonSuccessChanceDisplay::UpdateCurrentFloorDisplay(int floor) {
   successChanceText_->SetText(Localize("DungeonViewMenuStartingFloorTitle"));
+  successChanceText_->SetColor(TextColor::White());
   successChanceNumberText_->SetText(std::to_string(floor));
   successChanceNumberText_->SetColor(TextColor::LightBlue());
 }

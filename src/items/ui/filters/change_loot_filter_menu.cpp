@@ -1,11 +1,13 @@
 #include "items/ui/filters/change_loot_filter_menu.h"
 
+#include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/input/button_mapping_manager.h"
+#include "frame/menu_manager.h"
 #include "frame/ui/button_color.h"
 #include "items/equip_maker.h"
 #include "items/equip_rarity.h"
@@ -51,6 +53,7 @@ void ChangeLootFilterMenu::Bind(Binder& bind) {
 void ChangeLootFilterMenu::TurnOnMenu(LootFilterOptions& filter, ChangeLootFilterMode mode, bool useshowonlyequippable,
                                       std::function<void()> actiononclose) {
   currentFilter_ = &filter;
+  mode_ = mode;
   actionOnClose_ = std::move(actiononclose);
   Show();
   showOnlyEquippableButton_->SetActive(useshowonlyequippable);
@@ -89,6 +92,9 @@ void ChangeLootFilterMenu::UpdateMenu() {
   for (const auto& button : inventoryFilterButtons_) button->ShowRule(filter);
   showOnlyEquippableButton_->SetColor(filter.seeEquippableOnly ? ButtonColor::Yellow() : ButtonColor::Blue());
   logicText_->SetText(DescribeLogic());
+  // The preparation screen shows the loot rule's rarities beside the editor, so it follows every press.
+  DungeonViewMenu& preparation = *MenuManager::Instance->dungeonViewMenu;
+  if (mode_ == ChangeLootFilterMode::LootFilter && preparation.IsShown()) preparation.UpdateMenu();
 }
 
 std::string ChangeLootFilterMenu::DescribeLogic() const {

@@ -59,6 +59,7 @@ class ChangeLootFilterMenu : public Component {
   std::vector<Ref<InventoryFilterButton>> inventoryFilterButtons_;
   Ref<Image> showOnlyEquippableButton_;
   LootFilterOptions* currentFilter_ = nullptr;
+  ChangeLootFilterMode mode_ = ChangeLootFilterMode::LootFilter;
   std::function<void()> actionOnClose_;
 };
 

@@ -82,7 +82,7 @@ void BarteringMenu::ShowBuyAll() {
 void BarteringMenu::ButtonChangeDisplayMode() {
   using enum InventoryBottomNumberDisplayMode;
   bottomNumberDisplayMode_ = bottomNumberDisplayMode_ == Value ? EP : Value;
-  UpdateMenu();
+  TurnOnMenu();
 }
 
 void BarteringMenu::ButtonBuyAll() {
