@@ -112,6 +112,19 @@ TEST_F(HallScreensTest, ShrinePointsCountForTheMembersAtOnceAndTheSmallestBlessi
   EXPECT_EQ(founder.GetTotalStatInt("meleeattack"), unblessed);
 }
 
+TEST_F(HallScreensTest, ThePerAscensionHeadingStandsOnlyOverBonusesToList) {
+  GodsManager& gods = *GodsManager::Instance;
+  gods.ResetUpgradePoints("godwarfare");
+  gods.AddGodLevel("godwarfare", 20);
+  Play(R"(
+    menu GodsShrineMenu
+    expect hidden shrines/ascendancyStatBonusesHeading
+    expect visible shrines/ascendancy
+    press upgradeBars[0]/upgradeButtonImage1
+    expect visible shrines/ascendancyStatBonusesHeading)");
+  EXPECT_FALSE(FindObjects("ascendancyStatBonusesText").at(0)->Require<Label>().VisibleText().empty());
+}
+
 TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {
   float& strength = SaveFile::Instance->worldMonsterStrength;
   strength = 4;
