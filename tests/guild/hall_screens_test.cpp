@@ -1,4 +1,7 @@
+#include <map>
+
 #include "characters/character.h"
+#include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/label.h"
@@ -67,6 +70,25 @@ TEST_F(HallScreensTest, ARepeatShowsWhatItPaysAndPaysEveryRepeatAtOnce) {
   Press("quests/CellarRat");
   Press("quests/CellarRat");
   EXPECT_EQ(Purse() - before, 3 * (rats.currencyReward / 2));
+}
+
+TEST_F(HallScreensTest, APulledTicketComesInFrontOfTheOthersAndNoTicketMoves) {
+  SaveFile::Instance->guildQuestLevel = 6;
+  Play("menu QUESTS\npress quests/rankLetterDisplays[6]");
+  Object& cell = *FindObjects("quests/SnowOwl").at(0)->Parent();
+  const auto places = [&] {
+    std::map<Object*, Rect> cells;
+    for (Object* each : cell.Parent()->LiveChildren()) cells[each] = each->Require<Widget>().ScreenRect();
+    return cells;
+  };
+  const std::map<Object*, Rect> before = places();
+  ASSERT_GT(before.size(), 2u);
+  ASSERT_LT(cell.SiblingIndex(), Count(before) - 1);
+
+  Press("quests/SnowOwl");
+  ASSERT_TRUE(QuestManager::Instance->HasQuestBeenAccepted(*QuestManager::Instance->GetQuestInfo("SnowOwl")));
+  EXPECT_EQ(cell.SiblingIndex(), Count(before) - 1) << "drawn after every other ticket";
+  EXPECT_EQ(places(), before);
 }
 
 TEST_F(HallScreensTest, AStoryQuestIsPaidAtOnceWhenScenesAreOff) {
