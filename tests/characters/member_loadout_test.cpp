@@ -1,7 +1,11 @@
+#include <set>
+
 #include "characters/character.h"
 #include "characters/definitions/skill_database.h"
 #include "characters/definitions/skill_info.h"
 #include "characters/ui/stat_texts.h"
+#include "combat/abilities/ability_database.h"
+#include "combat/abilities/ability_info.h"
 #include "dungeons/expeditions/expedition.h"
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
@@ -10,6 +14,7 @@
 #include "frame/notifications/notification_manager.h"
 #include "items/equip_item_object.h"
 #include "save/save_file.h"
+#include "screens/abilities/ability_menu_button.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -116,6 +121,30 @@ TEST_F(MemberLoadoutTest, AnAbilityThatIsNotYetLearntCannotBeAssigned) {
   Play("menu AbilityMenu\npress abilities/category[2]\npress abilities/sort\npress order[5]");
   Play("press abilities/slot[0]\npress abilities/ability[0]");
   EXPECT_EQ(Master().equippedAbilityIDs, before);
+}
+
+TEST_F(MemberLoadoutTest, ARequirementLineIsIndentedAndLeadsOnToARaceThatIsAlsoAsked) {
+  Play("menu AbilityMenu");
+  Object& button = *FindObjects("abilities/ability[0]").at(0);
+  const auto lineOf = [&](const AbilityInfo& ability) {
+    button.Require<AbilityMenuButton>().UpdateButton(ability, Master(), AbilityMenuButtonDisplayMode::ShowReqs);
+    return button.Find("levelRequirementText")->Require<Label>().VisibleText();
+  };
+  std::set<std::string> checked;
+  for (const AbilityInfo* ability : AbilityDatabase::Instance->abilityDatabaseList) {
+    const bool hasSkill = !ability->skillRequirements.empty();
+    const std::string kind = fmt::format("skill {} race {}", hasSkill, ability->requiredRace != nullptr);
+    if (!checked.insert(kind).second) continue;
+    SCOPED_TRACE(ability->abilityID);
+    std::string expected;
+    if (hasSkill) {
+      const auto& [skill, level] = ability->skillRequirements.front();
+      expected = fmt::format("   Lv {} ({}){}", level, Master().GetSkillLevel(skill->skillID),
+                             ability->requiredRace ? ", " : "");
+    }
+    EXPECT_EQ(lineOf(*ability), expected);
+  }
+  EXPECT_EQ(checked.size(), 4u) << "every pairing of a skill and a race requirement is among the abilities";
 }
 
 TEST(ExpBarTest, ALevelThatCostsNothingShowsAnEmptyBar) {

@@ -182,6 +182,16 @@ TEST_F(DungeonScreensTest, NightFallsOnTheLairsAndThenTheMapRests) {
   EXPECT_GT(brightness(), 0.95f);
 }
 
+TEST_F(DungeonScreensTest, EachGodsRowShowsTheGodsLongPicture) {
+  Play("dungeon dungeon1\nwait 1");
+  const std::vector<const GodInfo*>& gods = GodsManager::Instance->godDatabaseList;
+  const std::vector<Object*> rows = FindObjects("godExpStatuses");
+  ASSERT_EQ(rows.size(), gods.size());
+  for (size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(rows[row]->Find("iconImage")->Require<Image>().GetSprite(), gods[row]->iconLong) << gods[row]->godID;
+  }
+}
+
 TEST_F(DungeonScreensTest, TheMistsPartOnlyForAllFiveGods) {
   Play("fixture at-the-mists\nmenu DungeonSelectMenu\npress beyond\npress clearMistsButton\nwait 3");
   EXPECT_FALSE(Save().clearedTheMists);

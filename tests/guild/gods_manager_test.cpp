@@ -1,5 +1,8 @@
 #include "guild/gods/gods_manager.h"
 
+#include <gmock/gmock.h>
+
+#include "app/registry/registry.h"
 #include "characters/definitions/stat_info.h"
 #include "guild/gods/god_info.h"
 #include "guild/gods/god_save_data.h"
@@ -64,6 +67,19 @@ TEST_F(Gods, AnOfferingTakesBothMaterialAndCurrency) {
   EXPECT_TRUE(god.CanAffordPlusUpgradeCosts());
   Record().plusUpgrade = 13;
   EXPECT_FALSE(god.CanAffordPlusUpgradeCosts());
+}
+
+TEST_F(Gods, AnOfferingThatNamesNoMaterialIsRefusedWithItsLine) {
+  const auto load = [] {
+    Definitions::FromText(Registry::OfGame().kinds, R"toml(
+[god.godlife]
+plusUpgradeCosts = [
+  { materialAmount = 1, currencyCost = 100 },
+]
+)toml");
+  };
+  EXPECT_THAT(load, testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::HasSubstr(":4:"), testing::HasSubstr("'material' is missing"))));
 }
 
 TEST_F(Gods, LevelsOpenQuickenAndStrengthenTheAbility) {

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "characters/character.h"
+#include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/label.h"
@@ -69,6 +72,25 @@ TEST_F(HallScreensTest, ARepeatShowsWhatItPaysAndPaysEveryRepeatAtOnce) {
   EXPECT_EQ(Purse() - before, 3 * (rats.currencyReward / 2));
 }
 
+TEST_F(HallScreensTest, APulledTicketComesInFrontOfTheOthersAndNoTicketMoves) {
+  SaveFile::Instance->guildQuestLevel = 6;
+  Play("menu QUESTS\npress quests/rankLetterDisplays[6]");
+  Object& cell = *FindObjects("quests/SnowOwl").at(0)->Parent();
+  const auto places = [&] {
+    std::map<Object*, Rect> cells;
+    for (Object* each : cell.Parent()->LiveChildren()) cells[each] = each->Require<Widget>().ScreenRect();
+    return cells;
+  };
+  const std::map<Object*, Rect> before = places();
+  ASSERT_GT(before.size(), 2u);
+  ASSERT_LT(cell.SiblingIndex(), Count(before) - 1);
+
+  Press("quests/SnowOwl");
+  ASSERT_TRUE(QuestManager::Instance->HasQuestBeenAccepted(*QuestManager::Instance->GetQuestInfo("SnowOwl")));
+  EXPECT_EQ(cell.SiblingIndex(), Count(before) - 1) << "drawn after every other ticket";
+  EXPECT_EQ(places(), before);
+}
+
 TEST_F(HallScreensTest, AStoryQuestIsPaidAtOnceWhenScenesAreOff) {
   GameplayManager::Instance->playTextCutscenes = false;
   std::erase(SaveFile::Instance->questsCompleted, "CheeseBaron");
@@ -110,6 +132,19 @@ TEST_F(HallScreensTest, ShrinePointsCountForTheMembersAtOnceAndTheSmallestBlessi
 
   Press("shrines/resetPointsButton");
   EXPECT_EQ(founder.GetTotalStatInt("meleeattack"), unblessed);
+}
+
+TEST_F(HallScreensTest, ThePerAscensionHeadingStandsOnlyOverBonusesToList) {
+  GodsManager& gods = *GodsManager::Instance;
+  gods.ResetUpgradePoints("godwarfare");
+  gods.AddGodLevel("godwarfare", 20);
+  Play(R"(
+    menu GodsShrineMenu
+    expect hidden shrines/ascendancyStatBonusesHeading
+    expect visible shrines/ascendancy
+    press upgradeBars[0]/upgradeButtonImage1
+    expect visible shrines/ascendancyStatBonusesHeading)");
+  EXPECT_FALSE(FindObjects("ascendancyStatBonusesText").at(0)->Require<Label>().VisibleText().empty());
 }
 
 TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {

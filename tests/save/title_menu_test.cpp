@@ -1,6 +1,7 @@
 #include "characters/character.h"
 #include "engine/core/strings.h"
 #include "engine/storage/save_store.h"
+#include "guild/achievements/achievement_manager.h"
 #include "save/save_file.h"
 #include "save/save_manager.h"
 #include "support/game_test.h"
@@ -57,6 +58,19 @@ TEST_F(TitleMenuTest, ClosingTheWindowDuringARunKeepsWhatWasDoneBeforeIt) {
     press title/slot[0]
     until menu HomeMenu)");
   EXPECT_EQ(SaveFile::Instance->characterRoster.size(), members + 1);
+}
+
+TEST_F(TitleMenuTest, AGameSavedWithTheMistsOpenHasTheirAchievementOnceItOpens) {
+  for (const bool cleared : {false, true}) {
+    Play("press title/slot[0]\nuntil menu HomeMenu");
+    SaveFile::Instance->clearedTheMists = cleared;
+    std::erase(SaveFile::Instance->achievementsCompleted, "OpenTheMists");
+    Play("fixture save");
+    BackToSlots();
+    Play("press title/slot[0]\nuntil menu HomeMenu");
+    EXPECT_EQ(AchievementManager::Instance->HasCompletedAchievement("OpenTheMists"), cleared);
+    BackToSlots();
+  }
 }
 
 TEST_F(TitleMenuTest, AnExportedGameImportsIntoAnotherSlotAsTheSameGame) {

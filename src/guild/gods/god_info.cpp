@@ -17,7 +17,7 @@ void GodStatUpgrade::Read(RecordReader& in) {
 }
 
 void GodPlusUpgradeCost::Read(RecordReader& in) {
-  in.Field("material", material);
+  in.Require("material", material);
   in.Field("materialAmount", materialAmount);
   in.Field("currencyCost", currencyCost);
 }

@@ -37,9 +37,7 @@ bool GodInfo::CanAffordPlusUpgradeCurrencyCost() const {
 
 bool GodInfo::CanAffordPlusUpgradeMaterialCost() const {
   const GodPlusUpgradeCost* cost = GetCurrentPlusUpgradeCost();
-  if (!cost) return false;
-  return !cost->material ||
-         SaveFile::Instance->inventory.GetTotalAmountOfMaterial(cost->material->itemID) >= cost->materialAmount;
+  return cost && SaveFile::Instance->inventory.GetTotalAmountOfMaterial(cost->material->itemID) >= cost->materialAmount;
 }
 
 bool GodInfo::CanAffordPlusUpgradeCosts() const {

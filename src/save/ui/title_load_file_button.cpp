@@ -11,6 +11,8 @@
 #include "frame/menu_manager.h"
 #include "frame/ui/button_color.h"
 #include "frame/widgets/flashes.h"
+#include "guild/achievements/achievement_manager.h"
+#include "guild/ids/achievement_ids.h"
 #include "guild/town/town_manager.h"
 #include "guild/ui/identity/guild_creation_menu.h"
 #include "items/item_object.h"
@@ -98,6 +100,10 @@ void TitleLoadFileButton::OpenSavedGame() {
   menus.GoToMenu(MenuId::kHomeMenu);
   menus.transitionBackground->Flash();
   SaveFile::Instance->UpdateAllCharacters();
+  // A guild that opened the mists has earned that, also in a game saved before the achievement was recorded.
+  if (SaveFile::Instance->clearedTheMists) {
+    AchievementManager::Instance->CompleteAchievement(AchievementId::kOpenTheMists);
+  }
 }
 
 void TitleLoadFileButton::StartNewGame() {

@@ -94,8 +94,10 @@ void AbilityMenuButton::ShowRequirements(const Character& member) {
     const auto& [skill, level] = ability.skillRequirements.front();
     const bool isMet = ability.MeetsSkillRequirements(member);
     showIcon(skill->skillIcon, isMet);
-    levelRequirementText_->SetText(
-        Tinted(RequirementTint(isMet), fmt::format("Lv {} ({})", level, member.GetSkillLevel(skill->skillID))));
+    // The line is indented, and a comma leads on to the race that is also asked for.
+    levelRequirementText_->SetText(Tinted(
+        RequirementTint(isMet),
+        fmt::format("   Lv {} ({}){}", level, member.GetSkillLevel(skill->skillID), ability.requiredRace ? ", " : "")));
   }
   if (ability.requiredRace) showIcon(ability.requiredRace->raceIcon, ability.MeetsRaceRequirements(member));
 }

@@ -35,7 +35,7 @@ void GodDungeonExpStatus::UpdateStatus() {
 
   levelText_->SetValue(gods.GetGodLevel(godID_));
   levelText_->SetColor(atTop ? topLevelColor_ : levelColor_);
-  iconImage_->SetSprite(god.icon);
+  iconImage_->SetSprite(god.iconLong);
   expBar_->SetColor(god.mainColor);
   expBar_->SetFill(fill);
   expBarFlasher_->FillTo(fill);

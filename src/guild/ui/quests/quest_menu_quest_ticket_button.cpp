@@ -4,6 +4,7 @@
 
 #include "characters/definitions/monster_info.h"
 #include "characters/definitions/skill_info.h"
+#include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/binder.h"
@@ -145,6 +146,9 @@ void QuestMenuQuestTicketButton::ButtonPress() {
 
 void QuestMenuQuestTicketButton::Accept() {
   MenuManager& menus = *MenuManager::Instance;
+  // Its cell goes last on the board, so that the ticket is drawn over the others as it comes away.
+  Object& cell = *Owner().Parent();
+  cell.SetSiblingIndex(Count(cell.Parent()->LiveChildren()));
   animator_->Play("pull");
   QuestManager::Instance->AcceptQuest(*questOnButton_);
   AudioManager::Instance->PlaySound(SoundId::kTakeQuest);

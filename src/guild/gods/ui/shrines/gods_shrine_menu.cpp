@@ -39,6 +39,7 @@ void GodsShrineMenu::Bind(Binder& bind) {
   bind.Field("favorButtons", favorButtons_);
   bind.Field("pointsLeftText", pointsLeftText_);
   bind.Field("ascendancyStatBonusesText", ascendancyStatBonusesText_);
+  bind.Field("ascendancyStatBonusesHeading", ascendancyStatBonusesHeading_);
   bind.Field("resetPointsCostText", resetPointsCostText_);
   bind.Field("bonusesMultiplierText", bonusesMultiplierText_);
   bind.Field("resetPointsButton", resetPointsButton_);
@@ -123,6 +124,7 @@ void GodsShrineMenu::ShowBonuses(const GodInfo& god) {
     if (amount != 0) lines += DescribeBlessing(upgrade, amount) + "\n";
   }
   ascendancyStatBonusesText_->SetText(lines);
+  ascendancyStatBonusesHeading_->SetActive(!lines.empty());
   bonusesMultiplierText_->SetText(Localize("GodShrinesMenuBonusesMultiplier") + "\nx" +
                                   FormatNumber(gods.GetGodBonusesMultiplier(god.godID)));
 }
