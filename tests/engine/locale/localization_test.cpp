@@ -36,5 +36,19 @@ TEST(Localization, NeverFillsAPlaceholderThatCameInWithAValue) {
             "{x2} hits Rat {x3} {{x2}} {");
 }
 
+TEST(Localization, LabelsKeepOneGapBeforeTheirValue) {
+  const struct {
+    std::string_view label, value, joined;
+  } cases[] = {
+      {"Tier:", "3", "Tier: 3"},
+      {"ティア：", "3", "ティア：3"},
+      {"<color=#ffd777>階：</color>", "3", "<color=#ffd777>階：</color>3"},
+      {"<color=#ffd777>Tier:</color>", "3", "<color=#ffd777>Tier:</color> 3"},
+      {"撃破数", "4/10", "撃破数 4/10"},
+      {"：<b>", "1", "：<b> 1"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(Labelled(each.label, each.value), each.joined) << each.label;
+}
+
 }  // namespace
 }  // namespace qm
