@@ -99,6 +99,11 @@ std::string FillPlaceholders(std::string_view text, Placeholders values) {
   return filled += text;
 }
 
+std::string LocalizeInSentence(std::string_view key) {
+  const std::string inSentence = Concat(key, "InSentence");
+  return Localize(Localization::Current().HasKey(inSentence) ? std::string_view(inSentence) : key);
+}
+
 std::string Labelled(std::string_view label, std::string_view value) {
   std::string_view visible = label;
   while (visible.ends_with('>')) {
