@@ -7,6 +7,9 @@
 
 #include "characters/definitions/skill_info.h"
 #include "content/content_test.h"
+#include "engine/data/data_value.h"
+#include "engine/platform/content_folders.h"
+#include "engine/render/image_codec.h"
 #include "frame/gameplay_manager.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_info.h"
@@ -123,6 +126,25 @@ TEST_F(GuildContent, EveryAchievementAndTutorialIsOneThatTheGameGivesOut) {
   }
   for (const TextCutsceneInfo* scene : All<TextCutsceneInfo>())
     EXPECT_FALSE(scene->cutsceneText.empty()) << Where(scene);
+}
+
+TEST_F(GuildContent, EveryTutorialsIconFillsItsFrameInTheHelpIndex) {
+  constexpr int kSide = 64;
+  for (const TutorialInfo* tutorial : All<TutorialInfo>()) {
+    const Sprite icon = tutorial->GetIcon();
+    const std::filesystem::path file = ContentFolder() / "art" / (icon.Name() + ".svg");
+    ASSERT_TRUE(std::filesystem::exists(file)) << Where(tutorial);
+    const std::optional<Bitmap> drawn = RasteriseSvg(ReadContentFile(file), kSide, kSide);
+    ASSERT_TRUE(drawn) << Where(tutorial);
+    int top = drawn->height, bottom = -1, left = drawn->width, right = -1;
+    for (int y = 0; y < drawn->height; ++y) {
+      for (int x = 0; x < drawn->width; ++x) {
+        if ((drawn->At(x, y) >> 24) < 32) continue;
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    EXPECT_GE(std::max(bottom - top, right - left) + 1, kSide * 3 / 4) << Where(tutorial) << " " << icon.Name();
+  }
 }
 
 TEST_F(GuildContent, FiveHomeAndFiveMarketBuildingsGrowToLevelFiveAndOfferEveryScreen) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/animator.h"
+#include "engine/ui/button.h"
 #include "frame/menu_manager.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
@@ -175,6 +176,20 @@ TEST_F(TownScreensTest, ASkippedTutorialCountsAsSeenAndCanStillBeAskedFor) {
   TutorialManager::Instance->ForceStartTutorial("tut2buildstorehouse");
   Play("expect visible tutorial");
   EXPECT_THAT(SaveFile::Instance->tutorialsSeen, ElementsAre("tut1buildguildhouse", "tut2buildstorehouse"));
+}
+
+TEST_F(TownScreensTest, AHiredRecruitsTableStaysInTheRoomUndimmedAndTakesNoPress) {
+  Play(
+      "fixture late-game\nmenu TAVERN\nwait 0.5\npress tavern/table[2]\npress description/sheet/bottomButton\nwait "
+      "0.5");
+  const std::vector<Object*> tables = FindObjects("tavern/table");
+  ASSERT_EQ(tables.size(), 5u);
+  for (std::size_t place = 0; place < tables.size(); ++place) {
+    const Button& table = tables[place]->Require<Button>();
+    EXPECT_EQ(table.IsInteractable(), place != 2) << place;
+    EXPECT_NE(table.CurrentLook(), Button::Look::Disabled) << place;
+  }
+  Play("expect hidden tavern/table[2]/buttonImage");
 }
 
 }  // namespace

@@ -48,4 +48,6 @@ void DungeonInfo::Read(RecordReader& in) {
 
 std::string DungeonInfo::GetName() const { return Localize(displayName); }
 
+std::string DungeonInfo::GetNameInSentence() const { return LocalizeInSentence(displayName); }
+
 }  // namespace qm

@@ -49,6 +49,8 @@ struct DungeonInfo {
   void Read(RecordReader& in);
 
   std::string GetName() const;
+  /// The name as a sentence holds it, with an article where the language wants one.
+  std::string GetNameInSentence() const;
   const std::string& GetID() const { return dungeonID; }
   bool IsAbyss() const { return endlessDungeon && bossDungeon; }
   bool FinishedRequiredDungeon() const;

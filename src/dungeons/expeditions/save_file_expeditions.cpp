@@ -57,7 +57,8 @@ std::string SaveFile::GetExpeditionNotificationTitle(const Expedition& /*expedit
 std::string SaveFile::GetExpeditionNotificationText(const Expedition& expedition) const {
   const DungeonInfo* dungeon = DungeonManager::Instance->GetDungeon(expedition.dungeonID);
   if (!dungeon) throw Error("no dungeon '{}' to send an expedition to", expedition.dungeonID);
-  return Localize(GetRandomID("ExpeditionNotificationMessage", kNotificationWordings, 1), {{"dn", dungeon->GetName()}});
+  return Localize(GetRandomID("ExpeditionNotificationMessage", kNotificationWordings, 1),
+                  {{"dn", dungeon->GetNameInSentence()}});
 }
 
 // A phone may end the game at any moment, and the notification would then announce an expedition that was never saved.

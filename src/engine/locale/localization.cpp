@@ -99,6 +99,21 @@ std::string FillPlaceholders(std::string_view text, Placeholders values) {
   return filled += text;
 }
 
+std::string LocalizeInSentence(std::string_view key) {
+  const std::string inSentence = Concat(key, "InSentence");
+  return Localize(Localization::Current().HasKey(inSentence) ? std::string_view(inSentence) : key);
+}
+
+std::string Labelled(std::string_view label, std::string_view value) {
+  std::string_view visible = label;
+  while (visible.ends_with('>')) {
+    const std::size_t open = visible.rfind("</");
+    if (open == std::string_view::npos || visible.find('>', open) != visible.size() - 1) break;
+    visible = visible.substr(0, open);
+  }
+  return Concat(label, visible.ends_with("\uFF1A") ? "" : " ", value);
+}
+
 std::string Localize(std::string_view key) { return Localization::Current().Text(key); }
 
 std::string Localize(std::string_view key, Placeholders values) { return FillPlaceholders(Localize(key), values); }

@@ -86,4 +86,12 @@ std::string FillPlaceholders(std::string_view text, Placeholders values);
 std::string Localize(std::string_view key);
 std::string Localize(std::string_view key, Placeholders values);
 
+/// A name as it stands inside a sentence: the text of `key` + "InSentence" where there is one, which in a language
+/// such as Portuguese brings the name's article ("a Sede"), else the name itself.
+std::string LocalizeInSentence(std::string_view key);
+
+/// A label followed by its value, such as "Tier: 3". A label that ends in a full-width colon, as Chinese and Japanese
+/// write it, already holds its gap, so no space follows it. Closing rich-text tags at the label's end are looked past.
+std::string Labelled(std::string_view label, std::string_view value);
+
 }  // namespace qm

@@ -37,6 +37,10 @@ void Button::SetInteractable(bool interactable) {
   if (std::exchange(interactable_, interactable) != interactable) ++ViewChanges::placement;
 }
 
+void Button::SetFeedback(bool feedback) {
+  if (std::exchange(feedback_, feedback) != feedback) ++ViewChanges::placement;
+}
+
 Button::Look Button::CurrentLook() const {
   if (!feedback_) return Look::Plain;
   if (!interactable_) return Look::Disabled;

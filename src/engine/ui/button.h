@@ -21,6 +21,8 @@ class Button : public Component {
   bool IsInteractable() const { return interactable_; }
   /// A button that is not is dimmed and swallows presses, but still reports hovering, so it can say why.
   void SetInteractable(bool interactable);
+  /// Without feedback it never lights up, sinks or dims, so what it holds looks as if it were no button at all.
+  void SetFeedback(bool feedback);
 
   bool IsHeld() const { return held_; }
   bool IsHovered() const { return hovered_; }

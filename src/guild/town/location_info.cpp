@@ -91,6 +91,8 @@ void LocationInfo::Read(RecordReader& in) {
 
 std::string LocationInfo::GetName() const { return Localize(displayName); }
 
+std::string LocationInfo::GetNameInSentence() const { return LocalizeInSentence(displayName); }
+
 std::string LocationInfo::GetShopName() const { return Localize(shopName); }
 
 std::string LocationInfo::GetDescription() const { return Localize(description); }

@@ -66,6 +66,8 @@ struct LocationInfo {
   void Read(RecordReader& in);
 
   std::string GetName() const;
+  /// The name as a sentence holds it, with an article where the language wants one.
+  std::string GetNameInSentence() const;
   std::string GetShopName() const;
   std::string GetDescription() const;
   bool HasShop() const { return gambleShop || !shopItems.empty(); }

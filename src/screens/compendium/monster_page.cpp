@@ -72,7 +72,7 @@ void MonsterPage::ShowLocation(const MonsterInfo& monster, int knowledgeLevel) {
       home && knowledgeLevel >= kFloorsKnownFrom ? FloorsOf(monster, *home) : FloorRange("??", "??");
   monsterLocationIconImage_->SetSprite(home ? home->dungeonIcon : questionMarkSprite_);
   monsterLocationInfoText_->SetText(Concat(home ? home->GetName() : "????????????????", "\n",
-                                           Localize("DescriptionMenuMonsterInfoDungeonFloors"), " ", floors));
+                                           Labelled(Localize("DescriptionMenuMonsterInfoDungeonFloors"), floors)));
 }
 
 void MonsterPage::ShowAbilities(const MonsterInfo& monster, int knowledgeLevel) {

@@ -97,8 +97,8 @@ void MonsterSummary::ShowMonster(const MonsterInfo& monster, const Character* sp
 }
 
 void MonsterSummary::ShowDefeats(const MonsterKnowledge& known) {
-  monstersDefeatedText_->SetText(
-      fmt::format("{} {}/{}", Localize("DescriptionMenuMonsterInfoDefeated"), known.defeats, known.defeatsToComplete));
+  monstersDefeatedText_->SetText(Labelled(Localize("DescriptionMenuMonsterInfoDefeated"),
+                                          fmt::format("{}/{}", known.defeats, known.defeatsToComplete)));
   monsterDefeatedAmountBar_->SetFill(known.progress);
   monsterDefeatedAmountBar_->SetColor(known.IsComplete() ? TextColor::Yellow() : TextColor::White());
   for (int pip = 0; pip < Count(monsterDefeatThresholdPips_); ++pip) {

@@ -21,7 +21,7 @@ namespace {
 void AddKind(TextLines& lines, const EquipItemObject& equip) { lines.Add("{}", DescriptionTexts::GetEquipKind(equip)); }
 
 void AddFact(TextLines& lines, std::string_view name, std::string_view value) {
-  lines.Add("{}{}", Tinted(TextColorId::kFact, Concat(name, " ")), value);
+  lines.Add("{}", Labelled(Tinted(TextColorId::kFact, name), value));
 }
 
 /// A stat's name as the label of its value, with the language's own colon.

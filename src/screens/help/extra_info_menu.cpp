@@ -26,7 +26,7 @@ void ExtraInfoButton::UpdateButton(const TutorialInfo* tutorial, const StatusEff
   SetActive(tutorial || statusEffect);
   if (tutorial) {
     nameText_->SetText(tutorial->GetTitle());
-    icon_->SetSprite(tutorial->tutorialScreens.empty() ? Sprite() : tutorial->tutorialScreens.back());
+    icon_->SetSprite(tutorial->GetIcon());
   } else if (statusEffect) {
     nameText_->SetText(statusEffect->GetName());
     icon_->SetSprite(statusEffect->icon);

@@ -11,10 +11,16 @@ void TutorialInfo::Read(RecordReader& in) {
   in.Text("tutorialTitle", tutorialTitle, "TutorialTitle" + Capitalized(tutorialID));
   in.Field("tutorialScreens", tutorialScreens);
   in.Text("tutorialDescription", tutorialDescription, "TutorialDesc" + Capitalized(tutorialID));
+  in.Field("tutorialIcon", tutorialIcon);
 }
 
 std::string TutorialInfo::GetTitle() const { return Localize(tutorialTitle); }
 
 std::string TutorialInfo::GetDescription() const { return Localize(tutorialDescription); }
+
+Sprite TutorialInfo::GetIcon() const {
+  if (tutorialIcon || tutorialScreens.empty()) return tutorialIcon;
+  return tutorialScreens.back();
+}
 
 }  // namespace qm

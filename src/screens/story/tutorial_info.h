@@ -18,11 +18,14 @@ struct TutorialInfo {
   std::string tutorialTitle;
   std::vector<Sprite> tutorialScreens;
   std::string tutorialDescription;
+  /// Its picture in the help index, which should fill its frame. Without one the index shows its last picture.
+  Sprite tutorialIcon;
 
   void Read(RecordReader& in);
 
   std::string GetTitle() const;
   std::string GetDescription() const;
+  Sprite GetIcon() const;
 };
 
 }  // namespace qm

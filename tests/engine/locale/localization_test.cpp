@@ -36,5 +36,34 @@ TEST(Localization, NeverFillsAPlaceholderThatCameInWithAValue) {
             "{x2} hits Rat {x3} {{x2}} {");
 }
 
+TEST(Localization, ANameInASentenceTakesItsArticleWhereTheLanguageGivesOne) {
+  const TemporaryFolder texts;
+  texts.Write("english/a.toml", "Hall = 'Guildhouse'\nHallInSentence = 'the Guildhouse'\nInn = 'Tavern'");
+  texts.Write("portuguese-brazilian/a.toml", "Hall = 'Sede'\nHallInSentence = 'a Sede'\nInn = 'Taverna'");
+  Localization localization(texts.path);
+  localization.SetLanguage(Language::kPortuguese);
+
+  const CapturedLog log;
+  EXPECT_EQ(LocalizeInSentence("Hall"), "a Sede");
+  EXPECT_EQ(LocalizeInSentence("Inn"), "Taverna");
+  EXPECT_TRUE(log.problems.empty());
+  localization.SetLanguage(Language::kEnglish);
+  EXPECT_EQ(LocalizeInSentence("Hall"), "the Guildhouse");
+}
+
+TEST(Localization, LabelsKeepOneGapBeforeTheirValue) {
+  const struct {
+    std::string_view label, value, joined;
+  } cases[] = {
+      {"Tier:", "3", "Tier: 3"},
+      {"ティア：", "3", "ティア：3"},
+      {"<color=#ffd777>階：</color>", "3", "<color=#ffd777>階：</color>3"},
+      {"<color=#ffd777>Tier:</color>", "3", "<color=#ffd777>Tier:</color> 3"},
+      {"撃破数", "4/10", "撃破数 4/10"},
+      {"：<b>", "1", "：<b> 1"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(Labelled(each.label, each.value), each.joined) << each.label;
+}
+
 }  // namespace
 }  // namespace qm

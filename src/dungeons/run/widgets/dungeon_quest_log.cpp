@@ -36,7 +36,7 @@ void QuestLogObjectivePanel::UpdateLog(const QuestInfo* quest) {
   objectiveIcon_->SetSprite(quest->monsterToDispatch->beastiaryIcon);
   objectiveTitleText_->SetText(quest->monsterToDispatch->GetName());
   objectiveProgressText_->SetText(
-      fmt::format("{} {}/{}", Localize("DescriptionMenuMonsterInfoDefeated"), progress, target));
+      Labelled(Localize("DescriptionMenuMonsterInfoDefeated"), fmt::format("{}/{}", progress, target)));
   objectiveProgressText_->SetColor(color);
   objectiveBar_->SetFill(static_cast<float>(progress) / static_cast<float>(target));
   objectiveBar_->SetColor(color);

@@ -87,8 +87,9 @@ void DungeonUpgradesPanel::Bind(Binder& bind) {
 
 void DungeonUpgradesPanel::Refresh() {
   for (const Ref<DungeonLevelUpgradeButton>& button : dungeonUpgradeButtons_) button->InitializeButton();
-  pointsLeftText_->SetText(fmt::format("{} {}", Localize("DungeonViewMenuUpgradePoints"),
-                                       DungeonManager::Instance->GetUpgradePointsOfDungeon(UpgradedDungeonID())));
+  pointsLeftText_->SetText(
+      Labelled(Localize("DungeonViewMenuUpgradePoints"),
+               std::to_string(DungeonManager::Instance->GetUpgradePointsOfDungeon(UpgradedDungeonID()))));
   resetCostText_->SetText(fmt::format("{} {}", ResetDungeonPointsCost(), Localize("CurrencyUnit")));
   resetButton_->SetColor(ButtonColor::Allowed(CanResetDungeonPoints()));
 }

@@ -248,13 +248,13 @@ void DungeonViewMenu::UpdateStrength(int partyEP) {
   const std::string recommended = Localize("DungeonViewMenuRecommendedEP");
   if (dungeon.IsAbyss()) currentFloorChosen = useabysshighestfloor_ ? SaveFile::Instance->highestAbyssFloor : 1;
   if (dungeon.endlessDungeon) {
-    recommendedText_->SetText(Concat(recommended, " ", Tinted(TextColorId::kMuted, "???????")));
+    recommendedText_->SetText(Labelled(recommended, Tinted(TextColorId::kMuted, "???????")));
     partyEPText_->SetText("");
     return successChance_->UpdateCurrentFloorDisplay(currentFloorChosen);
   }
   const int suggestedEP = dungeon.GetSuggestedEP();
   const std::string_view tint = RequirementTint(partyEP > suggestedEP);
-  recommendedText_->SetText(Concat(recommended, " ", Tinted(tint, FormatNumber(suggestedEP, "N0"))));
+  recommendedText_->SetText(Labelled(recommended, Tinted(tint, FormatNumber(suggestedEP, "N0"))));
   partyEPText_->SetText(
       Concat(Localize("DungeonViewMenuPartyEP"), "<size=30>\n", Tinted(tint, std::to_string(partyEP))));
   successChance_->UpdateDisplay(ExpeditionManager::GetExpeditionChance(partyEP, suggestedEP));

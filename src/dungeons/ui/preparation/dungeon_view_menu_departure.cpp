@@ -165,7 +165,7 @@ void DungeonViewMenu::ButtonGoToDungeon() {
 void DungeonViewMenu::ButtonSendOnExpedition() {
   if (!CanEnterDungeon()) return;
   const DungeonInfo& dungeon = *currentDungeonSelected;
-  const std::string place = Tinted(TextColorId::kHighlight, dungeon.GetName());
+  const std::string place = Tinted(TextColorId::kHighlight, dungeon.GetNameInSentence());
   expeditionText_->SetText(Localize("DungeonViewMenuWillReturnMessage", {{"dungeonLocation", place}}) + "\n\n" +
                            WallClock::Now().AddSeconds(dungeonExpeditionTime).ToGeneralText());
   expeditionPanel_->Show();

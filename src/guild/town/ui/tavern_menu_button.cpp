@@ -39,7 +39,9 @@ void TavernMenuButton::Bind(Binder& bind) {
 
 void TavernMenuButton::UpdateButton() {
   const bool isTaken = candidate_ != nullptr;
+  // An empty table still stands in the room, whole, before whatever is behind it.
   button_->SetInteractable(isTaken);
+  button_->SetFeedback(isTaken);
   buttonImage_->SetActive(isTaken);
   characterFaceDisplay_->SetActive(isTaken);
   if (!isTaken) return;

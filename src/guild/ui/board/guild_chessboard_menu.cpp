@@ -52,7 +52,7 @@ void GuildChessboardMenu::UpdateMenu() {
   currentUpgradeButton_->SetAsSelected();
 
   const int unspent = GuildManager::Instance->GetUnspentGuildUpgradePoints();
-  pointsLeftText_->SetText(fmt::format("{} {}", Localize("GuildBoardMenuPointsLeft"), unspent));
+  pointsLeftText_->SetText(Labelled(Localize("GuildBoardMenuPointsLeft"), std::to_string(unspent)));
   pointsLeftText_->SetColor(HasPointsToSpend() ? TextColor::Green() : TextColor::Red());
 
   selectedUpgradeIcon_->SetSprite(currentUpgradeButton_->GetGuildUpgrade().upgradeIcon);

@@ -123,7 +123,8 @@ std::string QuestMenuQuestTicketButton::ObjectiveText(QuestMenuState state) cons
   }
   const std::string level = std::to_string(quest.targetAmount);
   if (const LocationInfo* building = quest.locationToLevel) {
-    return Localize("QuestMenuBuildingObjective", {{"buildingLevel", level}, {"buildingName", building->GetName()}});
+    return Localize("QuestMenuBuildingObjective",
+                    {{"buildingLevel", level}, {"buildingName", building->GetNameInSentence()}});
   }
   return quest.endlessDungeonQuest ? Localize("QuestMenuEndlessDungeonObjective", {{"x", level}}) : "";
 }
