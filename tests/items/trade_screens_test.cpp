@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "items/item_screen_test.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 namespace {
@@ -164,6 +165,66 @@ TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
   EXPECT_TRUE(rule.CheckEquipFilter(*kept));
   Press("reset");
   EXPECT_TRUE(rule.IsOnDefaultSettings());
+}
+
+TEST_F(TradeScreensTest, ACellItsTooltipAndItsPageNameWhatTheTradeThenPaysOrCosts) {
+  Play("fixture rich");
+  SaveFile::Instance->guildUpgradePoints["shopsellprice"] = 2;
+  SaveFile::Instance->guildUpgradePoints["shopbuyprice"] = 3;
+  const EquipPtr owned = Piece("sword2");
+  const EquipPtr offered = Piece("sword3");
+  owned->rarityID = offered->rarityID = "uncommon";
+  Store().itemInventory = {owned};
+  Stock("shopweapons").itemInventory = {offered};
+  struct Trade {
+    std::string_view grid;
+    EquipPtr piece;
+    InventoryMode mode;
+    int64_t price;
+    std::string_view line;
+  };
+  const Trade trades[] = {
+      {"leftInventoryMenu", owned, InventoryMode::Sell, GetSellingProceeds(*owned, 1), "DescriptionMenuItemSellsFor"},
+      {"rightInventoryMenu", offered, InventoryMode::Buy, GetBuyingCost(*offered, InventoryMode::Buy, 1),
+       "DescriptionMenuItemCosts"},
+  };
+  for (const Trade& trade : trades) {
+    SCOPED_TRACE(trade.grid);
+    ASSERT_NE(trade.price, GetValueOfItem(*trade.piece, trade.mode))
+        << "the guild board's bonus must make a difference";
+    OpenShop("shopweapons");
+    SetClickMode(InventoryClickModeType::Inspect);
+    const std::string cell = fmt::format("shop/{}/inventoryButtons[0]", trade.grid);
+    const std::string line = Localize(trade.line, {{"x", fmt::format("{} Vt", trade.price)}});
+    EXPECT_EQ(std::stoll(TextOf(cell + "/valueText")), trade.price);
+    Play(fmt::format("hover {}\nwait 0.1", cell));
+    EXPECT_TRUE(ShowsText(line)) << line;
+
+    Press(cell);
+    EXPECT_TRUE(ShowsText(line)) << line;
+    EXPECT_TRUE(ShowsText(fmt::format("\n{} Vt", trade.price))) << "the button names the same figure";
+    const int64_t before = Store().currencyAmount;
+    Press("description/bottomButton");
+    EXPECT_EQ(std::abs(Store().currencyAmount - before), trade.price);
+  }
+}
+
+TEST_F(TradeScreensTest, AGridThatTradesNothingShowsWorthAndSaysSo) {
+  const EquipPtr found = Piece("sword2");
+  found->rarityID = "epic";
+  Store().itemInventory = {found};
+  Open(MenuId::kInventoryMenu);
+  EXPECT_FALSE(ShowsText(Localize("InventoryMenuWorthNote"))) << "a grid that sells shows prices";
+  EXPECT_EQ(std::stoll(TextOf("storehouse/inventoryButtons[0]/valueText")), GetSellingProceeds(*found, 1));
+
+  // As the results screen lists a run's loot.
+  Grid("storehouse/inventoryMenu")
+      .SetUpSoloInventoryMenu("", InventoryMode::Default, InventoryBottomNumberDisplayMode::Value, false, false, {},
+                              Store());
+  EXPECT_EQ(std::stoll(TextOf("storehouse/inventoryButtons[0]/valueText")), found->GetValue());
+  EXPECT_TRUE(ShowsText(Localize("InventoryMenuWorthNote")));
+  EXPECT_EQ(DescriptionTexts::GetPriceLine(*found, InventoryMode::Default),
+            DescriptionTexts::GetPriceLine(PriceKind::Worth, found->GetValue()));
 }
 
 }  // namespace

@@ -142,8 +142,15 @@ std::string DescriptionTexts::GetWorldSettingsDescription(float worldsetting1, f
                                                     {"x5", shown(worldsetting5, "")}});
 }
 
-std::string DescriptionTexts::GetWorth(int64_t value) {
-  return Tinted(TextColorId::kWorth, fmt::format("{} Vt", value));
+std::string DescriptionTexts::GetPriceLine(PriceKind kind, int64_t amount) {
+  constexpr std::string_view kKeys[] = {"DescriptionMenuItemWorth", "DescriptionMenuItemSellsFor",
+                                        "DescriptionMenuItemCosts"};
+  return Tinted(TextColorId::kWorth, Localize(kKeys[static_cast<int>(kind)],
+                                              {{"x", fmt::format("{} {}", amount, Localize("CurrencyUnit"))}}));
+}
+
+std::string DescriptionTexts::GetPriceLine(const ItemObject& item, InventoryMode mode) {
+  return GetPriceLine(GetPriceKind(mode), GetShownPrice(item, mode));
 }
 
 std::string DescriptionTexts::GetHeading(std::string_view name) {

@@ -1,5 +1,7 @@
 /// The texts of a piece of equipment.
 
+#include <fmt/format.h>
+
 #include "characters/character.h"
 #include "characters/definitions/stat_info.h"
 #include "characters/ids/stat_ids.h"
@@ -90,7 +92,7 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
   }
   AddSkillRequirements(lines, equip, false);
   for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) AddBonusStat(lines, equip, bonus);
-  if (mode != InventoryMode::UpgradeEquip) lines.Add("{}", DescriptionTexts::GetWorth(GetValueOfItem(equip, mode)));
+  if (mode != InventoryMode::UpgradeEquip) lines.Add("{}", DescriptionTexts::GetPriceLine(equip, mode));
   return lines.Take();
 }
 
@@ -127,8 +129,9 @@ std::vector<EquipFact> DescriptionTexts::GetEquipFacts(const EquipItemObject& eq
     facts.push_back({Tinted(TextColorId::kBonus, bonus.GetStatInfo().GetName()),
                      Tinted(TextColorId::kBonus, BonusAmount(equip, bonus)), true});
   }
-  facts.push_back({Localize("DescriptionMenuItemFactValue"),
-                   DescriptionTexts::GetWorth(GetValueOfItem(equip, InventoryMode::Sell))});
+  facts.push_back({Localize("DescriptionMenuItemFactSellsFor"),
+                   Tinted(TextColorId::kWorth,
+                          fmt::format("{} {}", GetShownPrice(equip, InventoryMode::Sell), Localize("CurrencyUnit")))});
   return facts;
 }
 
@@ -147,7 +150,7 @@ std::string DescriptionTexts::GetGambleEquipDescription(const EquipItemObject& e
     if (row.stat->displayInItemDescriptions) AddFact(lines, StatLabel(hidden(8)), hidden(3));
   }
   AddSkillRequirements(lines, equip, true);
-  lines.Add("{}", DescriptionTexts::GetWorth(equip.GetGambleValue()));
+  lines.Add("{}", DescriptionTexts::GetPriceLine(equip, InventoryMode::Gamble));
   return lines.Take();
 }
 

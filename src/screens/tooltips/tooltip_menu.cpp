@@ -118,7 +118,7 @@ void TooltipMenu::DisplayGambleEquipTooltip(const EquipItemObject& equip) {
 void TooltipMenu::DisplayItemTooltip(const ItemPtr& item, InventoryMode mode) {
   if (const EquipPtr equip = std::dynamic_pointer_cast<EquipItemObject>(item))
     return DisplayEquipTooltip(equip, false, mode);
-  if (StartGeneralTooltip()) descriptionPanel_->DisplayItem(*item, GetValueOfItem(*item, mode));
+  if (StartGeneralTooltip()) descriptionPanel_->DisplayItem(*item, mode);
 }
 
 void TooltipMenu::DisplayItemTooltip(const ItemInfo& item) {

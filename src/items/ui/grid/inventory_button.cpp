@@ -72,9 +72,10 @@ void InventoryButton::UpdateButton(InventoryMenu& grid, ItemPtr item, int amount
 
 void InventoryButton::ShowPrice() {
   const InventoryMode mode = inventoryMenu->inventoryMode;
-  const int price = GetValueOfItem(*itemOnButton, mode);
-  const bool isForSale = mode == InventoryMode::Buy || mode == InventoryMode::Gamble;
-  const bool isTooDear = isForSale && !SaveFile::Instance->inventory.HasEnoughCurrency(price);
+  // What the press will pay or cost, so that the cell, the description panel and the trade agree.
+  const int64_t price = GetShownPrice(*itemOnButton, mode);
+  const bool isTooDear =
+      GetPriceKind(mode) == PriceKind::Cost && !SaveFile::Instance->inventory.HasEnoughCurrency(price);
   valueText_->SetColor(MenuManager::Instance->currencyColor);
   if (!itemOnButton->MeetsGuildRankRequirements()) {
     valueText_->SetText(

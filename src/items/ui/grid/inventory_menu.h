@@ -124,6 +124,7 @@ class InventoryMenu : public Component {
   SquareCells squareCells_;
   Ref<Label> inventoryTitleText_;
   Ref<Label> inventoryCurrencyText_;
+  Ref<Label> inventoryWorthText_;
   Ref<Label> currentPageText_;
   Ref<Label> inventorySpaceText_;
   Ref<Image> inventorySpaceBar_;
