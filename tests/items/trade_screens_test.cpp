@@ -150,6 +150,25 @@ TEST_F(TradeScreensTest, ACellPromisesThePointsThatWearingItsPieceBrings) {
   }
 }
 
+TEST_F(TradeScreensTest, APieceTheMemberCannotWearIsMarkedAndStillShowsItsArrow) {
+  Open(MenuId::kEquipmentMenu);
+  const EquipPtr beyond = Treasure();
+  ASSERT_FALSE(beyond->MeetsRequirementsToEquip(*MenuManager::Instance->currentCharacter));
+  Store().itemInventory = {beyond, Piece("sword1")};
+  InventoryMenuManager::Instance->UpdateInventoryMenus();
+  const auto& cells = Grid("inventoryMenu").Cells();
+  ASSERT_EQ(cells.size(), 2u);
+  for (size_t cell = 0; cell < cells.size(); ++cell) {
+    const bool wearable = cells[cell].itemObject != beyond;
+    SCOPED_TRACE(wearable);
+    const auto isShown = [cell](std::string_view mark) {
+      return !FindObjects(fmt::format("inventoryButtons[{}]/{}", cell, mark)).empty();
+    };
+    EXPECT_TRUE(isShown("epDifferenceArrow"));
+    EXPECT_EQ(isShown("cannotUseIcon"), !wearable);
+  }
+}
+
 TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
   const LootFilterOptions& rule = SaveFile::Instance->inventoryFilterOptions;
   const EquipPtr kept = Piece("sword1");

@@ -96,7 +96,8 @@ void InventoryButton::ShowPointChange(const EquipPtr& equip) {
   menus.uiCharacter->EquipEquipment(equip);
   const EPDifferenceTypeInfo change =
       menus.GetEPDifference(member.totalExpeditionPoints, menus.uiCharacter->totalExpeditionPoints);
-  epDifferenceArrow_->SetActive(usable);
+  // The arrow tells what the piece would do on the member even when the member cannot wear it yet.
+  epDifferenceArrow_->Show();
   epDifferenceArrow_->SetSprite(change.sprite);
   if (inventoryMenu->bottomNumberDisplayMode != InventoryBottomNumberDisplayMode::EP) return;
   valueText_->SetText((change.difference > 0 ? "+" : "") + MenuManager::ShortenEPDisplay(change.difference));
