@@ -5,7 +5,10 @@
 #include "engine/locale/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "items/item_screen_test.h"
+#include "screens/description/description_menu.h"
 #include "screens/description/description_texts.h"
 
 namespace qm {
@@ -166,6 +169,31 @@ TEST_F(TradeScreensTest, APieceTheMemberCannotWearIsMarkedAndStillShowsItsArrow)
     };
     EXPECT_TRUE(isShown("epDifferenceArrow"));
     EXPECT_EQ(isShown("cannotUseIcon"), !wearable);
+  }
+}
+
+TEST_F(TradeScreensTest, ThePanelRefusesToEquipWhatTheMemberCannotWearAndLooksIt) {
+  Open(MenuId::kEquipmentMenu);
+  SetClickMode(InventoryClickModeType::Inspect);
+  const Character& member = *MenuManager::Instance->currentCharacter;
+  const EquipPtr beyond = Treasure();
+  const EquipPtr wearable = Piece("sword1");
+  for (const EquipPtr& piece : {beyond, wearable}) {
+    const bool fits = piece == wearable;
+    SCOPED_TRACE(fits);
+    ASSERT_EQ(piece->MeetsRequirementsToEquip(member), fits);
+    Store().itemInventory = {piece};
+    InventoryMenuManager::Instance->UpdateInventoryMenus();
+    const int equipSounds = platform.speakers.TimesPlayed("equip");
+    Press("inventoryButtons[0]");
+    EXPECT_EQ(FindObject("description/bottomButton/label").Require<Label>().GetColor(), TextColor::Covered(fits));
+    EXPECT_EQ(FindObject("description/bottomButton").Require<Image>().GetColor(), ButtonColor::Allowed(fits));
+
+    Press("description/bottomButton");
+    EXPECT_EQ(member.equippedEquipment[0] == piece, fits);
+    EXPECT_EQ(platform.speakers.TimesPlayed("equip"), equipSounds + (fits ? 1 : 0));
+    EXPECT_EQ(MenuManager::Instance->descriptionMenu->IsShown(), !fits) << "a refusal leaves the page open";
+    MenuManager::Instance->descriptionMenu->ButtonCloseMenu();
   }
 }
 

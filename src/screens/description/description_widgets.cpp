@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "items/equip_item_object.h"
 #include "items/loadouts.h"
 
@@ -30,6 +31,7 @@ void DescriptionButton::Offer(Sprite icon, std::string_view text, bool allowed) 
   Show();
   icon_->SetSprite(icon);
   label_->SetText(text);
+  label_->SetColor(TextColor::Covered(allowed));
   background_->SetColor(ButtonColor::Allowed(allowed));
 }
 
