@@ -50,14 +50,17 @@ void AddSkillRequirements(TextLines& lines, const EquipItemObject& equip, bool h
                                                                     equip.GetRequiredSkillsForEquipInfo(hideLevel))));
 }
 
-/// The amount of a bonus as it stands before the stat's name, such as "+2.6%"; empty for a stat shown without one.
+/// The amount of a bonus as it stands before the stat's name, such as "+2.6%". A stat shown without its number keeps
+/// its plus and per cent signs; one with neither has none.
 std::string BonusAmount(const EquipItemObject& equip, const StatBonusOnItem& bonus) {
   const StatInfo& stat = bonus.GetStatInfo();
-  if (!stat.showNumber) return "";
   const bool percent = stat.statDisplayType == StatDisplayType::Percent;
-  const float amount = bonus.GetStatAmount(equip);
-  std::string number = percent ? FormatNumber(amount * 100, "0.0") : FormatNumber(amount, "0");
-  if (SaveFile::Instance->seeBonusStatRangesOption) number += bonus.GetStatRange(equip);
+  std::string number;
+  if (stat.showNumber) {
+    const float amount = bonus.GetStatAmount(equip);
+    number = percent ? FormatNumber(amount * 100, "0.0") : FormatNumber(amount, "0");
+    if (SaveFile::Instance->seeBonusStatRangesOption) number += bonus.GetStatRange(equip);
+  }
   return Concat(stat.showPlus ? "+" : "", number, percent ? "%" : "");
 }
 
