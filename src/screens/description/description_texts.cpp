@@ -63,7 +63,7 @@ std::string DescriptionTexts::GetSkillDescription(const SkillInfo& skill) {
   }
   for (const auto& [stat, amount] : skill.statIncreases) {
     const bool percent = stat->statDisplayType == StatDisplayType::Percent;
-    lines.Add("+{} {}", percent ? FormatNumber(amount * 100, "0.00") + "%" : FormatNumber(amount, "0.##"),
+    lines.Add("+{} {}", percent ? FormatNumber(amount * 100, "0.00") + "%" : FormatNumber(amount, "0"),
               stat->GetName());
   }
   return lines.Take();
@@ -108,15 +108,18 @@ std::string DescriptionTexts::GetGodAbilityDescription(const GodAbilityInfo& abi
 
 std::string DescriptionTexts::GetAscendancyDescription(const Character& character) {
   GodsManager& gods = *GodsManager::Instance;
-  TextLines lines;
-  lines.Add("{}\n\n<i>{}</i>", Localize("DescriptionAscendancyInfo"), Localize("DescriptionAscendancyTotalBonuses"));
+  // It opens with room for the page's own text above it, and each bonus ends its line.
+  std::string text = fmt::format("\n\n{}\n\n<i>{}</i>\n", Localize("DescriptionAscendancyInfo"),
+                                 Localize("DescriptionAscendancyTotalBonuses"));
   for (const GodInfo* god : gods.godDatabaseList) {
     for (const GodStatUpgrade& upgrade : god->statUpgrades) {
       const float perLevel = gods.GetTotalPerAscendancyStatBonus(god->godID, upgrade.stat->statID);
-      AddShrineBonus(lines, upgrade, perLevel * character.GetAscendancyLevel());
+      TextLines line;
+      AddShrineBonus(line, upgrade, perLevel * character.GetAscendancyLevel());
+      text += line.Take() + "\n";
     }
   }
-  return lines.Take();
+  return text;
 }
 
 std::string DescriptionTexts::GetLocationUpgradeDescription(const LocationInfo& location) {

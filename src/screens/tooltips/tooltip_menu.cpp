@@ -18,6 +18,7 @@
 #include "frame/cursor/selection_cursor.h"
 #include "frame/gameplay_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/text_color.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/god_info.h"
 #include "items/equip_item_object.h"
@@ -188,7 +189,8 @@ void TooltipMenu::DisplayWorldSettingsTooltip(float worldsetting1, float worldse
 }
 
 void TooltipMenu::DisplayAscendancyInfoTooltip(const Character& character) {
-  ShowText({}, DescriptionTexts::GetAscendancyDescription(character));
+  if (ShowText({}, ""))
+    descriptionPanel_->SetBottomText(DescriptionTexts::GetAscendancyDescription(character), TextColor::White());
 }
 
 }  // namespace qm
