@@ -159,6 +159,7 @@ void InventoryClickModeButton::Bind(Binder& bind) {
   bind.Handler("ButtonPress", &InventoryClickModeButton::ButtonPress);
 }
 
+/// The pack screen's grid equips into the pack, so its caption says so rather than offering to buy or sell.
 int InventoryClickModeButton::MenuType() {
   const std::string& menuID = MenuManager::Instance->currentMenuID;
   if (menuID == MenuId::kDismantlingMenu) return 2;
