@@ -49,6 +49,8 @@ int PriceOfEquip(const EquipItemObject& equip, InventoryMode mode) {
 
 float BuyingFactor() { return 1 - GuildManager::Instance->GetBonusFromGuildUpgrade(GuildUpgradeId::kShopBuyPrice); }
 
+float SellingFactor() { return 1 + GuildManager::Instance->GetBonusFromGuildUpgrade(GuildUpgradeId::kShopSellPrice); }
+
 }  // namespace
 
 int GetValueOfItem(const ItemObject& item, InventoryMode inventoryMode) {
@@ -59,8 +61,7 @@ int GetValueOfItem(const ItemObject& item, InventoryMode inventoryMode) {
 }
 
 int64_t GetSellingProceeds(const ItemObject& item, int amount) {
-  const float factor = 1 + GuildManager::Instance->GetBonusFromGuildUpgrade(GuildUpgradeId::kShopSellPrice);
-  return int64_t{amount} * Scaled(GetValueOfItem(item, InventoryMode::Sell), factor);
+  return int64_t{amount} * Scaled(GetValueOfItem(item, InventoryMode::Sell), SellingFactor());
 }
 
 int64_t GetBuyingCost(const ItemObject& item, InventoryMode inventoryMode, int amount) {
@@ -70,6 +71,35 @@ int64_t GetBuyingCost(const ItemObject& item, InventoryMode inventoryMode, int a
 int64_t GetStackBuyingCost(const ItemObject& item, InventoryMode inventoryMode, int stackSize) {
   const float each = BuyingFactor() * static_cast<float>(GetValueOfItem(item, inventoryMode));
   return std::llrint(each * static_cast<float>(stackSize));
+}
+
+PriceKind GetPriceKind(InventoryMode inventoryMode) {
+  switch (inventoryMode) {
+    case InventoryMode::Sell:
+    case InventoryMode::Equipment:
+    case InventoryMode::Dismantle:
+      return PriceKind::Proceeds;
+    case InventoryMode::Buy:
+    case InventoryMode::Gamble:
+      return PriceKind::Cost;
+    case InventoryMode::Default:
+    case InventoryMode::UpgradeEquip:
+      break;
+  }
+  return PriceKind::Worth;
+}
+
+int64_t GetShownPrice(const ItemObject& item, InventoryMode inventoryMode) {
+  switch (GetPriceKind(inventoryMode)) {
+    case PriceKind::Proceeds:
+      // The equipment and dismantling screens name what the piece would fetch when it is sold from the storehouse.
+      return GetSellingProceeds(item, 1);
+    case PriceKind::Cost:
+      return GetBuyingCost(item, inventoryMode, 1);
+    case PriceKind::Worth:
+      break;
+  }
+  return GetValueOfItem(item, inventoryMode);
 }
 
 }  // namespace qm

@@ -61,6 +61,18 @@ TEST_F(Expeditions, APartyIsAwayUntilTheWallClockSaysOtherwise) {
   EXPECT_EQ(expedition->GetTimeElapsed(), 600);
 }
 
+TEST_F(Expeditions, WhatTheDefeatsTeachCountsAtOnceForEveryMember) {
+  const CharacterPtr stayedHome = Hire();
+  RunExpedition(36000, 2);
+  ASSERT_GE(Guild().GetAmountOfMonsterDefeated("rat"), Guild().monsterDefeatedBonusThreshold)
+      << "the defeats must teach something";
+  const int away = Hero().totalExpeditionPoints;
+  const int home = stayedHome->totalExpeditionPoints;
+  Guild().UpdateStatsOfAllGuildMembers();
+  EXPECT_EQ(Hero().totalExpeditionPoints, away);
+  EXPECT_EQ(stayedHome->totalExpeditionPoints, home);
+}
+
 TEST_F(Expeditions, ThreePartiesKeepTheirSlotsThroughASave) {
   Save().partyLoadouts[2].characterIDs = {4, 0, 5};
   Save().partyLoadouts[3].characterIDs = {0, 6, 0};

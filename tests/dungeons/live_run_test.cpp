@@ -4,6 +4,7 @@
 #include "characters/definitions/skill_info.h"
 #include "characters/ids/perk_ids.h"
 #include "combat/cards/ui/skill_increase_panel.h"
+#include "combat/status/status_effect_database.h"
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/floor/dungeon_map.h"
@@ -126,6 +127,19 @@ TEST_F(LiveRunTest, TheLootBagIsSettledByHowTheVisitEnds) {
     EXPECT_FALSE(Member(0).isDead);
     EXPECT_EQ(CurrentMenu(), "DungeonResultsMenu");
   }
+}
+
+TEST_F(LiveRunTest, MembersComeHomeWithTheirOwnStatsOnceTheLastBattlesEffectsAreGone) {
+  Character& hexed = Member(0);
+  hexed.UpdateStats();
+  const int unhurt = hexed.totalExpeditionPoints;
+  hexed.AddStatusEffect(*StatusEffectDatabase::Instance->GetStatusEffectInfo("meleeattack_down"), 0);
+  hexed.RefreshStatsIfDirty();
+  ASSERT_LT(hexed.totalExpeditionPoints, unhurt) << "the effect must lower the points";
+  Dungeons().EndDungeon(false, true);
+  const int shown = hexed.totalExpeditionPoints;
+  hexed.UpdateStats();
+  EXPECT_EQ(shown, hexed.totalExpeditionPoints) << "every screen shows the points of the member as it is";
 }
 
 TEST_F(LiveRunTest, ALegendaryLockedInTheBagArrivesLocked) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "characters/character.h"
+#include "characters/definitions/stat_database.h"
+#include "characters/definitions/stat_info.h"
 #include "engine/locale/localization.h"
 #include "items/item_fixture.h"
 #include "items/item_prices.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 namespace {
@@ -30,6 +33,32 @@ TEST_F(EquipmentTest, BonusStatsRoundHalvesToEvenAndTheLastOfAKindCounts) {
   float visited = 0;
   sword->ForEachBonusStat([&](const StatInfo&, float amount) { visited += amount; });
   EXPECT_FLOAT_EQ(visited, 4.075f);
+}
+
+TEST_F(EquipmentTest, ABonusShownWithoutItsNumberKeepsItsSignsAndName) {
+  // No stat of the content hides its number with a sign to keep, so one is made so here.
+  StatInfo& crit = const_cast<StatInfo&>(*StatDatabase::Instance->GetStat("meleecritchance"));
+  StatInfo& agility = const_cast<StatInfo&>(*StatDatabase::Instance->GetStat("agility"));
+  struct Case {
+    StatInfo& stat;
+    bool showNumber, showPlus;
+    std::string amount;
+  };
+  const Case cases[] = {
+      {crit, true, true, "+7.5%"}, {crit, false, true, "+%"},   {crit, false, false, "%"},
+      {agility, true, true, "+7"}, {agility, false, true, "+"}, {agility, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    c.stat.showNumber = c.showNumber;
+    c.stat.showPlus = c.showPlus;
+    const EquipPtr sword =
+        Piece("sword", 1, "uncommon", 0, {{c.stat.statID, c.stat.statID == "agility" ? 1.5f : 0.5f}});
+    const std::string line = fmt::format("{}{}{}", c.amount, c.amount.empty() ? "" : " ", c.stat.GetName());
+    EXPECT_NE(DescriptionTexts::GetEquipDescription(*sword, InventoryMode::Sell).find(">" + line + "<"),
+              std::string::npos)
+        << line;
+    c.stat.showNumber = c.stat.showPlus = true;
+  }
 }
 
 TEST_F(EquipmentTest, UtilityFiguresApplyEachBonusInTurn) {

@@ -5,7 +5,11 @@
 #include "engine/locale/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "items/item_screen_test.h"
+#include "screens/description/description_menu.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 namespace {
@@ -163,6 +167,50 @@ TEST_F(TradeScreensTest, ACellPromisesThePointsThatWearingItsPieceBrings) {
   }
 }
 
+TEST_F(TradeScreensTest, APieceTheMemberCannotWearIsMarkedAndStillShowsItsArrow) {
+  Open(MenuId::kEquipmentMenu);
+  const EquipPtr beyond = Treasure();
+  ASSERT_FALSE(beyond->MeetsRequirementsToEquip(*MenuManager::Instance->currentCharacter));
+  Store().itemInventory = {beyond, Piece("sword1")};
+  InventoryMenuManager::Instance->UpdateInventoryMenus();
+  const auto& cells = Grid("inventoryMenu").Cells();
+  ASSERT_EQ(cells.size(), 2u);
+  for (size_t cell = 0; cell < cells.size(); ++cell) {
+    const bool wearable = cells[cell].itemObject != beyond;
+    SCOPED_TRACE(wearable);
+    const auto isShown = [cell](std::string_view mark) {
+      return !FindObjects(fmt::format("inventoryButtons[{}]/{}", cell, mark)).empty();
+    };
+    EXPECT_TRUE(isShown("epDifferenceArrow"));
+    EXPECT_EQ(isShown("cannotUseIcon"), !wearable);
+  }
+}
+
+TEST_F(TradeScreensTest, ThePanelRefusesToEquipWhatTheMemberCannotWearAndLooksIt) {
+  Open(MenuId::kEquipmentMenu);
+  SetClickMode(InventoryClickModeType::Inspect);
+  const Character& member = *MenuManager::Instance->currentCharacter;
+  const EquipPtr beyond = Treasure();
+  const EquipPtr wearable = Piece("sword1");
+  for (const EquipPtr& piece : {beyond, wearable}) {
+    const bool fits = piece == wearable;
+    SCOPED_TRACE(fits);
+    ASSERT_EQ(piece->MeetsRequirementsToEquip(member), fits);
+    Store().itemInventory = {piece};
+    InventoryMenuManager::Instance->UpdateInventoryMenus();
+    const int equipSounds = platform.speakers.TimesPlayed("equip");
+    Press("inventoryButtons[0]");
+    EXPECT_EQ(FindObject("description/bottomButton/label").Require<Label>().GetColor(), TextColor::Covered(fits));
+    EXPECT_EQ(FindObject("description/bottomButton").Require<Image>().GetColor(), ButtonColor::Allowed(fits));
+
+    Press("description/bottomButton");
+    EXPECT_EQ(member.equippedEquipment[0] == piece, fits);
+    EXPECT_EQ(platform.speakers.TimesPlayed("equip"), equipSounds + (fits ? 1 : 0));
+    EXPECT_EQ(MenuManager::Instance->descriptionMenu->IsShown(), !fits) << "a refusal leaves the page open";
+    MenuManager::Instance->descriptionMenu->ButtonCloseMenu();
+  }
+}
+
 TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
   const LootFilterOptions& rule = SaveFile::Instance->inventoryFilterOptions;
   const EquipPtr kept = Piece("sword1");
@@ -178,6 +226,66 @@ TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
   EXPECT_TRUE(rule.CheckEquipFilter(*kept));
   Press("reset");
   EXPECT_TRUE(rule.IsOnDefaultSettings());
+}
+
+TEST_F(TradeScreensTest, ACellItsTooltipAndItsPageNameWhatTheTradeThenPaysOrCosts) {
+  Play("fixture rich");
+  SaveFile::Instance->guildUpgradePoints["shopsellprice"] = 2;
+  SaveFile::Instance->guildUpgradePoints["shopbuyprice"] = 3;
+  const EquipPtr owned = Piece("sword2");
+  const EquipPtr offered = Piece("sword3");
+  owned->rarityID = offered->rarityID = "uncommon";
+  Store().itemInventory = {owned};
+  Stock("shopweapons").itemInventory = {offered};
+  struct Trade {
+    std::string_view grid;
+    EquipPtr piece;
+    InventoryMode mode;
+    int64_t price;
+    std::string_view line;
+  };
+  const Trade trades[] = {
+      {"leftInventoryMenu", owned, InventoryMode::Sell, GetSellingProceeds(*owned, 1), "DescriptionMenuItemSellsFor"},
+      {"rightInventoryMenu", offered, InventoryMode::Buy, GetBuyingCost(*offered, InventoryMode::Buy, 1),
+       "DescriptionMenuItemCosts"},
+  };
+  for (const Trade& trade : trades) {
+    SCOPED_TRACE(trade.grid);
+    ASSERT_NE(trade.price, GetValueOfItem(*trade.piece, trade.mode))
+        << "the guild board's bonus must make a difference";
+    OpenShop("shopweapons");
+    SetClickMode(InventoryClickModeType::Inspect);
+    const std::string cell = fmt::format("shop/{}/inventoryButtons[0]", trade.grid);
+    const std::string line = Localize(trade.line, {{"x", fmt::format("{} Vt", trade.price)}});
+    EXPECT_EQ(std::stoll(TextOf(cell + "/valueText")), trade.price);
+    Play(fmt::format("hover {}\nwait 0.1", cell));
+    EXPECT_TRUE(ShowsText(line)) << line;
+
+    Press(cell);
+    EXPECT_TRUE(ShowsText(line)) << line;
+    EXPECT_TRUE(ShowsText(fmt::format("\n{} Vt", trade.price))) << "the button names the same figure";
+    const int64_t before = Store().currencyAmount;
+    Press("description/bottomButton");
+    EXPECT_EQ(std::abs(Store().currencyAmount - before), trade.price);
+  }
+}
+
+TEST_F(TradeScreensTest, AGridThatTradesNothingShowsWorthAndSaysSo) {
+  const EquipPtr found = Piece("sword2");
+  found->rarityID = "epic";
+  Store().itemInventory = {found};
+  Open(MenuId::kInventoryMenu);
+  EXPECT_FALSE(ShowsText(Localize("InventoryMenuWorthNote"))) << "a grid that sells shows prices";
+  EXPECT_EQ(std::stoll(TextOf("storehouse/inventoryButtons[0]/valueText")), GetSellingProceeds(*found, 1));
+
+  // As the results screen lists a run's loot.
+  Grid("storehouse/inventoryMenu")
+      .SetUpSoloInventoryMenu("", InventoryMode::Default, InventoryBottomNumberDisplayMode::Value, false, false, {},
+                              Store());
+  EXPECT_EQ(std::stoll(TextOf("storehouse/inventoryButtons[0]/valueText")), found->GetValue());
+  EXPECT_TRUE(ShowsText(Localize("InventoryMenuWorthNote")));
+  EXPECT_EQ(DescriptionTexts::GetPriceLine(*found, InventoryMode::Default),
+            DescriptionTexts::GetPriceLine(PriceKind::Worth, found->GetValue()));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "characters/definitions/skill_database.h"
 #include "combat/abilities/ability_database.h"
 #include "combat/abilities/ability_info.h"
+#include "engine/core/time.h"
+#include "engine/input/input_event.h"
+#include "engine/ui/label.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
 #include "guild/gods/god_ability_info.h"
@@ -12,6 +15,7 @@
 #include "items/item_database.h"
 #include "save/save_file.h"
 #include "screens/description/description_menu.h"
+#include "screens/description/recruit_page.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -22,6 +26,7 @@ class DescriptionPanel : public GameTest {
   DescriptionPanel() { Play("fixture mid-game"); }
 
   static DescriptionMenu& Panel() { return *MenuManager::Instance->descriptionMenu; }
+  static std::string TextOf(std::string_view path) { return FindObject(path).Require<Label>().Text(); }
 
   void OfferStackForSale(int size) {
     Panel().GetDescriptionOfItem(material, InventoryMode::Sell,
@@ -82,6 +87,74 @@ TEST_F(DescriptionPanel, ALockedSkillDoesNotAscend) {
   Play("press description/lockButton\npress description/bottomAscendSkillButton");
   EXPECT_EQ(hero.GetSkillAscendCount("swords"), 1);
   EXPECT_FALSE(Panel().IsShown());
+}
+
+TEST_F(DescriptionPanel, AHeldArrowStepsFromTheNextFrameSoonerEachTimeInTheGamesTime) {
+  OfferStackForSale(50);
+  Press("description/one");
+  const auto quantity = [this] { return std::stoi(TextOf("description/quantityText")); };
+  const auto framesToNextStep = [&] {
+    const int from = quantity();
+    int frames = 0;
+    for (; quantity() == from && frames < 600; ++frames) Step();
+    return frames;
+  };
+  /// Frames until a timer of so many seconds runs out, counted down by so much game time a frame.
+  const auto framesOf = [this](float seconds, float scale) {
+    int frames = 0;
+    for (float timer = seconds; timer > 0; ++frames) timer -= platform.frameSeconds * scale;
+    return frames;
+  };
+
+  Play("hover description/more");
+  platform.Send(MouseButtonEvent{MouseButton::Left, true});
+  Step();
+  EXPECT_EQ(quantity(), 1) << "a press only takes hold";
+  Step();
+  EXPECT_EQ(quantity(), 2) << "the first step comes on the next frame";
+  for (const float interval : {0.195f, 0.19f, 0.185f}) EXPECT_EQ(framesToNextStep(), framesOf(interval, 1));
+  Time::SetScale(2);
+  EXPECT_EQ(framesToNextStep(), framesOf(0.18f, 2)) << "the steps follow the game's time";
+  Time::SetScale(1);
+  const int held = quantity();
+  platform.Send(MouseButtonEvent{MouseButton::Left, false});
+  Step();
+  EXPECT_EQ(quantity(), held) << "letting go takes no step of its own";
+
+  Press("description/more");
+  EXPECT_EQ(quantity(), held + 1) << "a tap steps once";
+  Play("hold description/more 0.1");
+  EXPECT_EQ(quantity(), held + 2) << "and a new hold starts again at 0.2 s";
+}
+
+TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
+  const Character& hero = *SaveFile::Instance->characterRoster[0];
+  const AbilityDatabase& abilities = *AbilityDatabase::Instance;
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("gather"), hero), "x</size>40 )"},
+      {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("lifeswork"), hero), "x</size>1 )"},
+      {DescriptionTexts::GetAscendancyDescription(hero).substr(0, 2), "\n\n"},
+      {std::string(1, DescriptionTexts::GetAscendancyDescription(hero).back()), "\n"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.text.find(c.expected), std::string::npos) << c.text;
+
+  Panel().ShowAscendancyDescription(hero);
+  EXPECT_EQ(TextOf("description/bottomDescriptionText"), DescriptionTexts::GetAscendancyDescription(hero));
+  EXPECT_EQ(TextOf("description/descriptionText"), "");
+}
+
+TEST_F(DescriptionPanel, ARecruitCellShowsBonusLevelsOnlyBesideATopSkill) {
+  Panel().DisplayCharacterDescription(*SaveFile::Instance->characterRoster[0], 1, [] {});
+  auto& cell = FindObject("description/characterDescriptionSkills[0]").Require<CharacterDescriptionSkillDisplay>();
+  const std::tuple<bool, int, std::string> cases[] = {{true, 3, "3"}, {true, 0, ""}, {false, 3, ""}};
+  for (const auto& [top, bonus, shown] : cases) {
+    cell.UpdateDisplay({}, top, 10, bonus, 0);
+    EXPECT_EQ(TextOf("description/characterDescriptionSkills[0]/skillLevelBonusText"), shown) << top << " " << bonus;
+  }
 }
 
 TEST_F(DescriptionPanel, EveryTextOfTheRealContentIsFilledIn) {

@@ -173,6 +173,8 @@ void ExpeditionResolution::Finish() {
     if (!dungeon_->bossMonsters.empty()) CreditDefeats(*dungeon_->bossMonsters.front(), successes_);
     DungeonManager::Instance->ClearDungeon(dungeon_->dungeonID);
   }
+  // What the guild learnt from the defeats strengthens every member now, so every screen shows the same points.
+  GuildManager::Instance->UpdateStatsOfAllGuildMembers();
   PayMastery();
   SaveFile::Instance->inventory.ChangeCurrencyAmount(total_.currency);
 

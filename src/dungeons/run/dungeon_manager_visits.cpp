@@ -45,9 +45,12 @@ constexpr int kFloorsPerCheckpointStep = 50;
 constexpr int kGroundhogVisits = 50;
 constexpr int kHoldersToRevealAFloor = 2;
 
+/// Rebuilds the stats once the effects of the last battle are gone, so that the points every screen shows, and the full
+/// life and barrier, are those of the member at home.
 void RestoreRoster() {
+  for (const CharacterPtr& member : SaveFile::Instance->characterRoster) member->RemoveAllStatusEffects(false);
+  GuildManager::Instance->UpdateStatsOfAllGuildMembers();
   for (const CharacterPtr& member : SaveFile::Instance->characterRoster) {
-    member->RemoveAllStatusEffects(false);
     member->SetLifeToFull();
     member->SetBarrierToFull();
   }
@@ -192,7 +195,6 @@ void DungeonManager::NextFloor() {
 }
 
 void DungeonManager::EndDungeon(bool lost, bool endPrematurely) {
-  GuildManager::Instance->UpdateStatsOfAllGuildMembers();
   GodAbilityIcon::Instance->FinishAnimation();
   TotalDamageTitle::Instance->StopDisplay();
   RestoreRoster();

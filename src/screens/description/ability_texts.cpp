@@ -43,8 +43,7 @@ std::string ScalingName(PowerScaleStat stat) {
 
 void AddScaledFigure(TextLines& lines, std::string_view key, int amount, float base, std::string_view statName) {
   lines.Add("{} {} {}", Tinted(TextColorId::kFigure, Localize(key)), amount,
-            Tinted(TextColorId::kMuted,
-                   Concat("(<size=15>x</size>", FormatNumber(base), statName.empty() ? "" : " ", statName, ")")));
+            Tinted(TextColorId::kMuted, Concat("(<size=15>x</size>", FormatNumber(base), " ", statName, ")")));
 }
 
 void AddFigures(TextLines& lines, const AbilityInfo& ability, const Character& character) {

@@ -16,6 +16,7 @@
 #include "frame/input/button_mapping_manager.h"
 #include "frame/menu_manager.h"
 #include "frame/tinted_text.h"
+#include "frame/ui/text_color.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
 #include "screens/compendium/monster_page.h"
@@ -154,7 +155,8 @@ void DescriptionMenu::DisplayMonsterDescription(const MonsterInfo& monster) {
 }
 
 void DescriptionMenu::ShowAscendancyDescription(const Character& character) {
-  ShowText({}, GetAscendancyDescription(character));
+  ShowText({}, "");
+  descriptionPanel_->SetBottomText(GetAscendancyDescription(character), TextColor::White());
 }
 
 void DescriptionMenu::DisplayLocationUpgradeDescription(const LocationInfo& location) {

@@ -98,6 +98,8 @@ class DescriptionMenu : public Component, public DescriptionTexts {
   void SetupBottomButtonsForSkill(std::string_view skillID);
   void SetLockButtonState(bool locked);
   void SetupHireButton();
+  /// The member on show can wear the piece, or it is worn or packed already.
+  bool CanEquip() const;
   bool CanHire() const;
   void CloseAnd(std::function<void()> action);
 

@@ -55,7 +55,8 @@ void DescriptionMenu::SetupBottomButtons() {
       if (IsCurrentCharacterAway() && MenuManager::Instance->currentMenuID != MenuId::kItemUtilityEquipMenu) break;
       bottomButton_->Offer(
           itemIsWorn_ ? unequipSpriteIcon_ : equipSpriteIcon_,
-          Localize(itemIsWorn_ ? "DescriptionMenuBottomButtonsUnequip" : "DescriptionMenuBottomButtonsEquip"));
+          Localize(itemIsWorn_ ? "DescriptionMenuBottomButtonsUnequip" : "DescriptionMenuBottomButtonsEquip"),
+          CanEquip());
       break;
     case InventoryMode::Dismantle:
       bottomButton_->Offer(dismantleSpriteIcon_,
@@ -107,6 +108,13 @@ void DescriptionMenu::SetupHireButton() {
                        CanHire());
 }
 
+bool DescriptionMenu::CanEquip() const {
+  const EquipItemObject* equip = currentItemObject_->AsEquip();
+  if (itemIsWorn_ || !equip || equip->GetEquipSlot() == EquipSlot::Utility) return true;
+  const CharacterPtr& member = MenuManager::Instance->currentCharacter;
+  return member && equip->MeetsRequirementsToEquip(*member);
+}
+
 bool DescriptionMenu::CanHire() const { return CanPay(hireCost_) && !IsRosterFull(); }
 
 void DescriptionMenu::ButtonBottom() {
@@ -117,6 +125,7 @@ void DescriptionMenu::ButtonBottom() {
   }
   if (!offer_.act || !IsItemStillThere()) return;
   if (currentInventoryMode_ == InventoryMode::Sell && currentItemObject_->isLocked) return;
+  if (currentInventoryMode_ == InventoryMode::Equipment && !CanEquip()) return;
   CloseAnd(std::bind_front(offer_.act, quantityMenuPanel_->IsActive() ? quantityMenuPanel_->Quantity() : 0));
 }
 

@@ -64,7 +64,7 @@ void DescriptionMenu::DrawItem() {
 }
 
 void DescriptionMenu::DisplayPlainItem() {
-  descriptionPanel_->DisplayItem(*currentItemObject_, currentItemObject_->GetValue());
+  descriptionPanel_->DisplayItem(*currentItemObject_, currentInventoryMode_);
   if (IsOpen(MenuId::kDungeoning) || IsOpen(MenuId::kDungeonViewMenu) || IsOpen(MenuId::kDungeonResultsMenu)) return;
   quantityMenuPanel_->Open(offer_.quantity);
 }

@@ -72,9 +72,13 @@ void DescriptionPage::DisplayGamble(const EquipItemObject& equip) {
           DescriptionTexts::GetGambleEquipDescription(equip));
 }
 
-void DescriptionPage::DisplayItem(const ItemObject& item, int value) {
-  Display(item.GetIcon(), fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", item.GetName(), item.GetDescription(),
-                                      DescriptionTexts::GetWorth(value)));
+void DescriptionPage::DisplayItem(const ItemObject& item, InventoryMode mode) {
+  // Where nothing is traded, the page tells what the item is worth.
+  const std::string price = GetPriceKind(mode) == PriceKind::Worth
+                                ? DescriptionTexts::GetPriceLine(PriceKind::Worth, item.GetValue())
+                                : DescriptionTexts::GetPriceLine(item, mode);
+  Display(item.GetIcon(),
+          fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", item.GetName(), item.GetDescription(), price));
   SetLocked(item.isLocked);
 }
 

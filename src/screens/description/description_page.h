@@ -29,7 +29,8 @@ class DescriptionPage : public Component {
   /// With what it would do to the current character's expedition points, if asked, and the quote in mode Dismantle.
   void DisplayEquip(const EquipPtr& equip, InventoryMode mode, bool showEPChange, const DismantleQuote& dismantling);
   void DisplayGamble(const EquipItemObject& equip);
-  void DisplayItem(const ItemObject& item, int value);
+  /// A page of an item that is not equipment, priced for the mode of the grid that shows it.
+  void DisplayItem(const ItemObject& item, InventoryMode mode);
   /// With the places where it drops.
   void DisplayMaterial(const ItemInfo& material);
   /// Returns the ability shown, which for the basic attack is the weapon's.

@@ -63,7 +63,7 @@ std::string DescriptionTexts::GetSkillDescription(const SkillInfo& skill) {
   }
   for (const auto& [stat, amount] : skill.statIncreases) {
     const bool percent = stat->statDisplayType == StatDisplayType::Percent;
-    lines.Add("+{} {}", percent ? FormatNumber(amount * 100, "0.00") + "%" : FormatNumber(amount, "0.##"),
+    lines.Add("+{} {}", percent ? FormatNumber(amount * 100, "0.00") + "%" : FormatNumber(amount, "0"),
               stat->GetName());
   }
   return lines.Take();
@@ -108,15 +108,18 @@ std::string DescriptionTexts::GetGodAbilityDescription(const GodAbilityInfo& abi
 
 std::string DescriptionTexts::GetAscendancyDescription(const Character& character) {
   GodsManager& gods = *GodsManager::Instance;
-  TextLines lines;
-  lines.Add("{}\n\n<i>{}</i>", Localize("DescriptionAscendancyInfo"), Localize("DescriptionAscendancyTotalBonuses"));
+  // It opens with room for the page's own text above it, and each bonus ends its line.
+  std::string text = fmt::format("\n\n{}\n\n<i>{}</i>\n", Localize("DescriptionAscendancyInfo"),
+                                 Localize("DescriptionAscendancyTotalBonuses"));
   for (const GodInfo* god : gods.godDatabaseList) {
     for (const GodStatUpgrade& upgrade : god->statUpgrades) {
       const float perLevel = gods.GetTotalPerAscendancyStatBonus(god->godID, upgrade.stat->statID);
-      AddShrineBonus(lines, upgrade, perLevel * character.GetAscendancyLevel());
+      TextLines line;
+      AddShrineBonus(line, upgrade, perLevel * character.GetAscendancyLevel());
+      text += line.Take() + "\n";
     }
   }
-  return lines.Take();
+  return text;
 }
 
 std::string DescriptionTexts::GetLocationUpgradeDescription(const LocationInfo& location) {
@@ -142,8 +145,15 @@ std::string DescriptionTexts::GetWorldSettingsDescription(float worldsetting1, f
                                                     {"x5", shown(worldsetting5, "")}});
 }
 
-std::string DescriptionTexts::GetWorth(int64_t value) {
-  return Tinted(TextColorId::kWorth, fmt::format("{} Vt", value));
+std::string DescriptionTexts::GetPriceLine(PriceKind kind, int64_t amount) {
+  constexpr std::string_view kKeys[] = {"DescriptionMenuItemWorth", "DescriptionMenuItemSellsFor",
+                                        "DescriptionMenuItemCosts"};
+  return Tinted(TextColorId::kWorth, Localize(kKeys[static_cast<int>(kind)],
+                                              {{"x", fmt::format("{} {}", amount, Localize("CurrencyUnit"))}}));
+}
+
+std::string DescriptionTexts::GetPriceLine(const ItemObject& item, InventoryMode mode) {
+  return GetPriceLine(GetPriceKind(mode), GetShownPrice(item, mode));
 }
 
 std::string DescriptionTexts::GetHeading(std::string_view name) {

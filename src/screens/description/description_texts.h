@@ -9,6 +9,7 @@ namespace qm {
 
 class Character;
 class EquipItemObject;
+class ItemObject;
 struct AbilityInfo;
 struct GodAbilityInfo;
 struct GodInfo;
@@ -46,8 +47,11 @@ struct DescriptionTexts {
   /// Experience rate, monster strength, currency rate, drop rate and guild points.
   static std::string GetWorldSettingsDescription(float worldsetting1, float worldsetting2, float worldsetting3,
                                                  float worldsetting4, float worldsetting5);
-  /// What a thing is worth, as the last line of its description shows it.
-  static std::string GetWorth(int64_t value);
+  /// The last line of an item's description: what selling it pays, what buying it costs, or what it is worth, with
+  /// words that say which.
+  static std::string GetPriceLine(PriceKind kind, int64_t amount);
+  /// The price line of one item in that mode: the figure that its grid cell shows too.
+  static std::string GetPriceLine(const ItemObject& item, InventoryMode mode);
   /// A description's name, above the rest.
   static std::string GetHeading(std::string_view name);
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "items/equip_item_object.h"
 #include "items/loadouts.h"
 
@@ -30,6 +31,7 @@ void DescriptionButton::Offer(Sprite icon, std::string_view text, bool allowed) 
   Show();
   icon_->SetSprite(icon);
   label_->SetText(text);
+  label_->SetColor(TextColor::Covered(allowed));
   background_->SetColor(ButtonColor::Allowed(allowed));
 }
 
@@ -57,23 +59,34 @@ void QuantityRow::Choose(int quantity) {
   changed.Raise();
 }
 
-/// Steps at once, so that a tap shorter than a frame counts too.
+/// A press only takes hold: the first step comes with the next frame.
 void QuantityRow::Hold(int step) {
   heldStep_ = step;
-  changeQuantityTimerAmount_ = std::max(changeQuantityTimerAmount_ - 0.005f, 0.01f);
-  changeQuantityTimer_ = changeQuantityTimerAmount_;
-  Choose(quantityCurrent_ + step);
+  hasStepped_ = false;
+  heldSinceFrame_ = Time::FrameCount();
 }
 
+/// A tap let go before its first frame still steps once.
 void QuantityRow::Release() {
+  if (heldStep_ != 0 && !hasStepped_) Choose(quantityCurrent_ + heldStep_);
+  Stop();
+}
+
+void QuantityRow::Stop() {
   heldStep_ = 0;
+  changeQuantityTimer_ = 0;
   changeQuantityTimerAmount_ = kFirstInterval;
 }
 
+/// One step a frame at most, each interval 5 ms shorter than the last, down to 10 ms, in the game's own time.
 void QuantityRow::OnFrame() {
-  if (heldStep_ == 0) return;
-  changeQuantityTimer_ -= Time::UnscaledDelta();
-  if (changeQuantityTimer_ <= 0) Hold(heldStep_);
+  if (heldStep_ == 0 || Time::FrameCount() == heldSinceFrame_) return;
+  changeQuantityTimer_ -= Time::Delta();
+  if (changeQuantityTimer_ > 0) return;
+  changeQuantityTimerAmount_ = std::clamp(changeQuantityTimerAmount_ - kIntervalShrink, kShortestInterval, 9999.0f);
+  changeQuantityTimer_ = changeQuantityTimerAmount_;
+  hasStepped_ = true;
+  Choose(quantityCurrent_ + heldStep_);
 }
 
 void UtilityPackStrip::Bind(Binder& bind) {

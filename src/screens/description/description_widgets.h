@@ -2,6 +2,7 @@
 
 /// The smaller parts of the description panel.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,18 +42,23 @@ class QuantityRow : public Component {
 
  private:
   static constexpr float kFirstInterval = 0.2f;
+  static constexpr float kIntervalShrink = 0.005f;
+  static constexpr float kShortestInterval = 0.01f;
 
   void OnFrame() override;
-  void OnHidden() override { Release(); }
+  void OnHidden() override { Stop(); }
   void Choose(int quantity);
   void Hold(int step);
   void Release();
+  void Stop();
 
   Ref<Label> quantityText_;
   Ref<Image> quantityBar_;
   int quantityCurrent_ = 1;
   int quantityMax_ = 1;
   int heldStep_ = 0;
+  bool hasStepped_ = false;
+  int64_t heldSinceFrame_ = 0;
   float changeQuantityTimer_ = 0;
   float changeQuantityTimerAmount_ = kFirstInterval;
 };

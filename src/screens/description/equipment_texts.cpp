@@ -1,5 +1,7 @@
 /// The texts of a piece of equipment.
 
+#include <fmt/format.h>
+
 #include "characters/character.h"
 #include "characters/definitions/stat_info.h"
 #include "characters/ids/stat_ids.h"
@@ -48,14 +50,17 @@ void AddSkillRequirements(TextLines& lines, const EquipItemObject& equip, bool h
                                                                     equip.GetRequiredSkillsForEquipInfo(hideLevel))));
 }
 
-/// The amount of a bonus as it stands before the stat's name, such as "+2.6%"; empty for a stat shown without one.
+/// The amount of a bonus as it stands before the stat's name, such as "+2.6%". A stat shown without its number keeps
+/// its plus and per cent signs; one with neither has none.
 std::string BonusAmount(const EquipItemObject& equip, const StatBonusOnItem& bonus) {
   const StatInfo& stat = bonus.GetStatInfo();
-  if (!stat.showNumber) return "";
   const bool percent = stat.statDisplayType == StatDisplayType::Percent;
-  const float amount = bonus.GetStatAmount(equip);
-  std::string number = percent ? FormatNumber(amount * 100, "0.0") : FormatNumber(amount, "0");
-  if (SaveFile::Instance->seeBonusStatRangesOption) number += bonus.GetStatRange(equip);
+  std::string number;
+  if (stat.showNumber) {
+    const float amount = bonus.GetStatAmount(equip);
+    number = percent ? FormatNumber(amount * 100, "0.0") : FormatNumber(amount, "0");
+    if (SaveFile::Instance->seeBonusStatRangesOption) number += bonus.GetStatRange(equip);
+  }
   return Concat(stat.showPlus ? "+" : "", number, percent ? "%" : "");
 }
 
@@ -90,7 +95,7 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
   }
   AddSkillRequirements(lines, equip, false);
   for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) AddBonusStat(lines, equip, bonus);
-  if (mode != InventoryMode::UpgradeEquip) lines.Add("{}", DescriptionTexts::GetWorth(GetValueOfItem(equip, mode)));
+  if (mode != InventoryMode::UpgradeEquip) lines.Add("{}", DescriptionTexts::GetPriceLine(equip, mode));
   return lines.Take();
 }
 
@@ -127,8 +132,9 @@ std::vector<EquipFact> DescriptionTexts::GetEquipFacts(const EquipItemObject& eq
     facts.push_back({Tinted(TextColorId::kBonus, bonus.GetStatInfo().GetName()),
                      Tinted(TextColorId::kBonus, BonusAmount(equip, bonus)), true});
   }
-  facts.push_back({Localize("DescriptionMenuItemFactValue"),
-                   DescriptionTexts::GetWorth(GetValueOfItem(equip, InventoryMode::Sell))});
+  facts.push_back({Localize("DescriptionMenuItemFactSellsFor"),
+                   Tinted(TextColorId::kWorth,
+                          fmt::format("{} {}", GetShownPrice(equip, InventoryMode::Sell), Localize("CurrencyUnit")))});
   return facts;
 }
 
@@ -147,7 +153,7 @@ std::string DescriptionTexts::GetGambleEquipDescription(const EquipItemObject& e
     if (row.stat->displayInItemDescriptions) AddFact(lines, StatLabel(hidden(8)), hidden(3));
   }
   AddSkillRequirements(lines, equip, true);
-  lines.Add("{}", DescriptionTexts::GetWorth(equip.GetGambleValue()));
+  lines.Add("{}", DescriptionTexts::GetPriceLine(equip, InventoryMode::Gamble));
   return lines.Take();
 }
 

@@ -24,17 +24,19 @@ void CharacterDescriptionSkillDisplay::Bind(Binder& bind) {
   bind.Own(frame_);
   bind.Field("skillIcon", skillIcon_);
   bind.Field("skillLevelText", skillLevelText_);
+  bind.Field("skillLevelBonusText", skillLevelBonusText_);
   bind.Field("bonusExpNumberText", bonusExpNumberText_);
   bind.Field("plainColor", plainColor_);
   bind.Field("topColor", topColor_);
 }
 
 void CharacterDescriptionSkillDisplay::UpdateDisplay(Sprite skillSprite, bool topSkill, int skillLevel,
-                                                     float expBonus) {
+                                                     int bonusSkillLevel, float expBonus) {
   frame_->SetColor(topSkill ? topColor_ : plainColor_);
   skillIcon_->SetSprite(skillSprite);
   skillLevelText_->SetText(std::to_string(skillLevel));
   skillLevelText_->SetColor(topSkill ? TextColor::Yellow() : TextColor::White());
+  skillLevelBonusText_->SetText(topSkill && bonusSkillLevel > 0 ? std::to_string(bonusSkillLevel) : "");
   bonusExpNumberText_->SetActive(expBonus != 0);
   bonusExpNumberText_->SetText(fmt::format("{}{}%", expBonus > 0 ? "+" : "", FormatNumber(expBonus * 100, "0")));
   bonusExpNumberText_->SetColor(expBonus > 0 ? TextColor::Green() : TextColor::Red());
@@ -66,7 +68,8 @@ void RecruitPage::Display(const Character& recruit) {
     skills_[cell]->SetActive(cell < all.size());
     if (cell >= all.size()) continue;
     const SkillInfo* skill = all[cell];
-    skills_[cell]->UpdateDisplay(skill->skillIcon, Contains(best, skill), recruit.GetSkillLevel(skill->skillID),
+    // A recruit has no bonus levels yet.
+    skills_[cell]->UpdateDisplay(skill->skillIcon, Contains(best, skill), recruit.GetSkillLevel(skill->skillID), 0,
                                  race.GetExpRateBonus(skill->skillID));
   }
   ShowGifts(race);

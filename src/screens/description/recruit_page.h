@@ -19,12 +19,14 @@ struct RaceInfo;
 class CharacterDescriptionSkillDisplay : public Component {
  public:
   void Bind(Binder& bind) override;
-  void UpdateDisplay(Sprite skillSprite, bool topSkill, int skillLevel, float expBonus);
+  /// The bonus levels show beside the level of a top skill only, and only when there are some.
+  void UpdateDisplay(Sprite skillSprite, bool topSkill, int skillLevel, int bonusSkillLevel, float expBonus);
 
  private:
   Ref<Image> frame_;
   Ref<Image> skillIcon_;
   Ref<Label> skillLevelText_;
+  Ref<Label> skillLevelBonusText_;
   Ref<Label> bonusExpNumberText_;
   Color plainColor_;
   Color topColor_;

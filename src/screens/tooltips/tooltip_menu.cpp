@@ -18,6 +18,7 @@
 #include "frame/cursor/selection_cursor.h"
 #include "frame/gameplay_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/text_color.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/god_info.h"
 #include "items/equip_item_object.h"
@@ -118,7 +119,7 @@ void TooltipMenu::DisplayGambleEquipTooltip(const EquipItemObject& equip) {
 void TooltipMenu::DisplayItemTooltip(const ItemPtr& item, InventoryMode mode) {
   if (const EquipPtr equip = std::dynamic_pointer_cast<EquipItemObject>(item))
     return DisplayEquipTooltip(equip, false, mode);
-  if (StartGeneralTooltip()) descriptionPanel_->DisplayItem(*item, GetValueOfItem(*item, mode));
+  if (StartGeneralTooltip()) descriptionPanel_->DisplayItem(*item, mode);
 }
 
 void TooltipMenu::DisplayItemTooltip(const ItemInfo& item) {
@@ -188,7 +189,8 @@ void TooltipMenu::DisplayWorldSettingsTooltip(float worldsetting1, float worldse
 }
 
 void TooltipMenu::DisplayAscendancyInfoTooltip(const Character& character) {
-  ShowText({}, DescriptionTexts::GetAscendancyDescription(character));
+  if (ShowText({}, ""))
+    descriptionPanel_->SetBottomText(DescriptionTexts::GetAscendancyDescription(character), TextColor::White());
 }
 
 }  // namespace qm

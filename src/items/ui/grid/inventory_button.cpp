@@ -72,9 +72,10 @@ void InventoryButton::UpdateButton(InventoryMenu& grid, ItemPtr item, int amount
 
 void InventoryButton::ShowPrice() {
   const InventoryMode mode = inventoryMenu->inventoryMode;
-  const int price = GetValueOfItem(*itemOnButton, mode);
-  const bool isForSale = mode == InventoryMode::Buy || mode == InventoryMode::Gamble;
-  const bool isTooDear = isForSale && !SaveFile::Instance->inventory.HasEnoughCurrency(price);
+  // What the press will pay or cost, so that the cell, the description panel and the trade agree.
+  const int64_t price = GetShownPrice(*itemOnButton, mode);
+  const bool isTooDear =
+      GetPriceKind(mode) == PriceKind::Cost && !SaveFile::Instance->inventory.HasEnoughCurrency(price);
   valueText_->SetColor(MenuManager::Instance->currencyColor);
   if (!itemOnButton->MeetsGuildRankRequirements()) {
     valueText_->SetText(
@@ -95,7 +96,8 @@ void InventoryButton::ShowPointChange(const EquipPtr& equip) {
   menus.uiCharacter->EquipEquipment(equip);
   const EPDifferenceTypeInfo change =
       menus.GetEPDifference(member.totalExpeditionPoints, menus.uiCharacter->totalExpeditionPoints);
-  epDifferenceArrow_->SetActive(usable);
+  // The arrow tells what the piece would do on the member even when the member cannot wear it yet.
+  epDifferenceArrow_->Show();
   epDifferenceArrow_->SetSprite(change.sprite);
   if (inventoryMenu->bottomNumberDisplayMode != InventoryBottomNumberDisplayMode::EP) return;
   valueText_->SetText((change.difference > 0 ? "+" : "") + MenuManager::ShortenEPDisplay(change.difference));
@@ -157,6 +159,7 @@ void InventoryClickModeButton::Bind(Binder& bind) {
   bind.Handler("ButtonPress", &InventoryClickModeButton::ButtonPress);
 }
 
+/// The pack screen's grid equips into the pack, so its caption says so rather than offering to buy or sell.
 int InventoryClickModeButton::MenuType() {
   const std::string& menuID = MenuManager::Instance->currentMenuID;
   if (menuID == MenuId::kDismantlingMenu) return 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/lists.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -30,6 +31,7 @@ void InventoryMenu::Bind(Binder& bind) {
   bind.Field("inventoryTitleText", inventoryTitleText_);
   bind.Field("pageText", currentPageText_);
   bind.Optional("inventoryCurrencyText", inventoryCurrencyText_);
+  bind.Optional("inventoryWorthText", inventoryWorthText_);
   bind.Optional("inventorySpaceText", inventorySpaceText_);
   bind.Optional("inventorySpaceBar", inventorySpaceBar_);
   bind.Handler("PageNext", &InventoryMenu::PageNext);
@@ -142,7 +144,15 @@ void InventoryMenu::UpdateInventory() {
     inventoryButtons_[button]->UpdateButton(*this, cell.itemObject, cell.amountInStack);
   }
   currentPageText_->SetText(fmt::format("{}/{}", page_ + 1, PageCount()));
-  if (inventoryCurrencyText_) inventoryCurrencyText_->SetText(fmt::format("{} G", inventory->currencyAmount));
+  if (inventoryCurrencyText_) {
+    inventoryCurrencyText_->SetText(fmt::format("{} {}", inventory->currencyAmount, Localize("CurrencyUnit")));
+  }
+  // The cells of a grid that trades nothing show what the items are worth, which is not what a sale would pay.
+  if (inventoryWorthText_) {
+    inventoryWorthText_->SetActive(GetPriceKind(inventoryMode) == PriceKind::Worth &&
+                                   inventoryMode != InventoryMode::UpgradeEquip &&
+                                   bottomNumberDisplayMode == InventoryBottomNumberDisplayMode::Value);
+  }
   if (inventorySpaceText_) ShowCapacity();
 }
 

@@ -79,7 +79,8 @@ class InventoryMenu : public Component {
   void DoItem(ItemPtr item, int amount, int overrideEquipSlot = 0);
   void BuyItem(const ItemPtr& item, int amount);
   void BuyAndEquipItem(ItemPtr item, int overrideEquipSlot = 0);
-  void EquipItem(const ItemPtr& item, int overrideEquipSlot = 0);
+  /// False, with nothing changed, when the current member cannot wear the piece.
+  bool EquipItem(const ItemPtr& item, int overrideEquipSlot = 0);
   static void LockItem(ItemObject& item);
   bool CanOppositeInventoryBuyThis(int64_t costAmount) const;
 
@@ -124,6 +125,7 @@ class InventoryMenu : public Component {
   SquareCells squareCells_;
   Ref<Label> inventoryTitleText_;
   Ref<Label> inventoryCurrencyText_;
+  Ref<Label> inventoryWorthText_;
   Ref<Label> currentPageText_;
   Ref<Label> inventorySpaceText_;
   Ref<Image> inventorySpaceBar_;

@@ -56,8 +56,9 @@ void InventoryMenu::DoItem(ItemPtr item, int amount, int overrideEquipSlot) {
     case InventoryMode::Gamble:
       return BuyItem(item, amount);
     case InventoryMode::Equipment:
-      EquipItem(item, overrideEquipSlot);
-      return AudioManager::Instance->PlaySound(SoundId::kEquip);
+      // A refusal stays silent, as every refusal of the grids does.
+      if (EquipItem(item, overrideEquipSlot)) AudioManager::Instance->PlaySound(SoundId::kEquip);
+      return;
     case InventoryMode::UpgradeEquip:
       MenuManager::Instance->upgradingEquipmentMenu->SetNewEquip(AsEquip(item));
       break;
@@ -135,26 +136,28 @@ void InventoryMenu::BuyAndEquipItem(ItemPtr item, int overrideEquipSlot) {
   menus.epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
 }
 
-void InventoryMenu::EquipItem(const ItemPtr& item, int overrideEquipSlot) {
+bool InventoryMenu::EquipItem(const ItemPtr& item, int overrideEquipSlot) {
   const EquipPtr equip = AsEquip(item);
-  if (!equip || inventory->GetIndexOf(*equip) < 0) return;
+  if (!equip || inventory->GetIndexOf(*equip) < 0) return false;
   MenuManager& menus = *MenuManager::Instance;
   if (equip->GetEquipSlot() == EquipSlot::Utility) {
     if (const EquipPtr& packed = menus.GetCurrentUtilityLoadout().utilityItems.at(menus.currentUtilitySlot))
       inventory->AddItem(packed);
     inventory->RemoveItem(*equip);
     menus.itemUtilityEquipMenu->EquipItemToSlot(equip, menus.currentUtilitySlot);
-    return InventoryMenuManager::Instance->UpdateInventoryMenus();
+    InventoryMenuManager::Instance->UpdateInventoryMenus();
+    return true;
   }
 
   const Character& member = *menus.currentCharacter;
-  if (!equip->MeetsRequirementsToEquip(member)) return;
+  if (!equip->MeetsRequirementsToEquip(member)) return false;
   const int pointsBefore = member.totalExpeditionPoints;
   PutAwayWornPiece(member, *equip, overrideEquipSlot, *inventory);
   inventory->RemoveItem(*equip);
   menus.equipmentMenu->EquipItemToSlot(equip, overrideEquipSlot);
   InventoryMenuManager::Instance->UpdateInventoryMenus();
   menus.epChangePanel->Display(pointsBefore, member.totalExpeditionPoints);
+  return true;
 }
 
 void InventoryMenu::LockItem(ItemObject& item) {
