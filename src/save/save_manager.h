@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "frame/singleton.h"
@@ -37,6 +38,8 @@ class SaveManager : public Singleton<SaveManager> {
   std::string GetOptionsSaveFile() const { return SaveFileNames::Options(versionNumber); }
   std::string GetLanguageSaveFile() const { return SaveFileNames::Language(versionNumber); }
   static std::string GetBackupSaveFile(std::string_view saveFileName) { return SaveFileNames::Backup(saveFileName); }
+  /// The files of a slot that could not be read and were kept when the slot was saved again, oldest first.
+  static std::vector<std::string> GetSetAsideFiles(std::string_view saveFileName);
   static std::string GetFullPath(std::string_view fileName);
 
   // Slots.
@@ -108,12 +111,15 @@ class SaveManager : public Singleton<SaveManager> {
  private:
   static bool IsAutosaving();
   void WriteSlot(const std::string& saveFileName, std::string text);
+  /// Moves a slot file that could not be read out of the way of a new save, and gives the name it now has; none when
+  /// the file loads or is missing.
+  std::string SetAsideUnreadable(const std::string& saveFileName) const;
   bool HoldsGameThatLoads(std::string_view saveFileName) const;
   /// Reports the failure and gives false.
   bool WriteFailed(const std::exception& error) const;
   void UpgradeOptions() const;
 
-  /// Slot files that are whole on disk but hold a document that would not load.
+  /// Slot files that did not load: damaged, unreadable, or holding a document that would not load.
   std::set<std::string> unloadable_files_;
 };
 

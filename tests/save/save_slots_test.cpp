@@ -105,6 +105,54 @@ TEST_F(SaveSlotsTest, ASlotWithNothingThatLoadsOpensNoGameAndIsLeftAlone) {
   EXPECT_EQ(platform.files.files, before);
 }
 
+TEST_F(SaveSlotsTest, AFileThatCouldNotBeReadIsKeptBesideTheSlotUntilTheSlotIsDeleted) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"one bit flipped", [this] { BytesOf(kSlotFile)[BytesOf(kSlotFile).size() / 2] ^= 8; }},
+      {"cut short", [this] { BytesOf(kSlotFile).resize(100); }},
+      {"a document that does not load", [] { Plant(kSlotFile, Unloadable()); }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    platform.files.files.clear();
+    SaveAs("older");
+    SaveAs("newer");
+    apply();
+    const std::string unreadable = BytesOf(kSlotFile);
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+    ASSERT_TRUE(SaveAs("latest"));
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable);
+    EXPECT_EQ(LoadedGuildName(), "latest");
+    EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"older\""));
+    ASSERT_TRUE(SaveAs("later still"));
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable) << "a good file is saved over as ever";
+    EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"latest\""));
+
+    apply();
+    const std::string secondUnreadable = BytesOf(kSlotFile);
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+    platform.clipboard = RunCompression(HandWritten("current.xml"));
+    ASSERT_TRUE(Saves().ImportFromClipboard(1));
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable) << "no kept file is replaced";
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable2.es3"), secondUnreadable);
+    EXPECT_EQ(Saves().GetSetAsideFiles(kSlotFile).size(), 2u);
+
+    Saves().DeleteSave(1);
+    EXPECT_TRUE(platform.files.files.empty());
+  }
+}
+
+TEST_F(SaveSlotsTest, AKeptFileGoesBackIntoItsPlaceWhenTheSaveAfterItFails) {
+  SaveAs("older");
+  SaveAs("newer");
+  BytesOf(kSlotFile).resize(100);
+  ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+  const auto before = platform.files.files;
+  platform.files.LeaveFreeSpace(50);
+  CapturedLog log;
+  EXPECT_FALSE(SaveAs("new"));
+  EXPECT_EQ(platform.files.files, before);
+}
+
 TEST_F(SaveSlotsTest, ExpeditionsThatCameHomeWhileTheGameWasClosedAreFinished) {
   Plant(kSlotFile, HandWritten("current.xml"));
   Saves().LoadGame();
