@@ -181,6 +181,8 @@ std::string SaveManager::ExportToClipboard(std::string_view saveFileName) const 
 bool SaveManager::ImportFromClipboard(int saveFileNumber) {
   try {
     std::string text = RunDecompression(GetClipboard());
+    // The title would call a game of an older version unreadable, so the import does not take it.
+    if (IsOfAnOlderVersion(ParseDocument(text)->document_element())) throw Error("the game is of an older version");
     if (!WouldLoad(text)) return false;
     const std::string file = GetSpecificSaveFile(saveFileNumber);
     if (!HoldsGameThatLoads(file)) unloadable_files_.insert(file);

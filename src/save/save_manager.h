@@ -9,6 +9,7 @@
 #include "engine/core/signal.h"
 #include "frame/singleton.h"
 #include "save/save_file_names.h"
+#include "save/xml_record.h"
 
 namespace pugi {
 class xml_document;
@@ -72,6 +73,8 @@ class SaveManager : public Singleton<SaveManager> {
   void OnPostLoad() const;
   /// Tries the text without disturbing the open game.
   bool WouldLoad(std::string_view text) const;
+  /// A document that an older build wrote under this build's file names, which the title does not offer to open.
+  bool IsOfAnOlderVersion(XmlElement root) const;
 
   // Clipboard.
   /// Copies the game that the slot would load, as last saved. Throws, with the clipboard unchanged, when it has none.

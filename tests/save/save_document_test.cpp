@@ -96,13 +96,16 @@ TEST_F(SaveDocumentTest, AHandWrittenDocumentLoadsAndSurvivesAnotherSave) {
 }
 
 TEST_F(SaveDocumentTest, WhateverThePlayerTypedComesBack) {
-  const std::string name = " <a&b> \"'\t\r\n\x01 {x} 羽根ペン ";
+  const std::string notes = " <a&b> \"'\t\r\n\x01 {x} 羽根ペン ";
+  const std::string name = "<a&b> \"'\t{x}羽根ペン";
   Save().guildName = name;
+  Save().characterRoster.front()->characterNotes = notes;
   platform.culture.decimalSeparator = ",";
   platform.culture.dateOrder = Culture::DateOrder::DayMonthYear;
   const std::string text = Saves().GetSaveData();
   LoadText(text);
   EXPECT_EQ(Save().guildName, name);
+  EXPECT_EQ(Save().characterRoster.front()->characterNotes, notes);
   EXPECT_THAT(text, testing::StartsWith(
                         R"(<root versionnumber="1" internalversionnumber="200" timesaved="6/1/2030 12:00:00 PM")"));
 }

@@ -1,9 +1,13 @@
 #include "characters/character.h"
 #include "characters/definitions/race_info.h"
 #include "engine/platform/content_folders.h"
+#include "engine/ui/text_field.h"
 #include "frame/custom_images/modding_manager.h"
 #include "frame/menu_manager.h"
+#include "guild/ui/identity/guild_creation_menu.h"
+#include "save/document_limits.h"
 #include "save/save_file.h"
+#include "screens/creation/character_creation_menu.h"
 #include "screens/story/typed_text.h"
 #include "support/game_test.h"
 
@@ -69,6 +73,13 @@ TEST_F(CreationTest, TheKeyboardEditsOnlyTheNameItWasOpenedFor) {
     press hero/yes)");
   EXPECT_EQ(Hero().characterName, "{raceName}");
   EXPECT_EQ(SaveFile::Instance->guildName, guildName);
+}
+
+TEST_F(CreationTest, TheNameFieldsTakeNoLongerNameThanASaveMayHold) {
+  GoToHero();
+  const MenuManager& menus = *MenuManager::Instance;
+  EXPECT_EQ(menus.characterCreationMenu->inputNameInput->Limit(), DocumentLimits::kLongestCharacterName);
+  EXPECT_EQ(menus.guildCreationMenu->nameInput->Limit(), DocumentLimits::kLongestGuildName);
 }
 
 TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {
