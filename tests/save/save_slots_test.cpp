@@ -271,13 +271,7 @@ TEST_F(SaveSlotsTest, AnImportOrASlotBeyondWhatTheGameCanMakeIsRefusedAndTheTitl
        false},
       {"a list of ids past any kind", with(tutorials, tutorials + Repeated("<entry>tut4tavern</entry>", 4096)), false},
   };
-  // Here, as in the game, the names drawn at random are no longer than those that can be typed.
-  for (const RaceInfo* race : CharacterMaker::Instance->characterRaceDatabase) {
-    for (int number = 1; number <= RaceInfo::kRandomNameCount; ++number) SetText(race->RandomNameKey(number), "Wren");
-  }
-  for (int number = 1; number <= GuildManager::kRandomGuildNameCount; ++number) {
-    SetText(Concat(GuildManager::kRandomGuildNameKey, std::to_string(number)), "The Quills");
-  }
+  GiveRandomNamesTexts();
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
