@@ -24,42 +24,59 @@ namespace {
 
 std::size_t LargestRoster() { return static_cast<std::size_t>(TownManager::Instance->GetLargestRosterSize()); }
 
-std::size_t MostChildren(XmlElement list, XmlElement root) {
-  const XmlElement owner = list.parent();
-  const std::string_view name = list.name();
-  if (owner == root) {
-    // Every expedition takes a member along, and no member goes on two.
-    if (name == "roster" || name == "expeditions") return LargestRoster();
-    if (name == "partyloadouts") return GameState::kPartyLoadoutCount;
-    if (name == "utilityloadouts") return GameState::kUtilityLoadoutCount;
-    if (name == "currentpartyindices") return kMostParties;
-    // The materials' counts are one more child.
-    if (name == "inventory") return MostItems() + 1;
-  }
-  if (XmlHelper::NameEquals(owner, "partyloadout") && name == "characterids") return PartyLoadout::kSize;
-  if (XmlHelper::NameEquals(owner, "utilityloadouts") && name == "utilityitems") return UtilityLoadout::kSize;
-  if (XmlHelper::NameEquals(owner, "expedition") && name == "partyCharacterIDs") {
-    return kMostParties * PartyLoadout::kSize;
-  }
-  if (XmlHelper::NameEquals(owner, "character") && name == "equipment") return Character::kEquipSlotCount;
-  return kMostOfAnyOtherList;
-}
+/// The limits that hang on the content, worked out once for a document.
+class Limits {
+ public:
+  explicit Limits(XmlElement root) : root_(root) {}
 
-/// The longest that a text of this name may be, and whether that is counted in characters rather than bytes.
-std::pair<std::size_t, bool> LongestText(std::string_view name) {
-  if (name == "charactername") return {LongestCharacterName(), true};
-  if (name == "guildname") return {LongestGuildName(), true};
-  if (name == "notes") return {kLongestNotes, true};
-  return {kLongestOtherText, false};
-}
+  void CheckElement(XmlElement element) const {
+    for (const pugi::xml_attribute attribute : element.attributes()) CheckText(attribute.name(), attribute.value());
+  }
 
-void CheckText(std::string_view name, std::string_view text) {
-  const auto [longest, inCharacters] = LongestText(name);
-  constexpr std::size_t kLongestCharacter = 4;
-  if (text.size() <= longest) return;
-  if (inCharacters && text.size() <= longest * kLongestCharacter && Utf8::Length(text) <= longest) return;
-  throw Error("its {} is longer than {} {}", name, longest, inCharacters ? "characters" : "bytes");
-}
+  std::size_t MostChildren(XmlElement list) const {
+    const XmlElement owner = list.parent();
+    const std::string_view name = list.name();
+    if (owner == root_) {
+      // Every expedition takes a member along, and no member goes on two.
+      if (name == "roster" || name == "expeditions") return largestRoster_;
+      if (name == "partyloadouts") return GameState::kPartyLoadoutCount;
+      if (name == "utilityloadouts") return GameState::kUtilityLoadoutCount;
+      if (name == "currentpartyindices") return kMostParties;
+      // The materials' counts are one more child.
+      if (name == "inventory") return mostItems_ + 1;
+    }
+    if (XmlHelper::NameEquals(owner, "partyloadout") && name == "characterids") return PartyLoadout::kSize;
+    if (XmlHelper::NameEquals(owner, "utilityloadouts") && name == "utilityitems") return UtilityLoadout::kSize;
+    if (XmlHelper::NameEquals(owner, "expedition") && name == "partyCharacterIDs") {
+      return kMostParties * PartyLoadout::kSize;
+    }
+    if (XmlHelper::NameEquals(owner, "character") && name == "equipment") return Character::kEquipSlotCount;
+    return kMostOfAnyOtherList;
+  }
+
+  void CheckText(std::string_view name, std::string_view text) const {
+    const auto [longest, inCharacters] = LongestText(name);
+    constexpr std::size_t kLongestCharacter = 4;
+    if (text.size() <= longest) return;
+    if (inCharacters && text.size() <= longest * kLongestCharacter && Utf8::Length(text) <= longest) return;
+    throw Error("its {} is longer than {} {}", name, longest, inCharacters ? "characters" : "bytes");
+  }
+
+ private:
+  /// The longest that a text of this name may be, and whether that is counted in characters rather than bytes.
+  std::pair<std::size_t, bool> LongestText(std::string_view name) const {
+    if (name == "charactername") return {longestCharacterName_, true};
+    if (name == "guildname") return {longestGuildName_, true};
+    if (name == "notes") return {kLongestNotes, true};
+    return {kLongestOtherText, false};
+  }
+
+  XmlElement root_;
+  std::size_t largestRoster_ = LargestRoster();
+  std::size_t mostItems_ = MostItems();
+  std::size_t longestCharacterName_ = LongestCharacterName();
+  std::size_t longestGuildName_ = LongestGuildName();
+};
 
 }  // namespace
 
@@ -86,16 +103,17 @@ std::size_t MostItems() {
 }
 
 void Check(XmlElement root) {
+  const Limits limits(root);
   std::vector<XmlElement> pending{root};
   while (!pending.empty()) {
     const XmlElement element = pending.back();
     pending.pop_back();
-    for (const pugi::xml_attribute attribute : element.attributes()) CheckText(attribute.name(), attribute.value());
-    const std::size_t most = MostChildren(element, root);
+    limits.CheckElement(element);
+    const std::size_t most = limits.MostChildren(element);
     std::size_t children = 0;
     for (const XmlElement child : element.children()) {
       if (child.type() != pugi::node_element) {
-        CheckText(element.name(), child.value());
+        limits.CheckText(element.name(), child.value());
       } else if (++children > most) {
         throw Error("its {} holds more than the {} that the game can make", element.name(), most);
       } else {
