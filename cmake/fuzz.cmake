@@ -11,7 +11,7 @@ target_include_directories(quillmere_fuzz_world PUBLIC tests tools)
 target_link_libraries(quillmere_fuzz_world PUBLIC quillmere_game ZLIB::ZLIB)
 
 add_custom_target(fuzzers)
-foreach(name save_document clipboard_text options_file rich_text)
+foreach(name save_document game_document clipboard_text options_file rich_text)
   add_executable(fuzz-${name} tests/fuzz/${name}_fuzzer.cpp)
   target_link_libraries(fuzz-${name} PRIVATE quillmere_fuzz_world)
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)

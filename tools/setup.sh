@@ -5,6 +5,8 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libgl1-mesa-dri libglm-dev libfreetype-dev libunibreak-dev
   libopenal-dev libsndfile1-dev libpugixml-dev libtomlplusplus-dev zlib1g-dev libfmt-dev libdbus-1-dev
   fonts-vollkorn fonts-cabin fonts-noto-cjk abcmidi fluidsynth fluid-soundfont-gm sox
+  # The window that says why the game cannot start draws with the display's own fonts.
+  xfonts-base
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool)
 CHECK_PACKAGES=(git clang clang-format clang-tidy libclang-rt-14-dev)

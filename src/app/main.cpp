@@ -14,6 +14,8 @@ namespace {
 
 int Stop(const std::exception& error) {
   Log::Error("Quillmere cannot run: {}", error.what());
+  // A player who started the game from a menu sees no terminal.
+  DesktopPlatform::ShowError("Quillmere cannot run", error.what());
   return EXIT_FAILURE;
 }
 

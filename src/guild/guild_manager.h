@@ -22,6 +22,10 @@ struct StatInfo;
 /// legendaries and its lifetime statistics.
 class GuildManager : public Singleton<GuildManager> {
  public:
+  /// The guild names that the creation screen offers at random are the texts of this key followed by 1 to the count.
+  static constexpr std::string_view kRandomGuildNameKey = "RandomGuildName";
+  static constexpr int kRandomGuildNameCount = 24;
+
   std::vector<const GuildUpgradeInfo*> guildUpgradeDatabaseList;  // in the order of the board's cells
   std::vector<Sprite> guildEmblemLayerA;                          // the symbols of the emblem's two lower layers
   std::vector<Sprite> guildEmblemLayerC;                          // and of its top one

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "guild/gods/god_save_data.h"
 #include "guild/gods/gods_manager.h"
+#include "save/document_limits.h"
 #include "save/save_file.h"
 #include "save/save_manager.h"
 #include "save/save_repairs.h"
@@ -203,6 +204,8 @@ void SaveManager::LoadData(const pugi::xml_document* doc) const {
   const XmlElement root = doc->document_element();
   if (!root) throw Error("Could not load because the doc had no root.");
 
+  DocumentLimits::Check(root);
+
   SaveFile& save = *SaveFile::Instance;
   save.CloseGame();
   try {
@@ -215,6 +218,10 @@ void SaveManager::LoadData(const pugi::xml_document* doc) const {
     save.CloseGame();
     throw;
   }
+}
+
+bool SaveManager::IsOfAnOlderVersion(XmlElement root) const {
+  return XmlHelper::LoadIntAttribute(root, "versionnumber") < versionNumber;
 }
 
 void SaveManager::OnPostLoad() const { GodsManager::Instance->RunSanityCheck(); }

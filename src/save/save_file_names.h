@@ -31,4 +31,13 @@ inline std::string Backup(std::string_view fileName) {
   return std::string(fileName).append("_bak").append(kExtension);
 }
 
+/// Where a slot's file that could not be read is kept when a newer save takes its place: the `copy`th such file of
+/// the slot, from 1.
+inline std::string SetAside(std::string_view slotFileName, int copy) {
+  if (slotFileName.ends_with(kExtension)) slotFileName.remove_suffix(kExtension.size());
+  std::string name = std::string(slotFileName).append("_unreadable");
+  if (copy > 1) name.append(std::to_string(copy));
+  return name.append(kExtension);
+}
+
 }  // namespace qm::SaveFileNames

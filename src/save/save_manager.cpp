@@ -69,10 +69,37 @@ bool SaveManager::SaveGame() {
 
 void SaveManager::WriteSlot(const std::string& saveFileName, std::string text) {
   SaveStore& store = SaveStore::Current();
-  const bool worthKeeping = !unloadable_files_.contains(saveFileName);
-  store.Save(saveFileName, SaveFileNames::kDataKey, std::move(text));
-  store.StoreCachedFile(saveFileName, worthKeeping ? GetBackupSaveFile(saveFileName) : "");
+  // A file that would not load never becomes the backup, nor is it lost: it may hold a newer game that can be mended.
+  const std::string setAside = SetAsideUnreadable(saveFileName);
+  const bool worthKeeping = setAside.empty() && !unloadable_files_.contains(saveFileName);
+  try {
+    store.Save(saveFileName, SaveFileNames::kDataKey, std::move(text));
+    store.StoreCachedFile(saveFileName, worthKeeping ? GetBackupSaveFile(saveFileName) : "");
+  } catch (const Error&) {
+    if (!setAside.empty() && !store.FileExists(saveFileName)) store.MoveFile(setAside, saveFileName);
+    throw;
+  }
   unloadable_files_.erase(saveFileName);
+}
+
+std::string SaveManager::SetAsideUnreadable(const std::string& saveFileName) const {
+  SaveStore& store = SaveStore::Current();
+  if (!store.FileExists(saveFileName)) return {};
+  if (!unloadable_files_.contains(saveFileName) && store.IsIntact(saveFileName)) return {};
+  std::string name;
+  for (int copy = 1; store.FileExists(name = SaveFileNames::SetAside(saveFileName, copy));) ++copy;
+  store.MoveFile(saveFileName, name);
+  Log::Info("{} could not be read, and is kept as {}", saveFileName, name);
+  return name;
+}
+
+std::vector<std::string> SaveManager::GetSetAsideFiles(std::string_view saveFileName) {
+  std::vector<std::string> files;
+  for (int copy = 1;; ++copy) {
+    std::string name = SaveFileNames::SetAside(saveFileName, copy);
+    if (!SaveStore::Current().FileExists(name)) return files;
+    files.push_back(std::move(name));
+  }
 }
 
 bool SaveManager::WriteFailed(const std::exception& error) const {
@@ -110,6 +137,7 @@ void SaveManager::DeleteSave(int saveFileNumber) {
   const std::string file = GetSpecificSaveFile(saveFileNumber);
   SaveStore::Current().DeleteFile(GetBackupSaveFile(file));
   SaveStore::Current().DeleteFile(file);
+  for (const std::string& kept : GetSetAsideFiles(file)) SaveStore::Current().DeleteFile(kept);
 }
 
 SaveManager::Document SaveManager::GetLoadDataDoc(std::string_view saveFileName) {
@@ -153,6 +181,8 @@ std::string SaveManager::ExportToClipboard(std::string_view saveFileName) const 
 bool SaveManager::ImportFromClipboard(int saveFileNumber) {
   try {
     std::string text = RunDecompression(GetClipboard());
+    // The title would call a game of an older version unreadable, so the import does not take it.
+    if (IsOfAnOlderVersion(ParseDocument(text)->document_element())) throw Error("the game is of an older version");
     if (!WouldLoad(text)) return false;
     const std::string file = GetSpecificSaveFile(saveFileNumber);
     if (!HoldsGameThatLoads(file)) unloadable_files_.insert(file);

@@ -4,10 +4,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "frame/singleton.h"
 #include "save/save_file_names.h"
+#include "save/xml_record.h"
 
 namespace pugi {
 class xml_document;
@@ -37,6 +39,8 @@ class SaveManager : public Singleton<SaveManager> {
   std::string GetOptionsSaveFile() const { return SaveFileNames::Options(versionNumber); }
   std::string GetLanguageSaveFile() const { return SaveFileNames::Language(versionNumber); }
   static std::string GetBackupSaveFile(std::string_view saveFileName) { return SaveFileNames::Backup(saveFileName); }
+  /// The files of a slot that could not be read and were kept when the slot was saved again, oldest first.
+  static std::vector<std::string> GetSetAsideFiles(std::string_view saveFileName);
   static std::string GetFullPath(std::string_view fileName);
 
   // Slots.
@@ -69,6 +73,8 @@ class SaveManager : public Singleton<SaveManager> {
   void OnPostLoad() const;
   /// Tries the text without disturbing the open game.
   bool WouldLoad(std::string_view text) const;
+  /// A document that an older build wrote under this build's file names, which the title does not offer to open.
+  bool IsOfAnOlderVersion(XmlElement root) const;
 
   // Clipboard.
   /// Copies the game that the slot would load, as last saved. Throws, with the clipboard unchanged, when it has none.
@@ -108,12 +114,15 @@ class SaveManager : public Singleton<SaveManager> {
  private:
   static bool IsAutosaving();
   void WriteSlot(const std::string& saveFileName, std::string text);
+  /// Moves a slot file that could not be read out of the way of a new save, and gives the name it now has; none when
+  /// the file loads or is missing.
+  std::string SetAsideUnreadable(const std::string& saveFileName) const;
   bool HoldsGameThatLoads(std::string_view saveFileName) const;
   /// Reports the failure and gives false.
   bool WriteFailed(const std::exception& error) const;
   void UpgradeOptions() const;
 
-  /// Slot files that are whole on disk but hold a document that would not load.
+  /// Slot files that did not load: damaged, unreadable, or holding a document that would not load.
   std::set<std::string> unloadable_files_;
 };
 

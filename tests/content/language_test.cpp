@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "engine/locale/localization.h"
 #include "engine/platform/content_folders.h"
 #include "engine/render/art.h"
+#include "guild/guild_manager.h"
+#include "save/document_limits.h"
 
 namespace qm {
 namespace {
@@ -51,6 +54,22 @@ TEST_F(LanguageContent, EveryLanguageHasTheEnglishKeysWithTheirPlaceholdersAndTa
     }
     EXPECT_TRUE(untranslated.empty()) << untranslated.size() << " missing: " << testing::PrintToString(untranslated);
     for (const auto& [key, text] : table) EXPECT_TRUE(english.contains(key)) << key << " is not an English key";
+  }
+}
+
+TEST_F(LanguageContent, TheNamesDrawnAtRandomFitTheFieldsThatTheyAreTypedIn) {
+  const std::regex randomName("Random(\\w+)Name[0-9]+");
+  for (const Language& language : kLanguages) {
+    int names = 0;
+    for (const auto& [key, text] : texts.TableOf(language.name)) {
+      std::smatch kind;
+      if (!std::regex_match(key, kind, randomName)) continue;
+      ++names;
+      const bool guild = kind[1] == "Guild";
+      EXPECT_LE(Utf8::Length(text), guild ? DocumentLimits::kLongestGuildName : DocumentLimits::kLongestCharacterName)
+          << language.folder << " " << key << ": " << text;
+    }
+    EXPECT_GT(names, GuildManager::kRandomGuildNameCount) << language.folder;
   }
 }
 

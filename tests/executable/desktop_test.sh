@@ -31,9 +31,13 @@ start_display() {
   export DISPLAY
 }
 
-# Expects the game to refuse to start, with a last line that matches the pattern.
+# Expects the game to refuse to start, with a last line that matches the pattern, and, where there is a display, to
+# say so in a window too, which is then closed as a player would.
 expect_refusal() {
-  if timeout 120 "$1" 2>refusal.err; then fail "the game ran"; fi
+  timeout 120 "$1" 2>refusal.err &
+  local pid=$!
+  if [[ ${DISPLAY:-:none} != :none ]]; then wait_until "$build/close-window" --named "Quillmere cannot run"; fi
+  if wait "$pid"; then fail "the game ran"; fi
   tail -n 1 refusal.err | grep -Eq "$2" || fail "it did not say: $2"
 }
 

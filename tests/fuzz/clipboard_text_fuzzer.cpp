@@ -1,8 +1,10 @@
-// Whatever is on the clipboard, an import either writes nothing or leaves the slot with a game that loads.
+// Whatever is on the clipboard, an import either writes nothing or leaves the slot with a game that loads and that the
+// title shows.
 
 #include "fuzz/fuzz_world.h"
 #include "save/clipboard_text.h"
 #include "save/save_manager.h"
+#include "save/ui/slot_header.h"
 
 using namespace qm;
 
@@ -17,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform.files.files.clear();
     platform.clipboard = text;
     if (saves.ImportFromClipboard(1)) {
+      Promise(SlotHeader::Read(1).state == SlotHeader::State::Readable, "the title cannot read an imported game");
       saves.LoadGame();
     } else {
       Promise(platform.files.files.empty(), "a failed import wrote a file");

@@ -12,10 +12,21 @@
 
 namespace qm {
 
+inline void SilenceTheLog() {
+  static const Log::Redirect silence([](LogLevel, std::string_view) {});
+}
+
 /// The game that a fuzz target feeds: made once, with the small definitions of the item tests and a silent log.
 inline RulesWorld& FuzzWorld() {
-  static const Log::Redirect silence([](LogLevel, std::string_view) {});
+  SilenceTheLog();
   static RulesWorld world(kItemWorld);
+  return world;
+}
+
+/// The same with the game's own content, whose members, items and dungeons documents refer to.
+inline RulesWorld& RealFuzzWorld() {
+  SilenceTheLog();
+  static RulesWorld world;
   return world;
 }
 

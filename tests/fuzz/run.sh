@@ -15,7 +15,8 @@ fuzz() {
     -artifact_prefix="build/fuzz/$name-" "build/fuzz/corpus/$name" "${@:2}"
 }
 
-fuzz save_document tests/save/documents
-fuzz clipboard_text tests/fuzz/corpus/clipboard_text tests/save/documents
+fuzz save_document tests/save/documents tests/fuzz/corpus/save_document
+fuzz game_document tests/fuzz/corpus/game_document tests/fuzz/corpus/save_document
+fuzz clipboard_text tests/fuzz/corpus/clipboard_text tests/save/documents tests/fuzz/corpus/save_document
 fuzz options_file tests/fuzz/corpus/options_file
 fuzz rich_text tests/fuzz/corpus/rich_text

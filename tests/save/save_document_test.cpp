@@ -95,14 +95,27 @@ TEST_F(SaveDocumentTest, AHandWrittenDocumentLoadsAndSurvivesAnotherSave) {
   EXPECT_THAT(save.expeditions.at(0)->filter.filteredRarities, ElementsAre("rare", "common")) << "this game's filter";
 }
 
+TEST_F(SaveDocumentTest, AGameAtEveryLimitLoads) {
+  const std::filesystem::path seeds = ContentFolder().parent_path() / "tests/fuzz/corpus/save_document";
+  const std::vector<std::filesystem::path> games = DiskFileSystem().ListFiles(seeds);
+  ASSERT_GE(games.size(), 4u);
+  GiveRandomNamesTexts();
+  for (const std::filesystem::path& game : games) {
+    EXPECT_TRUE(Saves().WouldLoad(DiskFileSystem().Read(game))) << game.filename();
+  }
+}
+
 TEST_F(SaveDocumentTest, WhateverThePlayerTypedComesBack) {
-  const std::string name = " <a&b> \"'\t\r\n\x01 {x} 羽根ペン ";
+  const std::string notes = " <a&b> \"'\t\r\n\x01 {x} 羽根ペン ";
+  const std::string name = "<a&b> \"'\t{x}羽根ペン";
   Save().guildName = name;
+  Save().characterRoster.front()->characterNotes = notes;
   platform.culture.decimalSeparator = ",";
   platform.culture.dateOrder = Culture::DateOrder::DayMonthYear;
   const std::string text = Saves().GetSaveData();
   LoadText(text);
   EXPECT_EQ(Save().guildName, name);
+  EXPECT_EQ(Save().characterRoster.front()->characterNotes, notes);
   EXPECT_THAT(text, testing::StartsWith(
                         R"(<root versionnumber="1" internalversionnumber="200" timesaved="6/1/2030 12:00:00 PM")"));
 }

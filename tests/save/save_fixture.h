@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "characters/character_maker.h"
+#include "characters/definitions/race_info.h"
+#include "engine/core/strings.h"
 #include "engine/platform/content_folders.h"
 #include "engine/storage/disk_file_system.h"
 #include "engine/storage/save_store.h"
+#include "guild/guild_manager.h"
 #include "items/item_fixture.h"
 
 namespace qm {
@@ -37,6 +41,17 @@ class SaveFixture : public ItemFixture {
   static void Plant(std::string_view file, std::string document) {
     SaveStore::Current().Save(file, "data", std::move(document));
     SaveStore::Current().StoreCachedFile(file);
+  }
+
+  /// Where text keys stand for themselves, the names drawn at random are the keys, longer than any name field takes.
+  /// Here they are given texts, as in the game, no longer than what can be typed.
+  void GiveRandomNamesTexts() {
+    for (const RaceInfo* race : CharacterMaker::Instance->characterRaceDatabase) {
+      for (int number = 1; number <= RaceInfo::kRandomNameCount; ++number) SetText(race->RandomNameKey(number), "Wren");
+    }
+    for (int number = 1; number <= GuildManager::kRandomGuildNameCount; ++number) {
+      SetText(Concat(GuildManager::kRandomGuildNameKey, std::to_string(number)), "The Quills");
+    }
   }
 
   std::string& BytesOf(std::string_view file) { return platform.files.files.at(SaveStore::Current().FullPath(file)); }

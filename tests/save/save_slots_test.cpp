@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "characters/character_maker.h"
+#include "characters/definitions/race_info.h"
 #include "dungeons/expeditions/expedition.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
+#include "guild/guild_manager.h"
 #include "save/clipboard_text.h"
 #include "save/save_fixture.h"
+#include "save/ui/slot_header.h"
 #include "support/captured_log.h"
 
 namespace qm {
@@ -105,6 +109,54 @@ TEST_F(SaveSlotsTest, ASlotWithNothingThatLoadsOpensNoGameAndIsLeftAlone) {
   EXPECT_EQ(platform.files.files, before);
 }
 
+TEST_F(SaveSlotsTest, AFileThatCouldNotBeReadIsKeptBesideTheSlotUntilTheSlotIsDeleted) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"one bit flipped", [this] { BytesOf(kSlotFile)[BytesOf(kSlotFile).size() / 2] ^= 8; }},
+      {"cut short", [this] { BytesOf(kSlotFile).resize(100); }},
+      {"a document that does not load", [] { Plant(kSlotFile, Unloadable()); }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    platform.files.files.clear();
+    SaveAs("older");
+    SaveAs("newer");
+    apply();
+    const std::string unreadable = BytesOf(kSlotFile);
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+    ASSERT_TRUE(SaveAs("latest"));
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable);
+    EXPECT_EQ(LoadedGuildName(), "latest");
+    EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"older\""));
+    ASSERT_TRUE(SaveAs("later still"));
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable) << "a good file is saved over as ever";
+    EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"latest\""));
+
+    apply();
+    const std::string secondUnreadable = BytesOf(kSlotFile);
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+    platform.clipboard = RunCompression(HandWritten("current.xml"));
+    ASSERT_TRUE(Saves().ImportFromClipboard(1));
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable) << "no kept file is replaced";
+    EXPECT_EQ(BytesOf("SaveFile1v1_unreadable2.es3"), secondUnreadable);
+    EXPECT_EQ(Saves().GetSetAsideFiles(kSlotFile).size(), 2u);
+
+    Saves().DeleteSave(1);
+    EXPECT_TRUE(platform.files.files.empty());
+  }
+}
+
+TEST_F(SaveSlotsTest, AKeptFileGoesBackIntoItsPlaceWhenTheSaveAfterItFails) {
+  SaveAs("older");
+  SaveAs("newer");
+  BytesOf(kSlotFile).resize(100);
+  ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+  const auto before = platform.files.files;
+  platform.files.LeaveFreeSpace(50);
+  CapturedLog log;
+  EXPECT_FALSE(SaveAs("new"));
+  EXPECT_EQ(platform.files.files, before);
+}
+
 TEST_F(SaveSlotsTest, ExpeditionsThatCameHomeWhileTheGameWasClosedAreFinished) {
   Plant(kSlotFile, HandWritten("current.xml"));
   Saves().LoadGame();
@@ -167,6 +219,101 @@ TEST_F(SaveSlotsTest, AnImportThatIsNotAGameChangesNothing) {
   platform.clipboard = "untouched";
   EXPECT_THROW(Saves().ExportToClipboard("SaveFile9v1.es3"), Error);
   EXPECT_EQ(platform.clipboard, "untouched");
+}
+
+/// Members beyond the two of the hand-written game, each with an id of its own.
+std::string MoreMembers(int count) {
+  std::string members;
+  for (int id = 10; id < 10 + count; ++id) {
+    members += fmt::format(R"(<character charactername="M{}" characterid="{}" racename="waykin" />)", id, id);
+  }
+  return members;
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time) repeated += text;
+  return repeated;
+}
+
+TEST_F(SaveSlotsTest, AnImportOrASlotBeyondWhatTheGameCanMakeIsRefusedAndTheTitleAgrees) {
+  const std::string game = HandWritten("current.xml");
+  const auto with = [&game](std::string_view from, std::string_view to) { return Replaced(game, from, to); };
+  const std::string roster = "</roster>";
+  const std::string tutorials = "<tutorialsseen>";
+  const struct {
+    const char* what;
+    std::string document;
+    bool fits;
+  } cases[] = {
+      {"a guild name of seventeen letters", with("Ink &amp; Quill", "羽根ペンの組合はいつも夜明け前に集"), false},
+      {"a guild name of the limit", with("Ink &amp; Quill", "羽根ペンの組合はいつも夜明け前に"), true},
+      {"a member's name of thirteen letters", with("\"Moss\"", "\"Mossbeard the\""), false},
+      {"a member's name of the limit", with("\"Moss\"", "\"Mossbeard th\""), true},
+      {"notes past the limit",
+       with("charactername=\"Moss\"", "notes=\"" + std::string(1001, 'n') + "\" charactername=\"Moss\""), false},
+      {"an id past any path",
+       with("racename=\"waykin\" charactertype=\"1\"", "racename=\"" + std::string(4097, 'w') + "\""), false},
+      {"a roster of the largest guild", with(roster, MoreMembers(18) + roster), true},
+      {"a roster past the largest guild", with(roster, MoreMembers(19) + roster), false},
+      {"a party of four",
+       with("<entry>4</entry><entry>1</entry><entry>0</entry>",
+            "<entry>4</entry><entry>1</entry><entry>0</entry><entry>0</entry>"),
+       false},
+      {"twelve parties", with("</partyloadouts>", Repeated("<partyloadout/>", 10) + "</partyloadouts>"), false},
+      {"eleven utility packs",
+       with("</utilityloadouts>\n  <dungeondata>",
+            Repeated("<utilityloadouts/>", 10) + "</utilityloadouts>\n  <dungeondata>"),
+       false},
+      {"a utility pack of six", with("</utilityitems>", Repeated("<null isnull=\"True\"/>", 5) + "</utilityitems>"),
+       false},
+      {"an expedition of ten", with("<partyCharacterIDs>", "<partyCharacterIDs>" + Repeated("<entry>0</entry>", 7)),
+       false},
+      {"a list of ids past any kind", with(tutorials, tutorials + Repeated("<entry>tut4tavern</entry>", 4096)), false},
+  };
+  GiveRandomNamesTexts();
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    ASSERT_NE(test.document, game);
+    platform.files.files.clear();
+    SaveAs("mine");
+    const auto before = platform.files.files;
+    platform.clipboard = RunCompression(test.document);
+    EXPECT_EQ(Saves().ImportFromClipboard(1), test.fits);
+    if (!test.fits) {
+      EXPECT_EQ(platform.files.files, before);
+    }
+    EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
+    EXPECT_EQ(LoadedGuildName() == "mine", !test.fits);
+
+    platform.files.files.clear();
+    SaveAs("mine");
+    Plant(kBackupFile, Saves().GetFileData(kSlotFile));
+    Plant(kSlotFile, test.document);
+    EXPECT_EQ(SlotHeader::Read(1).saveInfo.find("mine") == std::string::npos, test.fits)
+        << "the title shows the backup";
+    EXPECT_EQ(Saves().LoadGame(), test.fits ? SaveManager::LoadedFrom::SlotFile : SaveManager::LoadedFrom::Backup);
+  }
+}
+
+TEST_F(SaveSlotsTest, AGameThatTheTitleWouldCallUnreadableIsNotImported) {
+  SaveAs("mine");
+  const auto before = platform.files.files;
+  CapturedLog log;
+  for (const std::string_view version : {"0", "-1", "", "one"}) {
+    SCOPED_TRACE(version);
+    const std::string older =
+        Replaced(HandWritten("current.xml"), "versionnumber=\"1\"", fmt::format("versionnumber=\"{}\"", version));
+    ASSERT_TRUE(Saves().WouldLoad(older));
+    platform.clipboard = RunCompression(older);
+    EXPECT_FALSE(Saves().ImportFromClipboard(1));
+    EXPECT_EQ(platform.files.files, before);
+  }
+  platform.clipboard =
+      RunCompression(Replaced(HandWritten("current.xml"), "versionnumber=\"1\"", "versionnumber=\"2\""));
+  ASSERT_TRUE(Saves().ImportFromClipboard(1)) << "a newer build's game is the title's to show";
+  EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
 }
 
 TEST(ClipboardTextTest, ReadsWhatOtherToolsPackAndStopsAtTheSizeLimit) {

@@ -2,9 +2,13 @@
 #include "characters/definitions/race_info.h"
 #include "engine/platform/content_folders.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "frame/custom_images/modding_manager.h"
 #include "frame/menu_manager.h"
+#include "guild/ui/identity/guild_creation_menu.h"
+#include "save/document_limits.h"
 #include "save/save_file.h"
+#include "screens/creation/character_creation_menu.h"
 #include "screens/story/typed_text.h"
 #include "support/game_test.h"
 
@@ -89,6 +93,13 @@ TEST_F(CreationTest, ThePlayersOwnFacesArePagedRoundAndTheirPageReadsAsPageSlash
     EXPECT_EQ(page.Text(), text) << button;
   }
   EXPECT_EQ(FindObjects("hero/customFacePanel/customImage").size(), 1u) << "the thirteenth face alone";
+}
+
+TEST_F(CreationTest, TheNameFieldsTakeNoLongerNameThanASaveMayHold) {
+  GoToHero();
+  const MenuManager& menus = *MenuManager::Instance;
+  EXPECT_EQ(menus.characterCreationMenu->inputNameInput->Limit(), DocumentLimits::kLongestCharacterName);
+  EXPECT_EQ(menus.guildCreationMenu->nameInput->Limit(), DocumentLimits::kLongestGuildName);
 }
 
 TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {

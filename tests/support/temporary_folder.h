@@ -23,9 +23,10 @@ class TemporaryFolder {
   ~TemporaryFolder() { std::filesystem::remove_all(path); }
 
   std::filesystem::path Write(std::string_view name, std::string_view text) const {
-    DiskFileSystem().Write(path / name, text);
+    WriteTo(path / name, text);
     return path / name;
   }
+  static void WriteTo(const std::filesystem::path& file, std::string_view text) { DiskFileSystem().Write(file, text); }
 
   std::filesystem::path path;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/number_format.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/data/record_reader.h"
 #include "engine/locale/localization.h"
 
@@ -74,6 +75,15 @@ int RaceInfo::GetStartingSkillLevelOfSkill(const SkillInfo& skill) const {
 std::string RaceInfo::GetRandomName() const {
   if (!Contains(RaceId::kAll, loweredID_)) return {};
   return Localize(RandomNameKey(Random::Range(1, kRandomNameCount + 1)));
+}
+
+std::size_t RaceInfo::GetLongestRandomName() const {
+  if (!Contains(RaceId::kAll, loweredID_)) return 0;
+  std::size_t longest = 0;
+  for (int number = 1; number <= kRandomNameCount; ++number) {
+    longest = std::max(longest, Utf8::Length(Localize(RandomNameKey(number))));
+  }
+  return longest;
 }
 
 std::string RaceInfo::RandomNameKey(int number) const {

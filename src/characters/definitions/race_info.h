@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ struct RaceInfo : StartingKit {
 
   /// A name for a member of a player race; empty for any other.
   std::string GetRandomName() const;
+  /// In characters; 0 for a race that draws no names.
+  std::size_t GetLongestRandomName() const;
+  /// The text key of one of the race's names, from 1 to `kRandomNameCount`.
+  std::string RandomNameKey(int number) const;
 
   std::string raceID;  ///< as authored; text keys are built from it
   Sprite raceIcon;
@@ -53,7 +58,6 @@ struct RaceInfo : StartingKit {
 
  private:
   void ReadFaces(RecordReader& in);
-  std::string RandomNameKey(int number) const;
   const SkillIncrease* FindIncrease(std::string_view skillID) const;
 
   std::string loweredID_;

@@ -21,6 +21,7 @@
 #include "frame/menu_manager.h"
 #include "frame/tinted_text.h"
 #include "save/save_file.h"
+#include "save/save_manager.h"
 
 namespace qm {
 namespace {
@@ -138,6 +139,8 @@ Routine ExpeditionManager::RunExpeditionToDungeonDataConversion(std::shared_ptr<
   }
   resolution.reset();
   resolutionEnded.Raise(paid);
+  // Once the results screen has counted the homecoming, a crash must not bring the party back to be welcomed again.
+  if (paid) SaveManager::Instance->SaveIfAutosaving();
 }
 
 }  // namespace qm

@@ -46,6 +46,13 @@ ExpeditionData& CurrentReport() { return ExpeditionManager::Instance->dungeonExp
 ExpeditionResolution::ExpeditionResolution(std::shared_ptr<Expedition> expedition)
     : expedition_(std::move(expedition)) {}
 
+int ExpeditionResolution::MostItemsOfAHomecoming() {
+  // No battle takes less than a second, and a run finds fewer than two items a battle.
+  const int mostRuns = Extensions::ToRoundedCappedInt(static_cast<float>(Expedition::kMaxSeconds) / kSecondsPerRun);
+  const auto mostBattlesPerRun = static_cast<int>(kSecondsPerRun);
+  return mostRuns * 2 * mostBattlesPerRun;
+}
+
 bool ExpeditionResolution::IsStillInTheGame() const { return Contains(SaveFile::Instance->expeditions, expedition_); }
 
 int ExpeditionResolution::SetUp() {

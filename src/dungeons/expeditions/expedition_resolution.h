@@ -19,6 +19,10 @@ class ExpeditionResolution {
  public:
   explicit ExpeditionResolution(std::shared_ptr<Expedition> expedition);
 
+  /// More than the longest expedition of the strongest party ever brings home, in items. The resolution stows them
+  /// whatever room the storehouse has.
+  static int MostItemsOfAHomecoming();
+
   /// Starts the run report and weighs the party against the dungeon. Returns the number of runs.
   int SetUp();
   void SimulateRun(int index);

@@ -63,7 +63,13 @@ std::string SaveFile::GetExpeditionNotificationText(const Expedition& expedition
 
 // A phone may end the game at any moment, and the notification would then announce an expedition that was never saved.
 void SaveFile::SaveAfterMakingExpeditionIfRelevant() {
-  if (GameplayManager::Instance->IsOnMobileDevice() && showNotificationsOption) SaveManager::Instance->SaveGame();
+  // Autosave keeps the party's leaving as it keeps a party setting out for a dungeon: a crash before the next
+  // autosave would otherwise bring the party home with nothing, though the player saw it go.
+  if (GameplayManager::Instance->IsOnMobileDevice() && showNotificationsOption) {
+    SaveManager::Instance->SaveGame();
+  } else {
+    SaveManager::Instance->SaveIfAutosaving();
+  }
 }
 
 void SaveFile::EndExpedition(const Expedition& expeditionToEnd) {

@@ -1,10 +1,12 @@
 #include "engine/storage/disk_file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/error.h"
@@ -35,14 +37,23 @@ bool DiskFileSystem::Exists(const Path& path) const {
   return std::filesystem::exists(path, unreachable);
 }
 
-std::string DiskFileSystem::Read(const Path& path) const {
-  const OpenFile file(path, O_RDONLY);
+std::string DiskFileSystem::Read(const Path& path, std::size_t largest) const {
+  // Opening a pipe would wait for a writer, and a device may never end: neither is opened for good.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.descriptor < 0) ThrowDiskError("read", path);
+  struct stat status {};
+  if (::fstat(file.descriptor, &status) != 0) ThrowDiskError("read", path);
+  if (!S_ISREG(status.st_mode)) throw Error("cannot read {}: it is not a plain file", path.string());
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+    throw Error("cannot read {}: it is larger than any such file", path.string());
+  }
   std::string bytes;
   char block[1 << 16];
   while (const ssize_t count = ::read(file.descriptor, block, sizeof block)) {
     if (count > 0) bytes.append(block, count);
     if (count < 0 && errno != EINTR) ThrowDiskError("read", path);
+    // A file that grows while it is read is held to the same limit.
+    if (bytes.size() > largest) throw Error("cannot read {}: it is larger than any such file", path.string());
   }
   return bytes;
 }

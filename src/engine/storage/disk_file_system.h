@@ -8,7 +8,8 @@ namespace qm {
 class DiskFileSystem : public FileSystem {
  public:
   bool Exists(const Path& path) const override;
-  std::string Read(const Path& path) const override;
+  using FileSystem::Read;
+  std::string Read(const Path& path, std::size_t largest) const override;
   std::vector<Path> ListFiles(const Path& folder) const override;
   void CreateFolders(const Path& folder) override;
   void Write(const Path& path, std::string_view bytes) override;

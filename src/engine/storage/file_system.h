@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,10 @@ class FileSystem {
 
   /// Whether there is a file or a folder at `path`.
   virtual bool Exists(const Path& path) const = 0;
-  virtual std::string Read(const Path& path) const = 0;
+  /// Reads a plain file whole. Anything else (a folder, a pipe, a device) and a file of more than `largest` bytes are
+  /// refused, so that no read can wait for ever or fill the memory.
+  virtual std::string Read(const Path& path, std::size_t largest) const = 0;
+  std::string Read(const Path& path) const { return Read(path, std::numeric_limits<std::size_t>::max()); }
 
   /// The files in `folder` and all its subfolders, sorted; none when the folder is missing.
   virtual std::vector<Path> ListFiles(const Path& folder) const = 0;

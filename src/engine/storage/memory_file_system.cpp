@@ -11,9 +11,10 @@ bool MemoryFileSystem::Exists(const Path& path) const {
          !ListFiles(path).empty();
 }
 
-std::string MemoryFileSystem::Read(const Path& path) const {
+std::string MemoryFileSystem::Read(const Path& path, std::size_t largest) const {
   const auto found = files.find(path.lexically_normal());
   if (found == files.end()) throw Error("cannot read {}: no such file", path.string());
+  if (found->second.size() > largest) throw Error("cannot read {}: it is larger than any such file", path.string());
   return found->second;
 }
 

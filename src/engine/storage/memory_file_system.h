@@ -17,7 +17,8 @@ struct ProcessKilled {};
 class MemoryFileSystem : public FileSystem {
  public:
   bool Exists(const Path& path) const override;
-  std::string Read(const Path& path) const override;
+  using FileSystem::Read;
+  std::string Read(const Path& path, std::size_t largest) const override;
   std::vector<Path> ListFiles(const Path& folder) const override;
   void CreateFolders(const Path& folder) override;
   void Write(const Path& path, std::string_view bytes) override;

@@ -12,7 +12,7 @@ bool SaveStore::FileExists(std::string_view file) const { return files_.Exists(L
 bool SaveStore::IsIntact(std::string_view file) const { return ReadIfIntact(file).has_value(); }
 
 StoreFile SaveStore::ReadFile(std::string_view file) const {
-  const std::string bytes = files_.Read(Located(file));
+  const std::string bytes = files_.Read(Located(file), kLargestFile);
   try {
     return StoreFile::Decode(bytes);
   } catch (const Error& error) {
@@ -68,7 +68,7 @@ FileSystem::Path SaveStore::Located(std::string_view file) const {
   FileSystem::Path temporary = FileSystem::TemporaryFor(path);
   if (!files_.Exists(temporary)) return path;
   try {
-    StoreFile::Decode(files_.Read(temporary));
+    StoreFile::Decode(files_.Read(temporary, kLargestFile));
     return temporary;
   } catch (const Error& error) {
     Log::Info("{} was cut short while being saved: {}", file, error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,6 +20,9 @@ class FileSystem;
 /// there is one, and the disk otherwise.
 class SaveStore : public Service<SaveStore> {
  public:
+  /// No file of the store is read past this: far more than the largest game, whose document is held to 64 MB.
+  static constexpr std::size_t kLargestFile = std::size_t{80} << 20;
+
   SaveStore(FileSystem& files, std::filesystem::path folder);
 
   std::filesystem::path FullPath(std::string_view file) const { return folder_ / file; }

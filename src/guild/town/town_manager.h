@@ -20,6 +20,8 @@ struct TownWeatherData;
 /// The town: the level of each building and what that allows, the shops' stock and the weather.
 class TownManager : public Singleton<TownManager> {
  public:
+  static constexpr int kSlotsPerStorehouseLevel = 200;
+
   std::vector<const LocationInfo*> locationsList;  // in the order of the overview panel
   std::vector<const TownWeatherData*> townWeatherDatabase;
   bool onlyDefaultWeather = false;
@@ -47,6 +49,10 @@ class TownManager : public Singleton<TownManager> {
   void LevelUpLocation(std::string_view locationID);
 
   int GetMaxRosterSize() const;
+  /// The most members and the most storehouse places that the town can ever hold, with every building at the top
+  /// level that any building can reach.
+  int GetLargestRosterSize() const;
+  int GetLargestStorehouseSize() const;
   bool AreExpeditionsUnlocked() const;
   bool IsMenuUnlocked(std::string_view menuID) const;
   /// True only while the player stands at the counter of the item shop.

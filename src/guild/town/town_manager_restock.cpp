@@ -17,7 +17,6 @@
 namespace qm {
 
 void TownManager::RestockTown() {
-  constexpr int kSlotsPerStorehouseLevel = 200;
   SaveFile::Instance->inventory.inventoryMax = kSlotsPerStorehouseLevel * GetLevelOfLocation(LocationId::kStorehouse);
   restocking.Raise();
   RestockShops();

@@ -5,6 +5,7 @@
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/rich_text.h"
+#include "save/document_limits.h"
 #include "save/save_manager.h"
 #include "save/xml_helper.h"
 
@@ -26,7 +27,8 @@ void ReadHeaderOfFile(const std::string& file, SlotHeader& header) {
   using namespace XmlHelper;
   const SaveManager::Document document = SaveManager::GetLoadDataDocNow(file);
   const XmlElement root = document->document_element();
-  if (LoadIntAttribute(root, "versionnumber") < SaveManager::Instance->versionNumber) throw Error("It is too old.");
+  if (SaveManager::Instance->IsOfAnOlderVersion(root)) throw Error("It is too old.");
+  DocumentLimits::Check(root);
   const std::unique_ptr<Character> hero = SlotHeader::GetMainCharacter(root);
   if (!hero) throw Error("Could not load character.");
 

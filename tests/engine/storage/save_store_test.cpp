@@ -1,6 +1,10 @@
 #include "engine/storage/save_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "engine/storage/memory_file_system.h"
 #include "support/temporary_folder.h"
@@ -115,6 +119,59 @@ TEST(SaveStore, AFullDiskChangesNothingAndADamagedFileNeverReplacesTheBackup) {
   disk.files["/data/slot"].pop_back();
   StoreNumber(store, 4);
   EXPECT_EQ(store.Load<int>("backup", "number"), 1);
+}
+
+TEST(SaveStore, ReadsNoPipeNoDeviceAndNothingLargerThanAnySave) {
+  const TemporaryFolder folder;
+  DiskFileSystem disk;
+  SaveStore store(disk, folder.path);
+  store.Save("good", "number", 7);
+  store.StoreCachedFile("good");
+  const std::string good = disk.Read(folder.path / "good");
+  const auto path = [&folder](const char* name) { return (folder.path / name).string(); };
+
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a named pipe", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+      {"a link to a pipe",
+       [&path](const std::string& at) {
+         ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+         std::filesystem::create_symlink(path("pipe"), at);
+       }},
+      {"a link to an endless device", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+      {"a link to a terminal", [](const std::string& at) { std::filesystem::create_symlink("/dev/tty", at); }},
+      {"a link to nowhere", [&path](const std::string& at) { std::filesystem::create_symlink(path("gone"), at); }},
+      {"a file larger than any save",
+       [&good](const std::string& at) {
+         TemporaryFolder::WriteTo(at, good);
+         std::filesystem::resize_file(at, SaveStore::kLargestFile + 1);
+       }},
+      {"a save with one bit flipped",
+       [&good](const std::string& at) {
+         std::string flipped = good;
+         flipped[flipped.size() / 2] ^= 4;
+         TemporaryFolder::WriteTo(at, flipped);
+       }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    std::filesystem::remove_all(path("slot"));
+    std::filesystem::remove_all(path("pipe"));
+    one.make(path("slot"));
+    EXPECT_FALSE(store.IsIntact("slot"));
+    EXPECT_THROW(store.Load<int>("slot", "number"), Error);
+    EXPECT_FALSE(store.CacheFile("slot"));
+    store.Save("slot", "number", 8);
+    store.StoreCachedFile("slot");
+    EXPECT_EQ(store.Load<int>("slot", "number"), 8) << "a new save takes the place of what could not be read";
+  }
+  std::filesystem::create_directory(path("folder"));
+  EXPECT_FALSE(store.IsIntact("folder"));
+  EXPECT_THROW(store.Load<int>("folder", "number"), Error);
+  EXPECT_EQ(store.Load<int>("good", "number"), 7);
 }
 
 }  // namespace

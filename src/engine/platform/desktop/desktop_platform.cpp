@@ -44,6 +44,11 @@ DesktopPlatform::DesktopPlatform(const std::string& appName, const std::filesyst
 
 DesktopPlatform::~DesktopPlatform() = default;
 
+void DesktopPlatform::ShowError(const std::string& title, const std::string& text) {
+  // Without a display this fails, and the terminal has been told already.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 float DesktopPlatform::BeginFrame() {
   EventPump::Harvest harvest = pump_.Poll();
   if (harvest.closeRequested) Quit();

@@ -19,6 +19,9 @@ class DesktopPlatform : public Platform {
   DesktopPlatform(const std::string& appName, const std::filesystem::path& icon);
   ~DesktopPlatform() override;
 
+  /// Tells the player in a window of its own, and waits until it is closed. Nothing happens where there is no display.
+  static void ShowError(const std::string& title, const std::string& text);
+
   float BeginFrame() override;
   std::vector<InputEvent> TakeInputEvents() override;
   double SteadySeconds() override;

@@ -13,6 +13,7 @@
 #include "frame/menu_manager.h"
 #include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
+#include "guild/guild_manager.h"
 #include "save/save_file.h"
 #include "screens/creation/name_input_menu.h"
 
@@ -50,8 +51,8 @@ void GuildCreationMenu::Initialize() {
 }
 
 std::string GuildCreationMenu::GetRandomGuildName() {
-  constexpr int kNameCount = 24;
-  return Localize(SaveFile::GetRandomID("RandomGuildName", kNameCount, 1));
+  return Localize(
+      SaveFile::GetRandomID(GuildManager::kRandomGuildNameKey, GuildManager::kRandomGuildNameCount, /*offset=*/1));
 }
 
 void GuildCreationMenu::StartMenu(bool guildCreationMode) {
