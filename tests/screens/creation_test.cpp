@@ -151,7 +151,9 @@ TEST(TypedTextTest, FadesWholeLettersAndNeverCutsATag) {
   EXPECT_EQ(TypedText("abcde", 1, 50, 7), "a<alpha=#50>b<alpha=#07>c<alpha=#00>de");
   EXPECT_EQ(TypedText("é<color=red>墨<lt>b", 0, 250, 120), "<alpha=#99>é<color=red><alpha=#99>墨<alpha=#00><lt>b");
   EXPECT_EQ(TypedText("a < b > c", 2, 10, 1), "a <alpha=#10><<alpha=#01> <alpha=#00>b > c");
-  EXPECT_EQ(TypedText("ab", 1, 10, 1), "a<alpha=#10>b");
+  // The last letters still close with the invisible tag.
+  EXPECT_EQ(TypedText("ab", 1, 10, 1), "a<alpha=#10>b<alpha=#00>");
+  EXPECT_EQ(TypedText("a<i>bc</i>", 1, 10, 1), "a<i><alpha=#10>b<alpha=#01>c</i><alpha=#00>");
 }
 
 }  // namespace
