@@ -71,6 +71,32 @@ TEST_F(CreationTest, TheKeyboardEditsOnlyTheNameItWasOpenedFor) {
   EXPECT_EQ(SaveFile::Instance->guildName, guildName);
 }
 
+TEST_F(CreationTest, TheNameFieldAnswersTheDesktopsEditingKeys) {
+  GoToHero();
+  Play(R"(
+    press hero/keyboard
+    press nameKeyboard/nameInputField
+    key LeftControl+A
+    type Bo
+    key LeftControl+A
+    key LeftControl+X
+    type Aldo
+    key Home
+    key LeftShift+Right
+    key LeftShift+Right
+    key LeftControl+X
+    key End
+    key LeftControl+V
+    press nameKeyboard/done)");
+  EXPECT_EQ(Hero().characterName, "doAl");
+  EXPECT_EQ(platform.clipboard, "Al");
+
+  Play("press hero/keyboard\npress nameKeyboard/nameInputField\nkey LeftControl+A\nkey LeftControl+C");
+  EXPECT_EQ(platform.clipboard, "doAl");
+  Play("key LeftControl+X\nkey LeftControl+V\nkey LeftControl+V\npress nameKeyboard/done");
+  EXPECT_EQ(Hero().characterName, "doAldoAl");
+}
+
 TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {
   const std::filesystem::path folder = ContentFolder() / "faces";
   platform.files.files[folder / "a/deeper.png"] = kOnePixelPng;

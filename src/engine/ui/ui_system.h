@@ -31,7 +31,8 @@ class UiSystem : public Service<UiSystem> {
   // These go to the text field that has the focus, if one has.
   void TypeText(std::string_view text);
   void SetComposition(std::string_view text);
-  void PressKey(EditKey key);
+  /// With `selecting`, as with Shift held: a key that moves the caret stretches the selection instead.
+  void PressKey(EditKey key, bool selecting = false);
 
   /// Once a frame, after the input.
   void Update();
