@@ -9,6 +9,7 @@
 #include "engine/render/text/text_layout.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -75,6 +76,63 @@ std::vector<std::string_view> FaultsOfText(Label& label) {
   return faults;
 }
 
+/// Shows, until it is dropped, every pop-up that is hidden while what holds it is shown.
+class PopUpsShown {
+ public:
+  PopUpsShown() {
+    Canvas::ForEach([this](Canvas& canvas) {
+      if (canvas.IsShown()) ShowInside(canvas.Owner());
+    });
+  }
+  PopUpsShown(const PopUpsShown&) = delete;
+  PopUpsShown& operator=(const PopUpsShown&) = delete;
+  ~PopUpsShown() {
+    for (Object* popUp : shown_) popUp->Hide();
+  }
+
+ private:
+  void ShowInside(Object& holder) {
+    for (const auto& child : holder.Children()) {
+      if (child->IsActive()) {
+        ShowInside(*child);
+      } else if (const Widget* widget = child->Get<Widget>(); widget && widget->IsPopUp()) {
+        child->Show();
+        shown_.push_back(child.get());
+      }
+    }
+  }
+
+  std::vector<Object*> shown_;
+};
+
+/// Each pop-up, where it comes to rest, against each control that a press would reach there were it not shown.
+void AuditPopUps(std::vector<std::string>& findings) {
+  WidgetTree& tree = UiSystem::Current().Tree();
+  const std::vector<Placed> placed = tree.PlacedWidgets();
+  for (const Placed& popUp : placed) {
+    if (!popUp.widget->IsPopUp() || popUp.isOverlay) continue;
+    const Rect box = BoxOf(popUp).Moved(-popUp.shift);
+    for (const Placed& control : placed) {
+      if (control.inPopUp || !tree.IsKeptClear(control)) continue;
+      const Rect overlap = box.Intersection(BoxOf(control)).Intersection(control.clip);
+      if (overlap.IsEmpty()) continue;
+      Object& covered = control.widget->Owner();
+      if (control.widget->IsKeptClear()) {
+        findings.push_back(
+            fmt::format("{}: covers {}, which must stay in view", popUp.widget->Owner().Path(), covered.Path()));
+        continue;
+      }
+      for (const Vec2 share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+        const Object* target = UiSystem::Current().HitTest(overlap.min + overlap.Size() * share, true);
+        if (!target || !target->IsInside(covered)) continue;
+        findings.push_back(
+            fmt::format("{}: covers {}, which can be pressed", popUp.widget->Owner().Path(), covered.Path()));
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string DumpWidgets() {
@@ -105,6 +163,7 @@ std::vector<std::string> VisibleTexts() {
 }
 
 std::vector<std::string> AuditWidgets() {
+  const PopUpsShown popUps;
   std::vector<std::string> findings;
   const Rect screen = Rect{Vec2(0), UiSystem::Current().ScreenSize()}.Grown(1);
   for (const Placed& placed : SeenWidgets()) {
@@ -119,6 +178,7 @@ std::vector<std::string> AuditWidgets() {
     for (const std::string_view fault : faults)
       findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
   }
+  AuditPopUps(findings);
   return findings;
 }
 
