@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
@@ -76,13 +77,32 @@ std::vector<std::string_view> FaultsOfText(Label& label) {
   return faults;
 }
 
-/// Shows, until it is dropped, every pop-up that is hidden while what holds it is shown.
+/// The pop-ups that are hidden while what holds them is shown, by what holds them: those of one holder may show
+/// together.
+std::vector<std::vector<Object*>> HiddenPopUps() {
+  std::vector<std::vector<Object*>> groups;
+  const std::function<void(Object&)> search = [&](Object& holder) {
+    std::vector<Object*> group;
+    for (const auto& child : holder.Children()) {
+      if (child->IsActive()) {
+        search(*child);
+      } else if (const Widget* widget = child->Get<Widget>(); widget && widget->IsPopUp()) {
+        group.push_back(child.get());
+      }
+    }
+    if (!group.empty()) groups.push_back(std::move(group));
+  };
+  Canvas::ForEach([&](Canvas& canvas) {
+    if (canvas.IsShown()) search(canvas.Owner());
+  });
+  return groups;
+}
+
+/// Shows pop-ups until it is dropped.
 class PopUpsShown {
  public:
-  PopUpsShown() {
-    Canvas::ForEach([this](Canvas& canvas) {
-      if (canvas.IsShown()) ShowInside(canvas.Owner());
-    });
+  explicit PopUpsShown(std::vector<Object*> popUps) : shown_(std::move(popUps)) {
+    for (Object* popUp : shown_) popUp->Show();
   }
   PopUpsShown(const PopUpsShown&) = delete;
   PopUpsShown& operator=(const PopUpsShown&) = delete;
@@ -91,26 +111,16 @@ class PopUpsShown {
   }
 
  private:
-  void ShowInside(Object& holder) {
-    for (const auto& child : holder.Children()) {
-      if (child->IsActive()) {
-        ShowInside(*child);
-      } else if (const Widget* widget = child->Get<Widget>(); widget && widget->IsPopUp()) {
-        child->Show();
-        shown_.push_back(child.get());
-      }
-    }
-  }
-
   std::vector<Object*> shown_;
 };
 
-/// Each pop-up, where it comes to rest, against each control that a press would reach there were it not shown.
-void AuditPopUps(std::vector<std::string>& findings) {
+/// Each pop-up that `isAudited`, where it comes to rest, against each control that a press would reach there were it
+/// not shown.
+void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(const Object&)>& isAudited) {
   WidgetTree& tree = UiSystem::Current().Tree();
   const std::vector<Placed> placed = tree.PlacedWidgets();
   for (const Placed& popUp : placed) {
-    if (!popUp.widget->IsPopUp() || popUp.isOverlay) continue;
+    if (!popUp.widget->IsPopUp() || popUp.isOverlay || !isAudited(popUp.widget->Owner())) continue;
     const Rect box = BoxOf(popUp).Moved(-popUp.shift);
     for (const Placed& control : placed) {
       if (control.inPopUp || !tree.IsKeptClear(control)) continue;
@@ -163,7 +173,6 @@ std::vector<std::string> VisibleTexts() {
 }
 
 std::vector<std::string> AuditWidgets() {
-  const PopUpsShown popUps;
   std::vector<std::string> findings;
   const Rect screen = Rect{Vec2(0), UiSystem::Current().ScreenSize()}.Grown(1);
   for (const Placed& placed : SeenWidgets()) {
@@ -178,7 +187,13 @@ std::vector<std::string> AuditWidgets() {
     for (const std::string_view fault : faults)
       findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
   }
-  AuditPopUps(findings);
+  AuditPopUps(findings, [](const Object&) { return true; });
+  // A pop-up may come up over any screen, so each set that is not showing is checked where it would show, beside
+  // those that are.
+  for (std::vector<Object*>& group : HiddenPopUps()) {
+    const PopUpsShown shown(group);
+    AuditPopUps(findings, [&](const Object& popUp) { return std::ranges::find(group, &popUp) != group.end(); });
+  }
   return findings;
 }
 
