@@ -237,6 +237,22 @@ bool MenuTable::IsCutsceneShown() { return MenuManager::Instance->textCutsceneMe
 
 void MenuTable::OpenOverview() { MenuManager::Instance->overviewPanel->ButtonMainButton(); }
 
+void MenuTable::RedrawInNewLanguage() {
+  MenuManager& menus = *MenuManager::Instance;
+  // Labels follow the language by themselves, but a screen writes much of what it shows, some of it as it comes into
+  // view. The title screen stays on the page of slots that the language was chosen from; any other screen comes into
+  // view again as it does when it opens, under the options.
+  if (menus.IsOnTitleScreen()) {
+    menus.titleMenu->UpdateMenu();
+  } else if (menus.currentMenu) {
+    const Route route = RouteOf(menus.currentMenuID);
+    if (route.screen) route.screen->Hide();
+    route.open();
+    menus.currencyPanel->TurnOnMenu(menus.currentMenu->viewCurrencyAmount, false);
+  }
+  if (menus.overviewPanel->IsShown()) menus.overviewPanel->UpdatePanel();
+}
+
 void MenuTable::ScaleCanvases(float referenceHeight) {
   for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceHeight(referenceHeight);
 }
