@@ -1,6 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "characters/character.h"
+#include "characters/character_maker.h"
 #include "characters/definitions/race_info.h"
+#include "characters/definitions/skill_database.h"
+#include "characters/definitions/skill_info.h"
 #include "engine/platform/content_folders.h"
+#include "engine/ui/label.h"
 #include "frame/custom_images/modding_manager.h"
 #include "frame/menu_manager.h"
 #include "save/save_file.h"
@@ -95,6 +101,29 @@ TEST_F(CreationTest, TheNameFieldAnswersTheDesktopsEditingKeys) {
   EXPECT_EQ(platform.clipboard, "doAl");
   Play("key LeftControl+X\nkey LeftControl+V\nkey LeftControl+V\npress nameKeyboard/done");
   EXPECT_EQ(Hero().characterName, "doAldoAl");
+}
+
+// Where there is a pointer, pointing at a race takes it and describes it, and pointing at a skill describes it, in
+// a tooltip that goes as the pointer leaves; only a press opens the description panel.
+TEST_F(CreationTest, PointingAtARaceTakesAndDescribesItAndPointingAtASkillDescribesIt) {
+  GoToHero();
+  const auto& races = CharacterMaker::Instance->characterRaceDatabase;
+  Play("hover hero/raceChoices[4]");
+  EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID());
+  const std::string race = FindObject("tooltips/descriptionText").Require<Label>().VisibleText();
+  EXPECT_NE(race.find(races.at(4)->GetName()), std::string::npos) << race;
+  Play("hover hero/categoryButtons/tab[1]\nexpect hidden tooltips/general\npress hero/categoryButtons/tab[1]");
+
+  const SkillInfo& skill = *SkillDatabase::Instance->skillDatabaseList.at(1);
+  Play("hover hero/skills[0]");
+  const std::string described = FindObject("tooltips/descriptionText").Require<Label>().VisibleText();
+  EXPECT_NE(described.find(skill.GetDescription()), std::string::npos) << described;
+  EXPECT_THAT(FindObjects("description/sheet"), testing::IsEmpty()) << "a hover opens no panel";
+  Play("press hero/skills[0]\nexpect visible description/sheet\npress description/outside");
+
+  platform.mobile = true;
+  Play("press hero/categoryButtons/tab[0]\nhover hero/raceChoices[5]");
+  EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID()) << "on a phone only a press chooses";
 }
 
 TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {
