@@ -240,11 +240,9 @@ void MenuTable::OpenOverview() { MenuManager::Instance->overviewPanel->ButtonMai
 void MenuTable::RedrawInNewLanguage() {
   MenuManager& menus = *MenuManager::Instance;
   // Labels follow the language by themselves, but a screen writes much of what it shows, some of it as it comes into
-  // view. The title screen stays on the page of slots that the language was chosen from; any other screen comes into
-  // view again as it does when it opens, under the options.
-  if (menus.IsOnTitleScreen()) {
-    menus.titleMenu->UpdateMenu();
-  } else if (menus.currentMenu) {
+  // view; so it comes into view again as it does when it opens, under the options. The title screen redraws its
+  // slots itself, on the page that the language was chosen from.
+  if (menus.currentMenu && !menus.IsOnTitleScreen()) {
     const Route route = RouteOf(menus.currentMenuID);
     if (route.screen) route.screen->Hide();
     route.open();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/locale/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -25,7 +26,14 @@ void AchievementNotification::Bind(Binder& bind) {
   bind.Handler("ButtonAchievementsToClaim", &AchievementNotification::ButtonAchievementsToClaim);
 }
 
+void AchievementNotification::OnWake() {
+  Localization::Current().changed.Connect(*this, [this] {
+    if (IsShown() && achievement_) titleText_->SetText(achievement_->GetName());
+  });
+}
+
 void AchievementNotification::AchievementGained(const AchievementInfo& achievement) {
+  achievement_ = &achievement;
   titleText_->SetText(achievement.GetName());
   icon_->SetSprite(achievement.icon);
   silverIcon_->SetSprite(achievement.icon2);

@@ -16,12 +16,16 @@ class AchievementNotification : public Component {
  public:
   void Bind(Binder& bind) override;
 
+  /// Shows its name in the language of the moment, even one chosen while it shows.
   void AchievementGained(const AchievementInfo& achievement);
   void EndAnimation() { Hide(); }
   /// Opens the achievements, unless that would leave a run or its results.
   void ButtonAchievementsToClaim();
 
  private:
+  void OnWake() override;
+
+  const AchievementInfo* achievement_ = nullptr;
   Ref<Animator> animator_;
   Ref<Label> titleText_;
   Ref<Image> icon_;
