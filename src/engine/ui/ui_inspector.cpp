@@ -121,7 +121,7 @@ void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(co
   const std::vector<Placed> placed = tree.PlacedWidgets();
   for (const Placed& popUp : placed) {
     if (!popUp.widget->IsPopUp() || popUp.isOverlay || !isAudited(popUp.widget->Owner())) continue;
-    const Rect box = BoxOf(popUp).Moved(-popUp.shift);
+    const Rect box = popUp.rest;
     for (const Placed& control : placed) {
       if (control.inPopUp || !tree.IsKeptClear(control)) continue;
       const Rect overlap = box.Intersection(BoxOf(control)).Intersection(control.clip);
@@ -132,7 +132,7 @@ void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(co
             fmt::format("{}: covers {}, which must stay in view", popUp.widget->Owner().Path(), covered.Path()));
         continue;
       }
-      for (const Vec2 share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+      for (const Vec2 share : WidgetTree::kPressTrials) {
         const Object* target = UiSystem::Current().HitTest(overlap.min + overlap.Size() * share, true);
         if (!target || !target->IsInside(covered)) continue;
         findings.push_back(

@@ -175,16 +175,18 @@ bool WidgetTree::IsReachable(std::size_t index) const {
   if (control.widget->keptClear_) return true;
   const Rect box = control.toScreen.Bounds(control.widget->LocalRect()).Intersection(control.clip);
   if (box.IsEmpty()) return false;
-  const Vec2 middle = box.Center();
-  for (std::size_t front = placed_.size() - 1; front > index; --front) {
-    const Placed& placed = placed_[front];
-    const Widget& widget = *placed.widget;
-    if (placed.inPopUp || placed.passive || placed.isOverlay || !(widget.blocks_ || widget.button_)) continue;
-    if (placed.clip.Contains(middle) && placed.toScreen.Bounds(widget.LocalRect()).Contains(middle)) {
-      return widget.Owner().IsInside(control.widget->Owner());
+  const auto reaches = [&](Vec2 point) {
+    for (std::size_t front = placed_.size() - 1; front > index; --front) {
+      const Placed& placed = placed_[front];
+      const Widget& widget = *placed.widget;
+      if (placed.inPopUp || placed.passive || placed.isOverlay || !(widget.blocks_ || widget.button_)) continue;
+      if (placed.clip.Contains(point) && placed.toScreen.Bounds(widget.LocalRect()).Contains(point)) {
+        return widget.Owner().IsInside(control.widget->Owner());
+      }
     }
-  }
-  return true;
+    return true;
+  };
+  return std::ranges::any_of(kPressTrials, [&](Vec2 share) { return reaches(box.min + box.Size() * share); });
 }
 
 void WidgetTree::KeepPopUpsClear() {
@@ -215,7 +217,7 @@ void WidgetTree::KeepPopUpsClear() {
   const Rect screen{Vec2(0), screenSize_};
   for (const auto& [begin, end] : popUps) {
     const Placed popUp = placed_[begin];
-    const Rect rest = popUp.toScreen.Bounds(popUp.widget->LocalRect()).Moved(-popUp.shift);
+    const Rect rest = popUp.rest;
     const auto isFree = [&](const Rect& spot) {
       for (std::size_t one = 0; one < obstacles.size(); ++one) {
         if (!Overlap(spot, obstacles[one])) continue;
@@ -232,6 +234,7 @@ void WidgetTree::KeepPopUpsClear() {
     for (std::size_t inside = begin; inside < end; ++inside) {
       Placed& placed = placed_[inside];
       placed.toScreen.origin += move;
+      placed.rest = placed.rest.Moved(move);
       if (placed.clip != popUp.clip) placed.clip = placed.clip.Moved(move).Intersection(popUp.clip);
       placed.widget->toScreen_ = placed.toScreen;
     }
@@ -260,8 +263,8 @@ void WidgetTree::Place(Widget& widget, const Placed& parent) {
 
   placed.toScreen = parent.toScreen * Affine{{widget.FitScale(), 0}, {0, widget.FitScale()}, widget.Corner()};
   if (!MoveToTarget(placed)) return;
-  placed.shift = parent.toScreen.Direction(shift);
-  placed.toScreen.origin += placed.shift;
+  if (widget.popUp_) placed.rest = placed.toScreen.Bounds(widget.LocalRect());
+  placed.toScreen.origin += parent.toScreen.Direction(shift);
   if (object.Rotation() != kNoRotation || Vec2(object.Scale()) != Vec2(1)) {
     placed.toScreen = placed.toScreen * TurnAndScale(object, widget.pivot_ * widget.Size());
     placed.steady = false;
