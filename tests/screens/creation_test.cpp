@@ -103,16 +103,20 @@ TEST_F(CreationTest, TheNameFieldAnswersTheDesktopsEditingKeys) {
   EXPECT_EQ(Hero().characterName, "doAldoAl");
 }
 
-// Where there is a pointer, pointing at a race takes it and describes it, and pointing at a skill describes it, in
-// a tooltip that goes as the pointer leaves; only a press opens the description panel.
-TEST_F(CreationTest, PointingAtARaceTakesAndDescribesItAndPointingAtASkillDescribesIt) {
+// Where there is a pointer, pointing at a race shows it on the hero until the pointer leaves, and pointing at a race
+// or a skill describes it in a tooltip; only a press keeps a race, and only a press opens the description panel.
+TEST_F(CreationTest, PointingAtARaceShowsAndDescribesItAndPointingAtASkillDescribesIt) {
   GoToHero();
   const auto& races = CharacterMaker::Instance->characterRaceDatabase;
-  Play("hover hero/raceChoices[4]");
+  Play("press hero/raceChoices[2]\nhover hero/raceChoices[4]");
   EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID());
   const std::string race = FindObject("tooltips/descriptionText").Require<Label>().VisibleText();
   EXPECT_NE(race.find(races.at(4)->GetName()), std::string::npos) << race;
-  Play("hover hero/categoryButtons/tab[1]\nexpect hidden tooltips/general\npress hero/categoryButtons/tab[1]");
+  Play("hover hero/raceChoices[5]\nhover hero/categoryButtons/tab[1]\nexpect hidden tooltips/general");
+  EXPECT_EQ(Hero().characterRaceID, races.at(2)->GetID()) << "passing over races keeps the one pressed";
+  Play("hover hero/raceChoices[4]\npress hero/raceChoices[4]\nhover hero/categoryButtons/tab[1]");
+  EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID());
+  Play("press hero/categoryButtons/tab[1]");
 
   const SkillInfo& skill = *SkillDatabase::Instance->skillDatabaseList.at(1);
   Play("hover hero/skills[0]");

@@ -49,7 +49,10 @@ void CharacterCreationButton::Bind(Binder& bind) {
   bind.Field("buttonIcon", buttonIcon_);
   bind.Handler("ButtonPress", &CharacterCreationButton::ButtonPress);
   bind.Handler("PointerEnter", &CharacterCreationButton::PointerEnter);
-  bind.Handler("PointerExit", [] { TooltipMenu::TurnOffTooltips(); });
+  bind.Handler("PointerExit", [] {
+    TooltipMenu::TurnOffTooltips();
+    MenuManager::Instance->characterCreationMenu->StopPointingAtRace();
+  });
 }
 
 void CharacterCreationButton::UpdateButton(const RaceInfo& chosenRace) {
@@ -65,7 +68,7 @@ void CharacterCreationButton::ButtonPress() {
 void CharacterCreationButton::PointerEnter() {
   // A touch points only as it presses, and the press does the choosing.
   if (GameplayManager::IsOnMobileDevice()) return;
-  ButtonPress();
+  MenuManager::Instance->characterCreationMenu->PointAtRace(*raceInfoOnButton_);
   TooltipMenu::Instance->DisplayRaceTooltip(*raceInfoOnButton_);
 }
 

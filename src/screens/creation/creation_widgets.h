@@ -36,7 +36,7 @@ class CustomizationColorButton : public Component {
 };
 
 /// Picks a race by its picture; which one follows from its place among its siblings. Where there is a pointer,
-/// pointing at it already picks it and describes it.
+/// pointing at it shows the race on the character and describes it.
 class CharacterCreationButton : public Component {
  public:
   void Bind(Binder& bind) override;
