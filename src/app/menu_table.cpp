@@ -244,6 +244,20 @@ bool MenuTable::IsCutsceneShown() { return MenuManager::Instance->textCutsceneMe
 
 void MenuTable::OpenOverview() { MenuManager::Instance->overviewPanel->ButtonMainButton(); }
 
+void MenuTable::RedrawInNewLanguage() {
+  MenuManager& menus = *MenuManager::Instance;
+  // Labels follow the language by themselves, but a screen writes much of what it shows, some of it as it comes into
+  // view; so it comes into view again as it does when it opens, under the options. The title screen redraws its
+  // slots itself, on the page that the language was chosen from.
+  if (menus.currentMenu && !menus.IsOnTitleScreen()) {
+    const Route route = RouteOf(menus.currentMenuID);
+    if (route.screen) route.screen->Hide();
+    route.open();
+    menus.currencyPanel->TurnOnMenu(menus.currentMenu->viewCurrencyAmount, false);
+  }
+  if (menus.overviewPanel->IsShown()) menus.overviewPanel->UpdatePanel();
+}
+
 void MenuTable::ScaleCanvases(float referenceHeight) {
   for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceHeight(referenceHeight);
 }

@@ -21,6 +21,7 @@ class MenuTable : public MenuRoutes {
   bool CloseOverlay() override;
   bool IsCutsceneShown() override;
   void OpenOverview() override;
+  void RedrawInNewLanguage() override;
   void ScaleCanvases(float referenceHeight) override;
 
  private:

@@ -58,9 +58,18 @@ void Frontend::Edit(const InputEvent& event, const Input& input) {
   }
   const auto* key = std::get_if<KeyEvent>(&event);
   if (!key || !key->down) return;
-  if (key->key == Key::V && input.ControlHeld()) return ui_.TypeText(platform_.Clipboard());
+  if (input.ControlHeld()) {
+    if (key->key == Key::V) return ui_.TypeText(platform_.Clipboard());
+    if (key->key == Key::A) return ui_.PressKey(EditKey::SelectAll);
+    const TextField* field = ui_.FocusedField();
+    if ((key->key == Key::C || key->key == Key::X) && field && !field->SelectedText().empty()) {
+      platform_.SetClipboard(field->SelectedText());
+      if (key->key == Key::X) ui_.PressKey(EditKey::Cut);
+    }
+    if (key->key == Key::C || key->key == Key::X) return;
+  }
   for (const auto& [pressed, meaning] : kEditKeys) {
-    if (pressed == key->key) ui_.PressKey(meaning);
+    if (pressed == key->key) ui_.PressKey(meaning, input.ShiftHeld());
   }
 }
 

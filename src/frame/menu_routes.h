@@ -24,6 +24,8 @@ class MenuRoutes : public Singleton<MenuRoutes> {
   virtual bool CloseOverlay() = 0;
   virtual bool IsCutsceneShown() = 0;
   virtual void OpenOverview() = 0;
+  /// Writes the open screen and its panels anew, after the language has changed under them.
+  virtual void RedrawInNewLanguage() = 0;
   virtual void ScaleCanvases(float referenceHeight) = 0;
 };
 

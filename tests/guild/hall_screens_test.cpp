@@ -5,12 +5,15 @@
 #include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_inspector.h"
 #include "frame/gameplay_manager.h"
+#include "frame/menu_manager.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/gods/gods_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
+#include "items/ui/equipment/expedition_points_change_panel.h"
 #include "save/save_file.h"
 #include "screens/description/description_texts.h"
 #include "support/game_test.h"
@@ -217,6 +220,36 @@ TEST_F(HallScreensTest, AnAchievementPopUpLeavesTheHeadersButtonsFree) {
         Play("menu HomeMenu");
       }
     }
+  }
+}
+
+// The screens where players found a pop-up in the way, each with the controls it covered.
+TEST_F(HallScreensTest, PopUpsLeaveFreeWhatCanBePressed) {
+  struct Case {
+    const char* script;
+    std::vector<const char*> controls;
+  };
+  const Case cases[] = {
+      {"menu DungeonSelectMenu\npress vale\npress dungeonSelectButtons[2]",
+       {"preparation/filterTab", "preparation/monstersTab"}},
+      {"menu EquipmentMenu", {"equipment/filterInventoryButtonImage"}},
+      {"menu AbilityMenu\npress abilities/sort", {"sortAbilitiesPanel/close"}},
+      {"fixture live-run", {"dungeoning/speedButtonImages[0]"}},
+  };
+  const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
+  for (const char* size : {"800x600", "1280x720", "1920x1080"}) {
+    for (const Case& one : cases) {
+      SCOPED_TRACE(testing::Message() << one.script << " at " << size);
+      Play(fmt::format("size {}\n{}\nwait 4", size, one.script));
+      AchievementManager::Instance->achievementGained.Raise(achievement);
+      AchievementManager::Instance->achievementGained.Raise(achievement);
+      MenuManager::Instance->epChangePanel->Display(1000, 1250);
+      Play("wait 0.5");
+      ASSERT_EQ(FindObjects("achievementNotifications").size(), 2u);
+      for (const char* control : one.controls) EXPECT_EQ(WhyNotPressable(FindObject(control)), "") << control;
+      EXPECT_NO_THROW(Audit());
+    }
+    Play("restart\nfixture mid-game");
   }
 }
 

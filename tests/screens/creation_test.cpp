@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "characters/character.h"
+#include "characters/character_maker.h"
 #include "characters/definitions/race_info.h"
+#include "characters/definitions/skill_database.h"
+#include "characters/definitions/skill_info.h"
 #include "engine/platform/content_folders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
@@ -102,6 +107,59 @@ TEST_F(CreationTest, TheNameFieldsTakeNoLongerNameThanASaveMayHold) {
   EXPECT_EQ(menus.guildCreationMenu->nameInput->Limit(), DocumentLimits::kLongestGuildName);
 }
 
+TEST_F(CreationTest, TheNameFieldAnswersTheDesktopsEditingKeys) {
+  GoToHero();
+  Play(R"(
+    press hero/keyboard
+    press nameKeyboard/nameInputField
+    key LeftControl+A
+    type Bo
+    key LeftControl+A
+    key LeftControl+X
+    type Aldo
+    key Home
+    key LeftShift+Right
+    key LeftShift+Right
+    key LeftControl+X
+    key End
+    key LeftControl+V
+    press nameKeyboard/done)");
+  EXPECT_EQ(Hero().characterName, "doAl");
+  EXPECT_EQ(platform.clipboard, "Al");
+
+  Play("press hero/keyboard\npress nameKeyboard/nameInputField\nkey LeftControl+A\nkey LeftControl+C");
+  EXPECT_EQ(platform.clipboard, "doAl");
+  Play("key LeftControl+X\nkey LeftControl+V\nkey LeftControl+V\npress nameKeyboard/done");
+  EXPECT_EQ(Hero().characterName, "doAldoAl");
+}
+
+// Where there is a pointer, pointing at a race shows it on the hero until the pointer leaves, and pointing at a race
+// or a skill describes it in a tooltip; only a press keeps a race, and only a press opens the description panel.
+TEST_F(CreationTest, PointingAtARaceShowsAndDescribesItAndPointingAtASkillDescribesIt) {
+  GoToHero();
+  const auto& races = CharacterMaker::Instance->characterRaceDatabase;
+  Play("press hero/raceChoices[2]\nhover hero/raceChoices[4]");
+  EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID());
+  const std::string race = FindObject("tooltips/descriptionText").Require<Label>().VisibleText();
+  EXPECT_NE(race.find(races.at(4)->GetName()), std::string::npos) << race;
+  Play("hover hero/raceChoices[5]\nhover hero/categoryButtons/tab[1]\nexpect hidden tooltips/general");
+  EXPECT_EQ(Hero().characterRaceID, races.at(2)->GetID()) << "passing over races keeps the one pressed";
+  Play("hover hero/raceChoices[4]\npress hero/raceChoices[4]\nhover hero/categoryButtons/tab[1]");
+  EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID());
+  Play("press hero/categoryButtons/tab[1]");
+
+  const SkillInfo& skill = *SkillDatabase::Instance->skillDatabaseList.at(1);
+  Play("hover hero/skills[0]");
+  const std::string described = FindObject("tooltips/descriptionText").Require<Label>().VisibleText();
+  EXPECT_NE(described.find(skill.GetDescription()), std::string::npos) << described;
+  EXPECT_THAT(FindObjects("description/sheet"), testing::IsEmpty()) << "a hover opens no panel";
+  Play("press hero/skills[0]\nexpect visible description/sheet\npress description/outside");
+
+  platform.mobile = true;
+  Play("press hero/categoryButtons/tab[0]\nhover hero/raceChoices[5]");
+  EXPECT_EQ(Hero().characterRaceID, races.at(4)->GetID()) << "on a phone only a press chooses";
+}
+
 TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) {
   const std::filesystem::path folder = ContentFolder() / "faces";
   platform.files.files[folder / "a/deeper.png"] = kOnePixelPng;
@@ -182,7 +240,9 @@ TEST(TypedTextTest, FadesWholeLettersAndNeverCutsATag) {
   EXPECT_EQ(TypedText("abcde", 1, 50, 7), "a<alpha=#50>b<alpha=#07>c<alpha=#00>de");
   EXPECT_EQ(TypedText("é<color=red>墨<lt>b", 0, 250, 120), "<alpha=#99>é<color=red><alpha=#99>墨<alpha=#00><lt>b");
   EXPECT_EQ(TypedText("a < b > c", 2, 10, 1), "a <alpha=#10><<alpha=#01> <alpha=#00>b > c");
-  EXPECT_EQ(TypedText("ab", 1, 10, 1), "a<alpha=#10>b");
+  // The last letters still close with the invisible tag.
+  EXPECT_EQ(TypedText("ab", 1, 10, 1), "a<alpha=#10>b<alpha=#00>");
+  EXPECT_EQ(TypedText("a<i>bc</i>", 1, 10, 1), "a<i><alpha=#10>b<alpha=#01>c</i><alpha=#00>");
 }
 
 }  // namespace

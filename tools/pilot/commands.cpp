@@ -154,7 +154,7 @@ constexpr Command kCommands[] = {
     {"expect visible", "PATH", "... this object is visible", CheckVisible<0, true>},
     {"expect hidden", "PATH", "... it is not", CheckVisible<0, false>},
     {"expect sound", "CLIP", "... this sound or song has played", CheckSound},
-    {"audit", "", "fail on overflowing, unfilled or unprintable text", [](Call& c) { c.pilot.Audit(); }},
+    {"audit", "", "fail on overflowing, unfilled or unprintable text, or a pop-up over a control", [](Call& c) { c.pilot.Audit(); }},
     {"allow", "TEXT", "let log lines with this text pass", [](Call& c) { c.pilot.Allow(c.arguments.Text()); }},
 
     {"clipboard", "FILE", "put a file's text on the clipboard", FillClipboard},

@@ -77,8 +77,8 @@ void PointerRouter::Update() {
   if (held_) held_->ContinueHold();
 }
 
-Object* PointerRouter::TargetAt(Vec2 pixel) {
-  Widget* widget = tree_.WidgetAt(pixel);
+Object* PointerRouter::TargetAt(Vec2 pixel, bool underPopUps) {
+  Widget* widget = tree_.WidgetAt(pixel, underPopUps);
   if (!widget) return nullptr;
   for (Object* object = &widget->Owner(); object; object = object->Parent()) {
     const Button* button = object->Get<Button>();

@@ -29,7 +29,8 @@ class PointerRouter {
 
   std::optional<Vec2> Position() const { return position_; }
   /// The button, text field or blocking widget that a press there reaches.
-  Object* TargetAt(Vec2 pixel);
+  /// With `underPopUps`, as if no pop-up were shown.
+  Object* TargetAt(Vec2 pixel, bool underPopUps = false);
 
  private:
   Object* ObjectUnderPointer();

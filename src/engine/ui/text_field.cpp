@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kBlinkSeconds = 0.55;
 constexpr float kCaretWidth = 1.5f;
+/// How strongly the selection is tinted with the caret's colour.
+constexpr float kSelectionAlpha = 0.35f;
 
 /// Control characters have no picture, and a save file cannot hold them.
 std::u32string Typeable(std::string_view text, bool multiline) {
@@ -79,29 +81,43 @@ void TextField::Unfocus() {
 void TextField::Type(std::string_view text) {
   SetComposition("");
   std::u32string characters = Typeable(text, multiline_);
-  const int room = std::max(0, limit_ - static_cast<int>(Utf8::Length(text_)));
+  const auto [begin, end] = Selection();
+  const int room = std::max(0, limit_ - static_cast<int>(Utf8::Length(text_)) + end - begin);
   if (limit_ > 0 && std::ssize(characters) > room) characters.resize(room);
-  if (!characters.empty()) Replace(caret_, caret_, characters);
+  if (!characters.empty()) Replace(begin, end, characters);
 }
 
-void TextField::PressKey(EditKey key) {
+std::string TextField::SelectedText() const {
+  const auto [begin, end] = Selection();
+  return Utf8::Encode(Utf8::Decode(text_).substr(begin, end - begin));
+}
+
+void TextField::PressKey(EditKey key, bool selecting) {
   // While an input method is composing, these keys are its own.
   if (!composition_.empty()) return;
   const int length = static_cast<int>(Utf8::Length(text_));
+  const auto [begin, end] = Selection();
+  const bool hasSelection = begin != end;
   switch (key) {
     case EditKey::Left:
-      return MoveCaret(std::max(caret_ - 1, 0));
+      return MoveCaret(hasSelection && !selecting ? begin : std::max(caret_ - 1, 0), selecting);
     case EditKey::Right:
-      return MoveCaret(std::min(caret_ + 1, length));
+      return MoveCaret(hasSelection && !selecting ? end : std::min(caret_ + 1, length), selecting);
     case EditKey::Home:
-      return MoveCaret(0);
+      return MoveCaret(0, selecting);
     case EditKey::End:
-      return MoveCaret(length);
+      return MoveCaret(length, selecting);
+    case EditKey::SelectAll:
+      MoveCaret(0);
+      return MoveCaret(length, true);
+    case EditKey::Cut:
+      if (hasSelection) Replace(begin, end, U"");
+      return;
     case EditKey::Backspace:
-      if (caret_ > 0) Replace(caret_ - 1, caret_, U"");
+      if (hasSelection || caret_ > 0) Replace(hasSelection ? begin : caret_ - 1, end, U"");
       return;
     case EditKey::Delete:
-      if (caret_ < length) Replace(caret_, caret_ + 1, U"");
+      if (hasSelection || caret_ < length) Replace(begin, hasSelection ? end : caret_ + 1, U"");
       return;
     case EditKey::Submit:
       if (multiline_) return Type("\n");
@@ -127,10 +143,22 @@ void TextField::Paint(Brush& brush) {
   if (text_.empty() && composition_.empty()) paint.color = hintColor_;
   paint.alignment = Vec2(0);
   const Rect outerClip = brush.ClipTo(PaddedRect().Grown(kCaretWidth));
+  if (IsFocused() && composition_.empty()) PaintSelection(brush);
   brush.Text(setting_->layout, Rect::At(textCorner_, setting_->layout.Size()), paint);
   const Vec2 caret = textCorner_ + CaretPoint(caret_ + static_cast<int>(Utf8::Length(composition_)));
   if (caretLit_) brush.FillRounded(Rect::At(caret, {kCaretWidth, LineHeight()}), 0, caretColor_);
   brush.RestoreClip(outerClip);
+}
+
+void TextField::PaintSelection(Brush& brush) const {
+  const auto [begin, end] = Selection();
+  const std::vector<TextLayout::Letter>& letters = setting_->layout.Letters();
+  Color tint = caretColor_;
+  tint.a *= kSelectionAlpha;
+  for (int letter = begin; letter < std::min<int>(end, std::ssize(letters)); ++letter) {
+    const Vec2 corner = textCorner_ + CaretPoint(letter);
+    brush.FillRounded(Rect::At(corner, {letters[letter].advance, LineHeight()}), 0, tint);
+  }
 }
 
 float TextField::ContentHeight(float) { return LineHeight(); }
@@ -166,8 +194,9 @@ void TextField::Replace(int begin, int end, std::u32string_view characters) {
   Guarded([this] { changed.Raise(); });
 }
 
-void TextField::MoveCaret(int position) {
+void TextField::MoveCaret(int position, bool selecting) {
   caret_ = position;
+  if (!selecting) selectionStart_ = position;
   caretMovedAt_ = Time::Realtime();
   Count(ViewChanges::paint);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/signal.h"
 #include "engine/scene/action.h"
@@ -31,9 +33,12 @@ class TextField : public Image {
   void Focus();
   void Unfocus();
 
-  /// Inserts at the caret as much as the limit allows, as typing does.
+  /// Puts it in place of the selection, or inserts it at the caret, as much as the limit allows, as typing does.
   void Type(std::string_view text);
-  void PressKey(EditKey key);
+  /// With `selecting`, a key that moves the caret stretches the selection from where it began.
+  void PressKey(EditKey key, bool selecting = false);
+  /// Empty when nothing is selected.
+  std::string SelectedText() const;
 
   std::string VisibleText() override { return text_; }
 
@@ -56,7 +61,11 @@ class TextField : public Image {
   void LoseFocus();
 
   void Replace(int begin, int end, std::u32string_view characters);
-  void MoveCaret(int position);
+  /// Keeps the selection's other end where it is when `selecting`; otherwise nothing stays selected.
+  void MoveCaret(int position, bool selecting = false);
+  /// The selection as a range of characters, empty where the caret is.
+  std::pair<int, int> Selection() const { return std::minmax(caret_, selectionStart_); }
+  void PaintSelection(Brush& brush) const;
   void SetInBox();
   /// The top of the caret before a character, from the text's own corner.
   Vec2 CaretPoint(int position) const;
@@ -76,6 +85,8 @@ class TextField : public Image {
 
   /// In characters.
   int caret_ = 0;
+  /// The other end of the selection; the caret itself when nothing is selected.
+  int selectionStart_ = 0;
   bool caretLit_ = false;
   double caretMovedAt_ = 0;
   /// Where the text's corner is; it moves to keep the caret in view.

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -75,6 +77,72 @@ std::vector<std::string_view> FaultsOfText(Label& label) {
   return faults;
 }
 
+/// The pop-ups that are hidden while what holds them is shown, by what holds them: those of one holder may show
+/// together.
+std::vector<std::vector<Object*>> HiddenPopUps() {
+  std::vector<std::vector<Object*>> groups;
+  const std::function<void(Object&)> search = [&](Object& holder) {
+    std::vector<Object*> group;
+    for (const auto& child : holder.Children()) {
+      if (child->IsActive()) {
+        search(*child);
+      } else if (const Widget* widget = child->Get<Widget>(); widget && widget->IsPopUp()) {
+        group.push_back(child.get());
+      }
+    }
+    if (!group.empty()) groups.push_back(std::move(group));
+  };
+  Canvas::ForEach([&](Canvas& canvas) {
+    if (canvas.IsShown()) search(canvas.Owner());
+  });
+  return groups;
+}
+
+/// Shows pop-ups until it is dropped.
+class PopUpsShown {
+ public:
+  explicit PopUpsShown(std::vector<Object*> popUps) : shown_(std::move(popUps)) {
+    for (Object* popUp : shown_) popUp->Show();
+  }
+  PopUpsShown(const PopUpsShown&) = delete;
+  PopUpsShown& operator=(const PopUpsShown&) = delete;
+  ~PopUpsShown() {
+    for (Object* popUp : shown_) popUp->Hide();
+  }
+
+ private:
+  std::vector<Object*> shown_;
+};
+
+/// Each pop-up that `isAudited`, where it comes to rest, against each control that a press would reach there were it
+/// not shown.
+void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(const Object&)>& isAudited) {
+  WidgetTree& tree = UiSystem::Current().Tree();
+  const std::vector<Placed> placed = tree.PlacedWidgets();
+  for (const Placed& popUp : placed) {
+    if (!popUp.widget->IsPopUp() || popUp.isOverlay || !isAudited(popUp.widget->Owner())) continue;
+    const Rect box = popUp.rest;
+    for (const Placed& control : placed) {
+      if (control.inPopUp || !tree.IsKeptClear(control)) continue;
+      const Rect overlap = box.Intersection(BoxOf(control)).Intersection(control.clip);
+      if (overlap.IsEmpty()) continue;
+      Object& covered = control.widget->Owner();
+      if (control.widget->IsKeptClear()) {
+        findings.push_back(
+            fmt::format("{}: covers {}, which must stay in view", popUp.widget->Owner().Path(), covered.Path()));
+        continue;
+      }
+      for (const Vec2 share : WidgetTree::kPressTrials) {
+        const Object* target = UiSystem::Current().HitTest(overlap.min + overlap.Size() * share, true);
+        if (!target || !target->IsInside(covered)) continue;
+        findings.push_back(
+            fmt::format("{}: covers {}, which can be pressed", popUp.widget->Owner().Path(), covered.Path()));
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string DumpWidgets() {
@@ -118,6 +186,13 @@ std::vector<std::string> AuditWidgets() {
     }
     for (const std::string_view fault : faults)
       findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
+  }
+  AuditPopUps(findings, [](const Object&) { return true; });
+  // A pop-up may come up over any screen, so each set that is not showing is checked where it would show, beside
+  // those that are.
+  for (std::vector<Object*>& group : HiddenPopUps()) {
+    const PopUpsShown shown(group);
+    AuditPopUps(findings, [&](const Object& popUp) { return std::ranges::find(group, &popUp) != group.end(); });
   }
   return findings;
 }

@@ -18,8 +18,8 @@ void UiSystem::SetComposition(std::string_view text) {
   if (TextField* field = FocusedField()) field->SetComposition(text);
 }
 
-void UiSystem::PressKey(EditKey key) {
-  if (TextField* field = FocusedField()) field->PressKey(key);
+void UiSystem::PressKey(EditKey key, bool selecting) {
+  if (TextField* field = FocusedField()) field->PressKey(key, selecting);
 }
 
 void UiSystem::Update() {

@@ -31,7 +31,8 @@ class UiSystem : public Service<UiSystem> {
   // These go to the text field that has the focus, if one has.
   void TypeText(std::string_view text);
   void SetComposition(std::string_view text);
-  void PressKey(EditKey key);
+  /// With `selecting`, as with Shift held: a key that moves the caret stretches the selection instead.
+  void PressKey(EditKey key, bool selecting = false);
 
   /// Once a frame, after the input.
   void Update();
@@ -41,8 +42,8 @@ class UiSystem : public Service<UiSystem> {
 
   /// Throws when the object is no widget.
   Rect ScreenRect(Object& object);
-  /// The object that a press at that pixel goes to.
-  Object* HitTest(Vec2 pixel) { return pointer_.TargetAt(pixel); }
+  /// The object that a press at that pixel goes to; with `underPopUps`, the one it would go to were no pop-up shown.
+  Object* HitTest(Vec2 pixel, bool underPopUps = false) { return pointer_.TargetAt(pixel, underPopUps); }
 
   WidgetTree& Tree() { return tree_; }
 

@@ -33,6 +33,8 @@ void Widget::Bind(Binder& bind) {
   bind.Field("blocks", blocks_);
   bind.Field("passive", passive_);
   bind.Field("keepOnScreen", keepsOnScreen_);
+  bind.Field("popUp", popUp_);
+  bind.Field("keepClear", keptClear_);
   follows_ = bind.Has("follow");
   if (follows_) bind.Field("follow", followed_);
   bind.Field("followOffset", followOffset_);

@@ -53,6 +53,10 @@ class Widget : public Component, public LayoutNode {
 
   bool Blocks() const { return blocks_; }
   bool Clips() const { return clips_; }
+  /// Shows for a moment over whatever screen is open, so it moves aside from anything that can be pressed.
+  bool IsPopUp() const { return popUp_; }
+  /// Pop-ups leave it in view as they leave controls free, though it takes no presses.
+  bool IsKeptClear() const { return keptClear_; }
   /// Whether it is held on a pixel or follows something, rather than standing where the layout put it.
   bool IsMoved() const { return pin_ || follows_; }
 
@@ -96,6 +100,8 @@ class Widget : public Component, public LayoutNode {
   /// The pointer passes through it and everything in it.
   bool passive_ = false;
   bool keepsOnScreen_ = false;
+  bool popUp_ = false;
+  bool keptClear_ = false;
   std::optional<Vec2> pin_;
   Ref<Object> followed_;
   bool follows_ = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/widget_tree.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/brush.h"
 #include "engine/render/world/camera.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/text_look.h"
 
 namespace qm {
@@ -17,6 +19,49 @@ constexpr float kDisabledAlpha = 0.55f;
 constexpr float kPressDepth = 1.5f;
 /// Shadows, outlines and glows reach about this many units past a widget's box.
 constexpr float kPaintReach = 32;
+/// Units between a pop-up that has moved aside and what it made way for.
+constexpr float kPopUpGap = 6;
+
+/// The places along one axis where a pop-up could start: where it stands, at the edges of the screen, and just past
+/// either side of each thing in its way; nearest first.
+std::vector<float> PlacesAlong(int axis, const Rect& rest, const Rect& screen, float gap,
+                               const std::vector<Rect>& obstacles) {
+  const float size = rest.Size()[axis];
+  std::vector<float> places{rest.min[axis], screen.min[axis] + gap, screen.max[axis] - size - gap};
+  for (const Rect& obstacle : obstacles) {
+    places.push_back(obstacle.max[axis] + gap);
+    places.push_back(obstacle.min[axis] - size - gap);
+  }
+  std::erase_if(places, [&](float place) { return place < screen.min[axis] || place + size > screen.max[axis]; });
+  const auto distance = [&](float place) { return std::pair(std::abs(place - rest.min[axis]), place); };
+  std::ranges::sort(places, {}, distance);
+  places.erase(std::ranges::unique(places).begin(), places.end());
+  return places;
+}
+
+/// The top left corner of the nearest free place for a box that would rather be at `rest`; `rest` itself when there
+/// is none. Places are tried near before far, both axes together.
+template <typename IsFree>
+Vec2 NearestFreeCorner(const Rect& rest, const Rect& screen, float gap, const std::vector<Rect>& obstacles,
+                       const IsFree& isFree) {
+  if (isFree(rest)) return rest.min;
+  const std::vector<float> across = PlacesAlong(0, rest, screen, gap, obstacles);
+  const std::vector<float> down = PlacesAlong(1, rest, screen, gap, obstacles);
+  const auto count = [](const std::vector<float>& places) { return static_cast<std::ptrdiff_t>(places.size()); };
+  for (std::ptrdiff_t steps = 0; steps < count(across) + count(down) - 1; ++steps) {
+    std::optional<Vec2> best;
+    for (std::ptrdiff_t x = std::max<std::ptrdiff_t>(0, steps - count(down) + 1);
+         x <= std::min(steps, count(across) - 1); ++x) {
+      const Vec2 corner(across[x], down[steps - x]);
+      const bool nearer = !best || glm::length(corner - rest.min) < glm::length(*best - rest.min);
+      if (nearer && isFree(Rect::At(corner, rest.Size()))) best = corner;
+    }
+    if (best) return *best;
+  }
+  return rest.min;
+}
+
+bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(other).IsEmpty(); }
 
 /// The object's turn and scale about `pivot`.
 Affine TurnAndScale(const Object& object, Vec2 pivot) {
@@ -52,12 +97,13 @@ const std::vector<WidgetTree::Placed>& WidgetTree::PlacedWidgets() {
   return placed_;
 }
 
-Widget* WidgetTree::WidgetAt(Vec2 pixel) {
+Widget* WidgetTree::WidgetAt(Vec2 pixel, bool underPopUps) {
   const std::vector<Placed>& backToFront = PlacedWidgets();
   for (auto next = backToFront.rbegin(); next != backToFront.rend(); ++next) {
     const Placed& placed = *next;
     Widget& widget = *placed.widget;
     if (placed.passive || placed.isOverlay || !(widget.blocks_ || widget.button_)) continue;
+    if (underPopUps && placed.inPopUp) continue;
     if (placed.clip.Contains(pixel) && placed.toScreen.Bounds(widget.LocalRect()).Contains(pixel)) return &widget;
   }
   return nullptr;
@@ -111,12 +157,95 @@ void WidgetTree::PlaceAll() {
   for (Canvas* canvas : canvases_) {
     Place(*canvas, {.toScreen = Affine::Scaling(canvas->PixelsPerUnit()), .clip = {Vec2(0), screenSize_}});
   }
+  KeepPopUpsClear();
+}
+
+bool WidgetTree::IsKeptClear(const Placed& placed) const {
+  if (placed.isOverlay || placed.alpha <= 0) return false;
+  if (placed.widget->keptClear_) return true;
+  if (placed.passive) return false;
+  const Vec2 size = placed.toScreen.Bounds(placed.widget->LocalRect()).Intersection(placed.clip).Size();
+  if (size.x * size.y >= screenSize_.x * screenSize_.y / 2) return false;
+  if (const Button* button = placed.widget->button_) return button->IsInteractable() && button->TakesPresses();
+  return placed.widget->Owner().Get<TextField>() != nullptr;
+}
+
+bool WidgetTree::IsReachable(std::size_t index) const {
+  const Placed& control = placed_[index];
+  if (control.widget->keptClear_) return true;
+  const Rect box = control.toScreen.Bounds(control.widget->LocalRect()).Intersection(control.clip);
+  if (box.IsEmpty()) return false;
+  const auto reaches = [&](Vec2 point) {
+    for (std::size_t front = placed_.size() - 1; front > index; --front) {
+      const Placed& placed = placed_[front];
+      const Widget& widget = *placed.widget;
+      if (placed.inPopUp || placed.passive || placed.isOverlay || !(widget.blocks_ || widget.button_)) continue;
+      if (placed.clip.Contains(point) && placed.toScreen.Bounds(widget.LocalRect()).Contains(point)) {
+        return widget.Owner().IsInside(control.widget->Owner());
+      }
+    }
+    return true;
+  };
+  return std::ranges::any_of(kPressTrials, [&](Vec2 share) { return reaches(box.min + box.Size() * share); });
+}
+
+void WidgetTree::KeepPopUpsClear() {
+  // Each pop-up with all it holds, which follow it in the list.
+  std::vector<std::pair<std::size_t, std::size_t>> popUps;
+  std::vector<std::size_t> controls;
+  for (std::size_t index = 0; index < placed_.size(); ++index) {
+    const Placed& placed = placed_[index];
+    if (!popUps.empty() && index < popUps.back().second) continue;
+    if (placed.inPopUp && !placed.isOverlay) {
+      std::size_t end = index + 1;
+      while (end < placed_.size() && placed_[end].widget->Owner().IsInside(placed.widget->Owner())) ++end;
+      popUps.emplace_back(index, end);
+    } else if (IsKeptClear(placed)) {
+      controls.push_back(index);
+    }
+  }
+  if (popUps.empty()) return;
+
+  std::vector<Rect> obstacles;
+  for (const std::size_t index : controls) {
+    const Placed& control = placed_[index];
+    obstacles.push_back(control.toScreen.Bounds(control.widget->LocalRect()).Intersection(control.clip));
+  }
+  // Asking whether a control can be reached takes a walk over the widgets in front of it, so it waits until a place
+  // under consideration overlaps it.
+  std::vector<std::optional<bool>> reachable(controls.size());
+  const Rect screen{Vec2(0), screenSize_};
+  for (const auto& [begin, end] : popUps) {
+    const Placed popUp = placed_[begin];
+    const Rect rest = popUp.rest;
+    const auto isFree = [&](const Rect& spot) {
+      for (std::size_t one = 0; one < obstacles.size(); ++one) {
+        if (!Overlap(spot, obstacles[one])) continue;
+        if (one >= controls.size()) return false;
+        if (!reachable[one]) reachable[one] = IsReachable(controls[one]);
+        if (*reachable[one]) return false;
+      }
+      return true;
+    };
+    const float gap = kPopUpGap * glm::length(popUp.toScreen.xAxis);
+    const Vec2 move = NearestFreeCorner(rest, screen, gap, obstacles, isFree) - rest.min;
+    obstacles.push_back(rest.Moved(move));
+    if (move == Vec2(0)) continue;
+    for (std::size_t inside = begin; inside < end; ++inside) {
+      Placed& placed = placed_[inside];
+      placed.toScreen.origin += move;
+      placed.rest = placed.rest.Moved(move);
+      if (placed.clip != popUp.clip) placed.clip = placed.clip.Moved(move).Intersection(popUp.clip);
+      placed.widget->toScreen_ = placed.toScreen;
+    }
+  }
 }
 
 void WidgetTree::Place(Widget& widget, const Placed& parent) {
   Placed placed = parent;
   placed.widget = &widget;
   placed.passive |= widget.passive_;
+  placed.inPopUp |= widget.popUp_;
 
   // Plain objects between two widgets group what they hold: they pass on their position and alpha.
   const Object& object = widget.Owner();
@@ -134,6 +263,7 @@ void WidgetTree::Place(Widget& widget, const Placed& parent) {
 
   placed.toScreen = parent.toScreen * Affine{{widget.FitScale(), 0}, {0, widget.FitScale()}, widget.Corner()};
   if (!MoveToTarget(placed)) return;
+  if (widget.popUp_) placed.rest = placed.toScreen.Bounds(widget.LocalRect());
   placed.toScreen.origin += parent.toScreen.Direction(shift);
   if (object.Rotation() != kNoRotation || Vec2(object.Scale()) != Vec2(1)) {
     placed.toScreen = placed.toScreen * TurnAndScale(object, widget.pivot_ * widget.Size());

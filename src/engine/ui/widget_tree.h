@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,10 @@ class WidgetTree {
     bool passive = false;
     /// This is the second visit to a widget, for what it draws over its children.
     bool isOverlay = false;
+    /// It is a pop-up or inside one.
+    bool inPopUp = false;
+    /// For a pop-up: its box where it comes to rest, before its object's position, turn and scale act on it.
+    Rect rest{};
   };
 
   Vec2 ScreenSize() const { return screenSize_; }
@@ -38,8 +43,15 @@ class WidgetTree {
   /// Rises each time the widgets are placed anew.
   std::uint64_t Revision() const { return revision_; }
 
-  /// The front-most widget that stops the pointer at that pixel.
-  Widget* WidgetAt(Vec2 pixel);
+  /// The front-most widget that stops the pointer at that pixel; with `underPopUps`, as if no pop-up were shown.
+  Widget* WidgetAt(Vec2 pixel, bool underPopUps = false);
+  /// Where in a box, as shares of its size, a control is tried for whether a press there reaches it.
+  static constexpr Vec2 kPressTrials[] = {{0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.9f}, {0.1f, 0.9f}, {0.9f, 0.1f}};
+
+  /// Whether a pop-up must leave the widget free: it answers a press, or is marked to stay in view. A backdrop that
+  /// takes a press anywhere on half the screen or more is no such control: a pop-up over a part of it takes nothing
+  /// away.
+  bool IsKeptClear(const Placed& placed) const;
   void Paint(DrawList& list);
 
  private:
@@ -50,6 +62,12 @@ class WidgetTree {
   void Place(Widget& widget, const Placed& parent);
   /// False when the widget follows something that cannot be seen.
   bool MoveToTarget(Placed& placed) const;
+  /// Moves each pop-up from where the layout put it to the nearest place where it covers no control that a press
+  /// would reach, nor an earlier pop-up.
+  void KeepPopUpsClear();
+  /// Whether a press at one of the trial points of the control at that index would reach it, were no pop-up shown;
+  /// always, for a widget that is marked to stay in view.
+  bool IsReachable(std::size_t index) const;
 
   Vec2 screenSize_{1280, 720};
   std::vector<Canvas*> canvases_;

@@ -47,10 +47,25 @@ void CharacterCreationMenu::BindChoices(Binder& bind) {
 int CharacterCreationMenu::CurrentRace() const { return IndexOf(PlayerRaces(), &currentCharacter_->Race()); }
 
 void CharacterCreationMenu::ChangeRace(const RaceInfo& race) {
+  beforePointing_.reset();
   currentCharacter_->characterRaceID = race.GetID();
   currentCharacter_->customFaceID.clear();
   if (mode_ == Mode::CreateNew) currentCharacter_->SetUpCharacter();
   if (mode_ == Mode::ChangeRace) currentCharacter_->UpdateRacePerks(true);
+  UpdateMenu();
+}
+
+void CharacterCreationMenu::PointAtRace(const RaceInfo& race) {
+  auto before = beforePointing_.value_or(std::pair(&currentCharacter_->Race(), currentCharacter_->customFaceID));
+  ChangeRace(race);
+  beforePointing_ = std::move(before);
+}
+
+void CharacterCreationMenu::StopPointingAtRace() {
+  if (!beforePointing_) return;
+  auto [race, customFaceID] = *std::exchange(beforePointing_, std::nullopt);
+  ChangeRace(*race);
+  currentCharacter_->customFaceID = std::move(customFaceID);
   UpdateMenu();
 }
 

@@ -91,6 +91,7 @@ void CharacterCreationMenu::StartMenu(Mode mode) {
                                              "CharacterCreationMenuChangeRaceTitle"};
   MenuManager& menus = *MenuManager::Instance;
   MainMenu::TurnOnMenu();
+  beforePointing_.reset();
   mode_ = mode;
   currentCharacter_ = mode == Mode::CreateNew ? SaveFile::Instance->characterRoster.at(0) : menus.currentCharacter;
   if (mode == Mode::CreateNew) TakeBackStartingKit();

@@ -42,6 +42,10 @@ class CharacterCreationMenu : public MainMenu {
 
   // The choices (character_creation_choices.cpp).
   void ChangeRace(const RaceInfo& race);
+  /// Pointing at a race puts it on the character, which goes back to the race and face it had when the pointer
+  /// leaves, unless the race was pressed meanwhile.
+  void PointAtRace(const RaceInfo& race);
+  void StopPointingAtRace();
   void UpdateColor(const Color& newColor);
   std::string GetRandomName() const;
   /// Gives the character the name in the field.
@@ -90,6 +94,8 @@ class CharacterCreationMenu : public MainMenu {
   Mode mode_ = Mode::CreateNew;
   int currentColorChoosing_ = 0;
   bool hasseencutscene_ = false;
+  /// While a race is pointed at and not pressed: the race and custom face that the character had before.
+  std::optional<std::pair<const RaceInfo*, std::string>> beforePointing_;
   /// Set while the main character holds a starting kit that a return to this screen must undo.
   std::optional<Inventory> inventoryBeforeKit_;
 };

@@ -10,6 +10,7 @@
 #include "frame/tinted_text.h"
 #include "frame/ui/text_color.h"
 #include "screens/description/description_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -19,6 +20,8 @@ void CharacterCreationSkillInfo::Bind(Binder& bind) {
   bind.Field("skillExpRateNumberText", skillExpRateNumberText_);
   bind.Field("skillExpRateTitleText", skillExpRateTitleText_);
   bind.Handler("ShowDescription", &CharacterCreationSkillInfo::ShowDescription);
+  bind.Handler("PointerEnter", [this] { TooltipMenu::Instance->DisplaySkillTooltip(*skillInfo_); });
+  bind.Handler("PointerExit", [] { TooltipMenu::TurnOffTooltips(); });
 }
 
 void CharacterCreationSkillInfo::UpdateSkillInfo(const SkillInfo& skillInfo, int currentSkillLevel, float expBonus) {

@@ -4,10 +4,12 @@
 #include "engine/core/lists.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "frame/gameplay_manager.h"
 #include "frame/menu_manager.h"
 #include "frame/ui/button_color.h"
 #include "guild/ui/identity/guild_creation_menu.h"
 #include "screens/creation/character_creation_menu.h"
+#include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
 
@@ -46,6 +48,11 @@ void CharacterCreationButton::Bind(Binder& bind) {
   bind.Own(buttonImage_);
   bind.Field("buttonIcon", buttonIcon_);
   bind.Handler("ButtonPress", &CharacterCreationButton::ButtonPress);
+  bind.Handler("PointerEnter", &CharacterCreationButton::PointerEnter);
+  bind.Handler("PointerExit", [] {
+    TooltipMenu::TurnOffTooltips();
+    MenuManager::Instance->characterCreationMenu->StopPointingAtRace();
+  });
 }
 
 void CharacterCreationButton::UpdateButton(const RaceInfo& chosenRace) {
@@ -56,6 +63,13 @@ void CharacterCreationButton::UpdateButton(const RaceInfo& chosenRace) {
 
 void CharacterCreationButton::ButtonPress() {
   MenuManager::Instance->characterCreationMenu->ChangeRace(*raceInfoOnButton_);
+}
+
+void CharacterCreationButton::PointerEnter() {
+  // A touch points only as it presses, and the press does the choosing.
+  if (GameplayManager::IsOnMobileDevice()) return;
+  MenuManager::Instance->characterCreationMenu->PointAtRace(*raceInfoOnButton_);
+  TooltipMenu::Instance->DisplayRaceTooltip(*raceInfoOnButton_);
 }
 
 }  // namespace qm

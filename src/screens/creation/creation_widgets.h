@@ -35,12 +35,14 @@ class CustomizationColorButton : public Component {
   bool guildCreationColorButton_ = false;
 };
 
-/// Picks a race by its picture; which one follows from its place among its siblings.
+/// Picks a race by its picture; which one follows from its place among its siblings. Where there is a pointer,
+/// pointing at it shows the race on the character and describes it.
 class CharacterCreationButton : public Component {
  public:
   void Bind(Binder& bind) override;
   void UpdateButton(const RaceInfo& chosenRace);
   void ButtonPress();
+  void PointerEnter();
 
  private:
   Ref<Image> buttonImage_;

@@ -126,10 +126,7 @@ void DescriptionMenu::DisplaySkillDescription(const SkillInfo& skill) {
 void DescriptionMenu::DisplayStatDescription(const StatInfo& stat) { ShowText({}, GetStatDescription(stat)); }
 
 void DescriptionMenu::DisplayRaceDescription(const RaceInfo& race) {
-  ShowText(race.raceIcon,
-           fmt::format("{}\n{}\n\n{}", DescriptionTexts::GetHeading(race.GetName()), race.GetDescription(),
-                       Labelled(Localize("DescriptionMenuRaceInfoLifePerLevel"),
-                                Tinted(TextColorId::kGain, std::to_string(race.maximumLifePerLevel)))));
+  ShowText(race.raceIcon, DescriptionTexts::GetRaceDescription(race));
 }
 
 void DescriptionMenu::DisplayTitleDescription(const TitleInfo& title) {

@@ -69,6 +69,12 @@ std::string DescriptionTexts::GetSkillDescription(const SkillInfo& skill) {
   return lines.Take();
 }
 
+std::string DescriptionTexts::GetRaceDescription(const RaceInfo& race) {
+  return fmt::format("{}\n{}\n\n{}", GetHeading(race.GetName()), race.GetDescription(),
+                     Labelled(Localize("DescriptionMenuRaceInfoLifePerLevel"),
+                              Tinted(TextColorId::kGain, std::to_string(race.maximumLifePerLevel))));
+}
+
 std::string DescriptionTexts::GetStatDescription(const StatInfo& stat) {
   TextLines lines;
   lines.Add("{}\n\n{}", GetHeading(stat.GetName()), stat.GetDescription());

@@ -15,6 +15,7 @@ struct GodAbilityInfo;
 struct GodInfo;
 struct LocationInfo;
 struct PerkInfo;
+struct RaceInfo;
 struct SkillInfo;
 struct StatInfo;
 
@@ -39,6 +40,8 @@ struct DescriptionTexts {
   /// With the skill level it needs, when `learner` is given.
   static std::string GetPerkDescription(const PerkInfo& perk, const Character* learner);
   static std::string GetSkillDescription(const SkillInfo& skill);
+  /// Its name, what it is, and the life it gains with each level.
+  static std::string GetRaceDescription(const RaceInfo& race);
   static std::string GetStatDescription(const StatInfo& stat);
   static std::string GetGodDescription(const GodInfo& god);
   static std::string GetGodAbilityDescription(const GodAbilityInfo& ability);

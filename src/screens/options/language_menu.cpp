@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "frame/input/button_mapping_manager.h"
 #include "frame/locale/locale_manager.h"
+#include "frame/menu_routes.h"
 #include "frame/ui/button_color.h"
 #include "items/item_database.h"
 
@@ -42,6 +43,7 @@ void LanguageMenu::ChangeLanguageTo(std::string_view languageID) {
   LocaleManager::SetLocalization(languageID);
   ItemDatabase::Instance->ClearItemNameDatabase();
   UpdateMenu();
+  if (MenuRoutes::Instance) MenuRoutes::Instance->RedrawInNewLanguage();
   languageChosen.Raise();
 }
 

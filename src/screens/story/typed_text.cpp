@@ -29,7 +29,8 @@ std::string_view FirstPieceOf(std::string_view text) {
 std::string TypedText(std::string_view page, int letter, float alpha, float nextAlpha) {
   const float alphas[] = {alpha, nextAlpha, 0};
   std::string typed;
-  for (int place = -letter; !page.empty() && place < std::ssize(alphas);) {
+  int place = -letter;
+  while (!page.empty() && place < std::ssize(alphas)) {
     const std::string_view piece = FirstPieceOf(page);
     if (piece.front() != '<' || CountVisibleCharacters(piece) > 0) {
       if (place >= 0) typed += AlphaTag(alphas[place]);
@@ -38,6 +39,8 @@ std::string TypedText(std::string_view page, int letter, float alpha, float next
     typed += piece;
     page.remove_prefix(piece.size());
   }
+  // A page that ends before the invisible rest begins still closes with the tag that would hide it.
+  if (place > 0 && place < std::ssize(alphas)) typed += AlphaTag(0);
   return typed.append(page);
 }
 

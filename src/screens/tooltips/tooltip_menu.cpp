@@ -4,6 +4,7 @@
 
 #include "characters/character.h"
 #include "characters/definitions/perk_info.h"
+#include "characters/definitions/race_info.h"
 #include "characters/definitions/skill_database.h"
 #include "combat/status/current_status_effect.h"
 #include "combat/status/status_effect_info.h"
@@ -191,6 +192,14 @@ void TooltipMenu::DisplayWorldSettingsTooltip(float worldsetting1, float worldse
 void TooltipMenu::DisplayAscendancyInfoTooltip(const Character& character) {
   if (ShowText({}, ""))
     descriptionPanel_->SetBottomText(DescriptionTexts::GetAscendancyDescription(character), TextColor::White());
+}
+
+void TooltipMenu::DisplaySkillTooltip(const SkillInfo& skill) {
+  ShowText(skill.skillIcon, DescriptionTexts::GetSkillDescription(skill));
+}
+
+void TooltipMenu::DisplayRaceTooltip(const RaceInfo& race) {
+  ShowText(race.raceIcon, DescriptionTexts::GetRaceDescription(race));
 }
 
 }  // namespace qm

@@ -23,6 +23,8 @@ struct AbilityInfo;
 struct GodAbilityInfo;
 struct GodInfo;
 struct MonsterInfo;
+struct RaceInfo;
+struct SkillInfo;
 
 /// Shows one tooltip at a time, on the side of the screen away from the pointer. Widgets ask for theirs when the
 /// pointer enters them and turn it off when it leaves. None show on a phone, or when the player has turned them off.
@@ -59,6 +61,8 @@ class TooltipMenu : public Singleton<TooltipMenu> {
   void DisplayWorldSettingsTooltip(float worldsetting1, float worldsetting2, float worldsetting3, float worldsetting4,
                                    float worldsetting5);
   void DisplayAscendancyInfoTooltip(const Character& character);
+  void DisplaySkillTooltip(const SkillInfo& skill);
+  void DisplayRaceTooltip(const RaceInfo& race);
 
  private:
   void OnFrame() override;

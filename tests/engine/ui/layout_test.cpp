@@ -80,6 +80,43 @@ TEST(Layout, AWidgetFollowsAnObjectWhileThatIsInFrontOfTheCamera) {
   EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
 }
 
+TEST(PopUps, MoveToTheNearestPlaceThatLeavesWhatCanBePressedFree) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "600,0 200x50"},
+      {"<box anchor='top-right' size='100 40' press='Note(x)'/>", "600,46 200x50"},
+      {"<box anchor='top-right' size='100 40' hover='Note(x)'/>", "600,0 200x50"},
+      {"<box anchor='top-right' size='300 20' keepClear='true'/>", "600,26 200x50"},
+      // Under a widget that stops the pointer, or a backdrop that takes a press anywhere, nothing is lost.
+      {"<box anchor='top-right' size='100 40' press='Note(x)'/><box anchor='top-right' size='400 100' blocks='true'/>",
+       "600,0 200x50"},
+      {"<box press='Note(outside)'/>", "600,0 200x50"},
+      {"<box anchor='top-right' size='100 40' press='Note(x)'/><box name='first' popUp='true' anchor='top-right' "
+       "size='200 50' passive='true'/>",
+       "600,102 200x50"},
+  };
+  for (const auto& [elements, place] : cases) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas>", elements,
+                      "<box name='it' popUp='true' anchor='top-right' size='200 50' "
+                      "position='0 -30'><label name='text' text='Well done' anchor='top-left'/>"
+                      "</box></canvas>"));
+    const Rect popUp = stage.Named<Widget>("it").ScreenRect().Moved({0, 30});
+    EXPECT_EQ(fmt::format("{},{} {}x{}", popUp.min.x, popUp.min.y, popUp.Size().x, popUp.Size().y), place) << elements;
+    EXPECT_EQ(stage.Named<Widget>("text").ScreenRect().min, stage.Named<Widget>("it").ScreenRect().min)
+        << "what it holds moves with it";
+    EXPECT_THAT(AuditWidgets(), testing::IsEmpty()) << elements;
+  }
+}
+
+TEST(PopUps, AreAuditedWhereTheyWouldShowWhenNoPlaceIsFree) {
+  ViewStage stage;
+  stage.Load(
+      "<canvas><grid columns='4' rows='4'><repeat count='16'><box name='cell' press='Note(x)'/></repeat></grid>"
+      "<box name='it' popUp='true' hidden='true' anchor='top-right' size='200 50'/></canvas>");
+  EXPECT_THAT(AuditWidgets(), testing::ElementsAre(testing::HasSubstr("it: covers cell, which can be pressed")));
+  EXPECT_FALSE(stage.Named("it").IsActive()) << "the audit hides it again";
+}
+
 TEST(Labels, FollowTheLanguageUntilGivenATextOfTheirOwn) {
   ViewStage stage;
   stage.localization.Override("Greeting", "Hello");

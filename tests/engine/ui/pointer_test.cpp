@@ -150,5 +150,40 @@ TEST_F(Pointer, ATextFieldEditsByCharactersWithinItsLimit) {
   EXPECT_EQ(ui.FocusedField(), nullptr);
 }
 
+TEST_F(Pointer, ATextFieldReplacesWhatIsSelected) {
+  Load(R"x(<canvas><field name="it" size="200 40" limit="6" change="Note(change)"/></canvas>)x");
+  TextField& field = Named<TextField>("it");
+  ClickAt(middle);
+  ui.TypeText("Aldric");
+  ui.PressKey(EditKey::SelectAll);
+  EXPECT_EQ(field.SelectedText(), "Aldric");
+  ui.TypeText("Bo宝");
+  EXPECT_EQ(field.Text(), "Bo宝");
+
+  ui.PressKey(EditKey::Left, true);
+  ui.PressKey(EditKey::Left, true);
+  EXPECT_EQ(field.SelectedText(), "o宝");
+  ui.PressKey(EditKey::Left);
+  ui.TypeText("-");
+  EXPECT_EQ(field.Text(), "B-o宝") << "an arrow without Shift goes to the selection's start";
+
+  ui.PressKey(EditKey::Home);
+  ui.PressKey(EditKey::End, true);
+  ui.TypeText("abcdefgh");
+  EXPECT_EQ(field.Text(), "abcdef") << "the selection makes room within the limit";
+  ui.PressKey(EditKey::Home, true);
+  ui.PressKey(EditKey::Right, true);
+  EXPECT_EQ(field.SelectedText(), "bcdef") << "Shift moves only the caret's end";
+
+  ui.PressKey(EditKey::Backspace);
+  EXPECT_EQ(field.Text(), "a");
+  ui.PressKey(EditKey::Cut);
+  EXPECT_EQ(field.Text(), "a") << "nothing is selected";
+  ui.PressKey(EditKey::SelectAll);
+  ui.PressKey(EditKey::Delete);
+  EXPECT_EQ(field.Text(), "");
+  TakeNotes();
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,5 +1,8 @@
 #include "guild/ui/achievements/achievement_notification.h"
 
+#include <algorithm>
+
+#include "engine/locale/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -23,7 +26,14 @@ void AchievementNotification::Bind(Binder& bind) {
   bind.Handler("ButtonAchievementsToClaim", &AchievementNotification::ButtonAchievementsToClaim);
 }
 
+void AchievementNotification::OnWake() {
+  Localization::Current().changed.Connect(*this, [this] {
+    if (IsShown() && achievement_) titleText_->SetText(achievement_->GetName());
+  });
+}
+
 void AchievementNotification::AchievementGained(const AchievementInfo& achievement) {
+  achievement_ = &achievement;
   titleText_->SetText(achievement.GetName());
   icon_->SetSprite(achievement.icon);
   silverIcon_->SetSprite(achievement.icon2);
@@ -41,22 +51,40 @@ void AchievementNotification::ButtonAchievementsToClaim() {
 }
 
 void AchievementNotifications::Bind(Binder& bind) {
-  bind.Field("achievementNotifications", achievementNotifications_);
-  if (achievementNotifications_.empty()) bind.Fail("an achievement needs a pop-up to show in");
-  bind.Field("overPurse", overPurse_);
+  bind.Field("overPurse", overPurse_.holder);
+  bind.Field("centred", centred_.holder);
+  std::vector<Ref<AchievementNotification>> popUps;
+  bind.Optional("achievementNotifications", popUps);
+  for (Place* place : {&overPurse_, &centred_}) {
+    for (const Ref<AchievementNotification>& popUp : popUps) {
+      if (popUp->Owner().IsInside(*place->holder)) place->achievementNotifications.push_back(popUp);
+    }
+    if (place->achievementNotifications.empty()) bind.Fail("an achievement needs a pop-up to show in");
+  }
 }
 
-bool AchievementNotifications::IsInPlace() const {
+AchievementNotifications::Place& AchievementNotifications::PlaceInUse() {
   const MenuInfo* menu = MenuManager::Instance ? MenuManager::Instance->currentMenu : nullptr;
-  return (menu && menu->viewCurrencyAmount) == overPurse_;
+  return menu && menu->viewCurrencyAmount ? overPurse_ : centred_;
 }
 
 void AchievementNotifications::OnWake() {
   AchievementManager::Instance->achievementGained.Connect(*this, [this](const AchievementInfo& achievement) {
-    if (!IsInPlace()) return;
-    achievementNotifications_[currentAchievementNotification_]->AchievementGained(achievement);
-    currentAchievementNotification_ = (currentAchievementNotification_ + 1) % achievementNotifications_.size();
+    Place& place = PlaceInUse();
+    place.holder->Show();
+    place.achievementNotifications[place.currentAchievementNotification]->AchievementGained(achievement);
+    place.currentAchievementNotification =
+        (place.currentAchievementNotification + 1) % place.achievementNotifications.size();
   });
+}
+
+void AchievementNotifications::OnFrame() {
+  const Place& inUse = PlaceInUse();
+  for (Place* place : {&overPurse_, &centred_}) {
+    const bool showsOne = std::ranges::any_of(place->achievementNotifications,
+                                              [](const Ref<AchievementNotification>& one) { return one->IsActive(); });
+    place->holder->SetActive(place == &inUse || showsOne);
+  }
 }
 
 }  // namespace qm

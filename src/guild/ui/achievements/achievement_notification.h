@@ -16,12 +16,16 @@ class AchievementNotification : public Component {
  public:
   void Bind(Binder& bind) override;
 
+  /// Shows its name in the language of the moment, even one chosen while it shows.
   void AchievementGained(const AchievementInfo& achievement);
   void EndAnimation() { Hide(); }
   /// Opens the achievements, unless that would leave a run or its results.
   void ButtonAchievementsToClaim();
 
  private:
+  void OnWake() override;
+
+  const AchievementInfo* achievement_ = nullptr;
   Ref<Animator> animator_;
   Ref<Label> titleText_;
   Ref<Image> icon_;
@@ -29,18 +33,26 @@ class AchievementNotification : public Component {
 };
 
 /// Uses its pop-ups in turn, so that several can show at once. There is one set for screens that show the purse and
-/// one for the rest, each placed where it covers no title.
+/// one for the rest, each placed where it covers no title; a set shows only on its screens, or while one of its
+/// pop-ups is still up.
 class AchievementNotifications : public Component {
  public:
   void Bind(Binder& bind) override;
 
  private:
-  void OnWake() override;
-  bool IsInPlace() const;
+  struct Place {
+    Ref<Object> holder;
+    std::vector<Ref<AchievementNotification>> achievementNotifications;
+    size_t currentAchievementNotification = 0;
+  };
 
-  std::vector<Ref<AchievementNotification>> achievementNotifications_;
-  size_t currentAchievementNotification_ = 0;
-  bool overPurse_ = false;
+  void OnWake() override;
+  void OnFrame() override;
+  /// The set for the open screen.
+  Place& PlaceInUse();
+
+  Place overPurse_;
+  Place centred_;
 };
 
 }  // namespace qm
