@@ -237,8 +237,8 @@ bool MenuTable::IsCutsceneShown() { return MenuManager::Instance->textCutsceneMe
 
 void MenuTable::OpenOverview() { MenuManager::Instance->overviewPanel->ButtonMainButton(); }
 
-void MenuTable::ScaleCanvases(float referenceHeight) {
-  for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceHeight(referenceHeight);
+void MenuTable::ScaleCanvases(Vec2 referenceSize) {
+  for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceSize(referenceSize);
 }
 
 }  // namespace qm

@@ -21,7 +21,7 @@ class MenuTable : public MenuRoutes {
   bool CloseOverlay() override;
   bool IsCutsceneShown() override;
   void OpenOverview() override;
-  void ScaleCanvases(float referenceHeight) override;
+  void ScaleCanvases(Vec2 referenceSize) override;
 
  private:
   Ref<MenuBackgrounds> background_;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "frame/singleton.h"
 
 namespace qm {
@@ -24,7 +25,7 @@ class MenuRoutes : public Singleton<MenuRoutes> {
   virtual bool CloseOverlay() = 0;
   virtual bool IsCutsceneShown() = 0;
   virtual void OpenOverview() = 0;
-  virtual void ScaleCanvases(float referenceHeight) = 0;
+  virtual void ScaleCanvases(Vec2 referenceSize) = 0;
 };
 
 }  // namespace qm

@@ -54,6 +54,9 @@ class OptionsMenu : public Component {
   void StepMusicVolume(int step);
   void StepSoundVolume(int step);
   void StepUIScale(int step);
+  /// The interface size that the screen shows, named as its steps are: the step's own, or less where the window
+  /// has no room for it.
+  float ShownUIScale();
   void StepCategory(int step);
   void SaveAndRedraw();
 
@@ -67,6 +70,7 @@ class OptionsMenu : public Component {
   Ref<Label> soundVolumeText_;
   Ref<Label> resolutionButtonText_;
   Ref<Label> currentUIScaleText_;
+  Ref<Label> title_;
   Ref<Image> cursorChooserImage_;
   int currentCategory_ = 0;
   bool waspaused_ = false;
