@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -11,6 +12,13 @@ struct Resolution {
   int height = 0;
 
   auto operator<=>(const Resolution&) const = default;
+};
+
+/// How a window is to open: the size it keeps, and whether it fills the screen at that size.
+struct WindowPlan {
+  /// Without one, the screen's.
+  std::optional<Resolution> size;
+  bool fullScreen = false;
 };
 
 enum class ScreenOrientation { LandscapeLeft, LandscapeRight };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,9 +45,40 @@ void StartVideo(GlWindow::Mode mode) {
   SDL_StopTextInput();
 }
 
+/// The size may have been saved on another, larger screen.
+Resolution WithinScreen(Resolution size, Resolution screen) {
+  return {std::max(kSmallestWindow.width, std::min(size.width, screen.width)),
+          std::max(kSmallestWindow.height, std::min(size.height, screen.height))};
+}
+
+/// The size, in the system's units, that the X server gives the window; nothing on other systems. Without a window
+/// manager nobody grants a request for full screen, and the window keeps its size while SDL believes it changed.
+std::optional<Resolution> SizeOnTheXServer(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  // SDL has loaded the library already, and the game needs it nowhere else.
+  static const auto getGeometry = [] {
+    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<decltype(&XGetGeometry)>(dlsym(library, "XGetGeometry")) : nullptr;
+  }();
+  Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (!getGeometry ||
+      !getGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
+    return std::nullopt;
+  }
+  return Resolution{static_cast<int>(width), static_cast<int>(height)};
+}
+
 }  // namespace
 
-GlWindow::GlWindow(const std::string& title, Mode mode) {
+GlWindow::GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan> plan) {
   SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
   StartVideo(mode);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -57,9 +90,12 @@ GlWindow::GlWindow(const std::string& title, Mode mode) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   const Resolution screen = ScreenSize();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::min(kFirstWindow.width, screen.width), std::min(kFirstWindow.height, screen.height),
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Resolution size = WithinScreen(plan ? plan->size.value_or(screen) : kFirstWindow, screen);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Created full screen, the window opens at the screen's size, which no window manager needs to grant.
+  if (plan && plan->fullScreen) flags |= size == screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const Error error("the display cannot draw with OpenGL ES 3.0 ({})", SDL_GetError());
@@ -67,6 +103,7 @@ GlWindow::GlWindow(const std::string& title, Mode mode) {
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+  if (flags & SDL_WINDOW_FULLSCREEN) StayAWindowUnlessFull();
 }
 
 GlWindow::~GlWindow() { Close(); }
@@ -134,13 +171,11 @@ int GlWindow::RefreshRate() const {
 }
 
 void GlWindow::SetResolution(Resolution size, bool fullScreen) {
-  // The size may have been saved on another, larger screen.
   const Resolution screen = ScreenSize();
-  size.width = std::max(kSmallestWindow.width, std::min(size.width, screen.width));
-  size.height = std::max(kSmallestWindow.height, std::min(size.height, screen.height));
+  size = WithinScreen(size, screen);
   if (fullScreen) {
     if (size == screen || !EnterScreenMode(size)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    return;
+    return StayAWindowUnlessFull();
   }
   const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex());
   const Vec2 units = glm::round(Vec2(size.width, size.height) / PixelDensity());
@@ -156,6 +191,16 @@ bool GlWindow::EnterScreenMode(Resolution size) {
   return SDL_GetClosestDisplayMode(ScreenIndex(), &wanted, &closest) &&
          SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
          SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void GlWindow::StayAWindowUnlessFull() {
+  const std::optional<Resolution> real = SizeOnTheXServer(window_);
+  Resolution believed;
+  SDL_GetWindowSize(window_, &believed.width, &believed.height);
+  if (!real || *real == believed) return;
+  Log::Info("the window stays {}x{}, for the display did not let it fill the screen", real->width, real->height);
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, real->width, real->height);
 }
 
 int GlWindow::ScreenIndex() const { return window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/display.h"
@@ -18,8 +19,9 @@ class GlWindow : public Display {
     Offscreen,
   };
 
-  /// Throws, in words meant for the player, when there is no display or it cannot draw the game.
-  GlWindow(const std::string& title, Mode mode);
+  /// Throws, in words meant for the player, when there is no display or it cannot draw the game. The window opens as
+  /// the plan says, so that it shows in the mode and size it keeps; without one, in a window of the first size.
+  GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan> plan = std::nullopt);
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
   ~GlWindow() override;
@@ -45,6 +47,9 @@ class GlWindow : public Display {
   void Close();
   int ScreenIndex() const;
   bool EnterScreenMode(Resolution size);
+  /// Where the system keeps a request for full screen from being granted, SDL still takes it as granted; the window
+  /// then stays a window, and SDL learns the size it really has.
+  void StayAWindowUnlessFull();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
