@@ -2,6 +2,7 @@
 
 #include "engine/ui/widget.h"
 #include "save/save_file.h"
+#include "screens/options/chooser_panels.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -67,6 +68,38 @@ TEST_F(InterfaceSizeOnAWideWindow, AWindowMadeTooSmallForTheChosenStepShowsTheSi
   EXPECT_FALSE(ShowsText("x1."));
   // The choice is kept for a larger window.
   EXPECT_EQ(SaveFile::Instance->uiScaleOption, -1);
+}
+
+TEST(ResolutionRates, AreGivenToTwoDecimalsWithHalvesToEven) {
+  const std::pair<RefreshRate, const char*> cases[] = {
+      {{60, 1}, "60"},          {{144, 1}, "144"},        {{60000, 1001}, "59.94"}, {{120000, 1001}, "119.88"},
+      {{59945, 1000}, "59.94"}, {{59955, 1000}, "59.96"}, {{301, 10}, "30.1"},      {{0, 1}, "0"},
+  };
+  for (const auto& [rate, text] : cases) {
+    EXPECT_EQ(ResolutionChooserPanel::RateText(rate), text) << rate.numerator << "/" << rate.denominator;
+  }
+}
+
+class ResolutionChoice : public GameTest {
+ protected:
+  ResolutionChoice() {
+    platform.display.resolutions = {{{1024, 576}, {60, 1}}, {{1280, 720}, {60000, 1001}}, {{1280, 720}, {144, 1}}};
+    Play("fixture mid-game\npress overview/mainButton\npress overview/openOptions\npress options/displayTab");
+  }
+};
+
+TEST_F(ResolutionChoice, EachModeShowsItsOwnRateAndChoosingItSetsThatRate) {
+  SaveFile::Instance->fullscreenModeOption = true;
+  Press("options/resolution");
+  EXPECT_TRUE(ShowsText("1024x576\n60 Hz"));
+  EXPECT_TRUE(ShowsText("1280x720\n59.94 Hz"));
+  EXPECT_TRUE(ShowsText("1280x720\n144 Hz"));
+  Press("resolutions/resolutionChooseButtons[2]");
+  EXPECT_EQ(platform.display.windowSize, (Resolution{1280, 720}));
+  EXPECT_TRUE(platform.display.fullScreen);
+  EXPECT_EQ(platform.display.refreshRate, (RefreshRate{144, 1}));
+  Press("resolutions/resolutionChooseButtons[1]");
+  EXPECT_EQ(platform.display.refreshRate, (RefreshRate{60000, 1001}));
 }
 
 }  // namespace

@@ -103,9 +103,10 @@ ScreenPainter& Pilot::Painter() { return game_->Painter(); }
 
 void Pilot::Resize(Resolution size) {
   platform.display.windowSize = platform.display.screenSize = size;
-  std::erase_if(platform.display.resolutions,
-                [size](Resolution other) { return other.width >= size.width || other.height > size.height; });
-  platform.display.resolutions.push_back(size);
+  std::erase_if(platform.display.resolutions, [size](const ScreenMode& other) {
+    return other.size.width >= size.width || other.size.height > size.height;
+  });
+  platform.display.resolutions.push_back({size, platform.display.refreshRate});
 }
 
 void Pilot::NoteLogLine(LogLevel level, std::string_view line) {

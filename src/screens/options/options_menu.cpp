@@ -169,11 +169,11 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
   }
 }
 
-void OptionsMenu::ChooseResolution(Resolution size) {
+void OptionsMenu::ChooseResolution(Resolution size, std::optional<RefreshRate> rate) {
   SaveFile& options = *SaveFile::Instance;
   options.resolutionWidthOption = size.width;
   options.resolutionHeightOption = size.height;
-  Platform::Current().Screen().SetResolution(size, options.fullscreenModeOption);
+  Platform::Current().Screen().SetResolution(size, options.fullscreenModeOption, rate);
 }
 
 void OptionsMenu::StepMusicVolume(int step) {

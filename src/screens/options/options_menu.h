@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,8 +42,9 @@ class OptionsMenu : public Component {
   void UpdateUIScale();
   static float GetUIScaleOption(bool reversed);
 
-  /// Sets the window, and the option, to that size; the caller writes the options file.
-  static void ChooseResolution(Resolution size);
+  /// Sets the window, and the option, to that size, at that rate when it fills the screen; the caller writes the
+  /// options file.
+  static void ChooseResolution(Resolution size, std::optional<RefreshRate> rate = std::nullopt);
 
   /// Puts the display options into effect at start-up.
   void InitializeOptionSettings();

@@ -6,8 +6,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <set>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -43,6 +44,13 @@ void StartVideo(GlWindow::Mode mode) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on");
   SDL_StopTextInput();
+}
+
+constexpr RefreshRate kRateWhenUnknown{60, 1};
+
+/// SDL gives a mode's rate in whole hertz, and 0 when it does not know it.
+RefreshRate RateOf(const SDL_DisplayMode& mode, RefreshRate unknown) {
+  return mode.refresh_rate > 0 ? RefreshRate{mode.refresh_rate, 1} : unknown;
 }
 
 /// The size may have been saved on another, larger screen.
@@ -148,33 +156,57 @@ Resolution GlWindow::ScreenSize() const {
   return {static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
 }
 
-std::vector<Resolution> GlWindow::Resolutions() const {
+std::vector<ScreenMode> GlWindow::Resolutions() const {
   const Resolution screen = ScreenSize();
-  std::set<Resolution> sizes(std::begin(kCommonResolutions), std::end(kCommonResolutions));
+  const auto fits = [screen](Resolution size) {
+    return !(size < kCommonResolutions[0]) && size.width <= screen.width && size.height <= screen.height;
+  };
+  const auto order = [](const ScreenMode& a, const ScreenMode& b) {
+    const auto hertz = [](RefreshRate rate) { return std::int64_t{rate.numerator} * 1'000'000 / rate.denominator; };
+    return std::pair(a.size, hertz(a.rate)) < std::pair(b.size, hertz(b.rate));
+  };
+  std::vector<ScreenMode> modes;
   for (int i = 0; i < SDL_GetNumDisplayModes(ScreenIndex()); ++i) {
-    if (SDL_DisplayMode mode; SDL_GetDisplayMode(ScreenIndex(), i, &mode) == 0) sizes.insert({mode.w, mode.h});
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(ScreenIndex(), i, &mode) != 0 || !fits({mode.w, mode.h})) continue;
+    const ScreenMode offered{{mode.w, mode.h}, RateOf(mode, ScreenRefreshRate())};
+    if (std::ranges::find(modes, offered) == modes.end()) modes.push_back(offered);
   }
-  std::erase_if(sizes, [screen](Resolution size) {
-    return size < kCommonResolutions[0] || size.width > screen.width || size.height > screen.height;
-  });
-  sizes.insert(screen);
-  return {sizes.begin(), sizes.end()};
+  // Sizes that the screen has no mode of are shown in a window, at the screen's own rate.
+  std::vector<Resolution> windowed(std::begin(kCommonResolutions), std::end(kCommonResolutions));
+  windowed.push_back(screen);
+  for (const Resolution size : windowed) {
+    if (fits(size) && std::ranges::none_of(modes, [size](const ScreenMode& mode) { return mode.size == size; })) {
+      modes.push_back({size, ScreenRefreshRate()});
+    }
+  }
+  std::ranges::sort(modes, order);
+  return modes;
 }
 
 bool GlWindow::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
-int GlWindow::RefreshRate() const {
-  constexpr int kWhenUnknown = 60;
+RefreshRate GlWindow::CurrentRefreshRate() const {
   SDL_DisplayMode mode{};
-  SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode);
-  return mode.refresh_rate > 0 ? mode.refresh_rate : kWhenUnknown;
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || !IsFullScreen() ||
+      (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    return ScreenRefreshRate();
+  }
+  return RateOf(mode, ScreenRefreshRate());
 }
 
-void GlWindow::SetResolution(Resolution size, bool fullScreen) {
+RefreshRate GlWindow::ScreenRefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(ScreenIndex(), &mode);
+  return RateOf(mode, kRateWhenUnknown);
+}
+
+void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<RefreshRate> rate) {
   const Resolution screen = ScreenSize();
   size = WithinScreen(size, screen);
   if (fullScreen) {
-    if (size == screen || !EnterScreenMode(size)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool screensOwnMode = size == screen && (!rate || *rate == ScreenRefreshRate());
+    if (screensOwnMode || !EnterScreenMode(size, rate)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return StayAWindowUnlessFull();
   }
   const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex());
@@ -185,8 +217,10 @@ void GlWindow::SetResolution(Resolution size, bool fullScreen) {
   SDL_SetWindowPosition(window_, centred, centred);
 }
 
-bool GlWindow::EnterScreenMode(Resolution size) {
-  const SDL_DisplayMode wanted{0, size.width, size.height, 0, nullptr};
+bool GlWindow::EnterScreenMode(Resolution size, std::optional<RefreshRate> rate) {
+  // SDL counts whole hertz.
+  const int hertz = rate ? static_cast<int>(std::lround(static_cast<double>(rate->numerator) / rate->denominator)) : 0;
+  const SDL_DisplayMode wanted{0, size.width, size.height, hertz, nullptr};
   SDL_DisplayMode closest;
   return SDL_GetClosestDisplayMode(ScreenIndex(), &wanted, &closest) &&
          SDL_SetWindowDisplayMode(window_, &closest) == 0 &&

@@ -34,10 +34,10 @@ class GlWindow : public Display {
 
   Resolution WindowSize() const override;
   Resolution ScreenSize() const override;
-  std::vector<Resolution> Resolutions() const override;
+  std::vector<ScreenMode> Resolutions() const override;
   bool IsFullScreen() const override;
-  int RefreshRate() const override;
-  void SetResolution(Resolution size, bool fullScreen) override;
+  RefreshRate CurrentRefreshRate() const override;
+  void SetResolution(Resolution size, bool fullScreen, std::optional<RefreshRate> rate) override;
   bool HasFocus() const override;
   void SetVerticalSync(bool on) override;
   void SetKeepAwake(bool on) override;
@@ -46,7 +46,9 @@ class GlWindow : public Display {
  private:
   void Close();
   int ScreenIndex() const;
-  bool EnterScreenMode(Resolution size);
+  bool EnterScreenMode(Resolution size, std::optional<RefreshRate> rate);
+  /// The rate of the screen's own mode.
+  RefreshRate ScreenRefreshRate() const;
   /// Where the system keeps a request for full screen from being granted, SDL still takes it as granted; the window
   /// then stays a window, and SDL learns the size it really has.
   void StayAWindowUnlessFull();
