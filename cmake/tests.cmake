@@ -43,8 +43,8 @@ endforeach()
 
 add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/gallery)
 add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${PROJECT_BINARY_DIR}/gallery-small)
-# The largest interface that a wide window has room for.
-add_test(NAME Gallery.Large COMMAND quillmere-pilot --size 1920x1080 --interface -2 --gallery ${PROJECT_BINARY_DIR}/gallery-large)
+# The largest interface size that a wide window has room for.
+add_test(NAME Gallery.LargerInterface COMMAND quillmere-pilot --interface -2 --gallery ${PROJECT_BINARY_DIR}/gallery-larger)
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
 # The whole game of one seed, through the credits and a first visit beyond the mists; it fails on a missed figure.

@@ -228,9 +228,16 @@ bool GlWindow::EnterScreenMode(Resolution size, std::optional<RefreshRate> rate)
 }
 
 void GlWindow::StayAWindowUnlessFull() {
-  const std::optional<Resolution> real = SizeOnTheXServer(window_);
+  // SDL has waited a tenth of a second for a window manager to answer; a slow one gets a little longer.
+  constexpr int kLooks = 20;
+  constexpr int kMillisecondsApart = 10;
   Resolution believed;
   SDL_GetWindowSize(window_, &believed.width, &believed.height);
+  std::optional<Resolution> real = SizeOnTheXServer(window_);
+  for (int look = 1; look < kLooks && real && *real != believed; ++look) {
+    SDL_Delay(kMillisecondsApart);
+    real = SizeOnTheXServer(window_);
+  }
   if (!real || *real == believed) return;
   Log::Info("the window stays {}x{}, for the display did not let it fill the screen", real->width, real->height);
   SDL_SetWindowFullscreen(window_, 0);
