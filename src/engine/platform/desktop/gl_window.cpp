@@ -204,6 +204,10 @@ RefreshRate GlWindow::ScreenRefreshRate() const {
 void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<RefreshRate> rate) {
   const Resolution screen = ScreenSize();
   size = WithinScreen(size, screen);
+  // Already so, as at start-up: the window stays where the player has put it.
+  if (IsFullScreen() == fullScreen && WindowSize() == size && (!fullScreen || !rate || *rate == CurrentRefreshRate())) {
+    return;
+  }
   if (fullScreen) {
     const bool screensOwnMode = size == screen && (!rate || *rate == ScreenRefreshRate());
     if (screensOwnMode || !EnterScreenMode(size, rate)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
