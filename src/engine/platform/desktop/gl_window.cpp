@@ -2,17 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_syswm.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/platform/desktop/x_server.h"
 
 namespace qm {
 namespace {
@@ -48,40 +49,20 @@ void StartVideo(GlWindow::Mode mode) {
 
 constexpr RefreshRate kRateWhenUnknown{60, 1};
 
-/// SDL gives a mode's rate in whole hertz, and 0 when it does not know it.
-RefreshRate RateOf(const SDL_DisplayMode& mode, RefreshRate unknown) {
-  return mode.refresh_rate > 0 ? RefreshRate{mode.refresh_rate, 1} : unknown;
+/// SDL gives a mode's rate in whole hertz, and 0 when it does not know it; the X server's modes give it exactly.
+RefreshRate RateOf(const SDL_DisplayMode& mode, RefreshRate unknown, std::span<const ScreenMode> exact) {
+  if (mode.refresh_rate <= 0) return unknown;
+  for (const ScreenMode& known : exact) {
+    const double hertz = static_cast<double>(known.rate.numerator) / known.rate.denominator;
+    if (known.size == Resolution{mode.w, mode.h} && std::lround(hertz) == mode.refresh_rate) return known.rate;
+  }
+  return {mode.refresh_rate, 1};
 }
 
 /// The size may have been saved on another, larger screen.
 Resolution WithinScreen(Resolution size, Resolution screen) {
   return {std::max(kSmallestWindow.width, std::min(size.width, screen.width)),
           std::max(kSmallestWindow.height, std::min(size.height, screen.height))};
-}
-
-/// The size, in the system's units, that the X server gives the window; nothing on other systems. Without a window
-/// manager nobody grants a request for full screen, and the window keeps its size while SDL believes it changed.
-std::optional<Resolution> SizeOnTheXServer(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
-  // SDL has loaded the library already, and the game needs it nowhere else.
-  static const auto getGeometry = [] {
-    void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    return library ? reinterpret_cast<decltype(&XGetGeometry)>(dlsym(library, "XGetGeometry")) : nullptr;
-  }();
-  Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  if (!getGeometry ||
-      !getGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
-    return std::nullopt;
-  }
-  return Resolution{static_cast<int>(width), static_cast<int>(height)};
 }
 
 }  // namespace
@@ -165,11 +146,12 @@ std::vector<ScreenMode> GlWindow::Resolutions() const {
     const auto hertz = [](RefreshRate rate) { return std::int64_t{rate.numerator} * 1'000'000 / rate.denominator; };
     return std::pair(a.size, hertz(a.rate)) < std::pair(b.size, hertz(b.rate));
   };
+  const std::vector<ScreenMode> exact = ModesOnTheXServer(window_);
   std::vector<ScreenMode> modes;
   for (int i = 0; i < SDL_GetNumDisplayModes(ScreenIndex()); ++i) {
     SDL_DisplayMode mode;
     if (SDL_GetDisplayMode(ScreenIndex(), i, &mode) != 0 || !fits({mode.w, mode.h})) continue;
-    const ScreenMode offered{{mode.w, mode.h}, RateOf(mode, ScreenRefreshRate())};
+    const ScreenMode offered{{mode.w, mode.h}, RateOf(mode, ScreenRefreshRate(), exact)};
     if (std::ranges::find(modes, offered) == modes.end()) modes.push_back(offered);
   }
   // Sizes that the screen has no mode of are shown in a window, at the screen's own rate.
@@ -192,13 +174,13 @@ RefreshRate GlWindow::CurrentRefreshRate() const {
       (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
     return ScreenRefreshRate();
   }
-  return RateOf(mode, ScreenRefreshRate());
+  return RateOf(mode, ScreenRefreshRate(), ModesOnTheXServer(window_));
 }
 
 RefreshRate GlWindow::ScreenRefreshRate() const {
   SDL_DisplayMode mode{};
   SDL_GetDesktopDisplayMode(ScreenIndex(), &mode);
-  return RateOf(mode, kRateWhenUnknown);
+  return RateOf(mode, kRateWhenUnknown, ModesOnTheXServer(window_));
 }
 
 void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<RefreshRate> rate) {
