@@ -43,6 +43,8 @@ endforeach()
 
 add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/gallery)
 add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${PROJECT_BINARY_DIR}/gallery-small)
+# The largest interface size that a wide window has room for.
+add_test(NAME Gallery.LargerInterface COMMAND quillmere-pilot --interface -2 --gallery ${PROJECT_BINARY_DIR}/gallery-larger)
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
 # The whole game of one seed, through the credits and a first visit beyond the mists; it fails on a missed figure.
@@ -61,7 +63,8 @@ add_test(NAME Pilot.AFailedScriptFailsTheRun
 find_package(X11 REQUIRED)
 add_executable(close-window tests/executable/close_window/main.cpp)
 target_link_libraries(close-window PRIVATE X11::X11)
-foreach(case StartsAndClosesFromItsWindow SaysSoWithoutADisplay NamesTheFileAndLineOfBrokenContent)
+foreach(case StartsAndClosesFromItsWindow SaysSoWithoutADisplay NamesTheFileAndLineOfBrokenContent
+    FillsTheScreenWithoutAWindowManager StaysAWindowWhereFullScreenCannotBeHad)
   add_test(NAME Executable.${case}
     COMMAND ${PROJECT_SOURCE_DIR}/tests/executable/desktop_test.sh ${case} ${PROJECT_BINARY_DIR})
 endforeach()

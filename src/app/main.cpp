@@ -8,6 +8,7 @@
 #include "engine/platform/content_folders.h"
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/platform/desktop/frame_loop.h"
+#include "save/options_file.h"
 
 namespace qm {
 namespace {
@@ -38,7 +39,8 @@ int main() {
   // The content is read while the window and the speakers open, which take about as long.
   std::future<const qm::EngineContent*> content = std::async(std::launch::async, [] { return &qm::GameContent(); });
   try {
-    qm::DesktopPlatform platform("Quillmere", qm::ContentFolder() / "art/ui/app_icon.svg");
+    qm::DesktopPlatform platform("Quillmere", qm::ContentFolder() / "art/ui/app_icon.svg",
+                                 &qm::OptionsFile::ReadWindowPlan);
     return qm::Play(platform, content);
   } catch (const std::exception& error) {
     return qm::Stop(error);

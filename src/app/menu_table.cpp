@@ -258,8 +258,8 @@ void MenuTable::RedrawInNewLanguage() {
   if (menus.overviewPanel->IsShown()) menus.overviewPanel->UpdatePanel();
 }
 
-void MenuTable::ScaleCanvases(float referenceHeight) {
-  for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceHeight(referenceHeight);
+void MenuTable::ScaleCanvases(Vec2 referenceSize) {
+  for (const Ref<Canvas>& canvas : menuCanvasScalers_) canvas->SetReferenceSize(referenceSize);
 }
 
 }  // namespace qm

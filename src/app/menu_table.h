@@ -22,7 +22,7 @@ class MenuTable : public MenuRoutes {
   bool IsCutsceneShown() override;
   void OpenOverview() override;
   void RedrawInNewLanguage() override;
-  void ScaleCanvases(float referenceHeight) override;
+  void ScaleCanvases(Vec2 referenceSize) override;
 
  private:
   Ref<MenuBackgrounds> background_;

@@ -102,10 +102,7 @@ bool MenuManager::IsOnTitleScreen() const { return currentMenuID == MenuId::kTit
 
 bool MenuManager::IsAnInputFieldFocused() { return UiSystem::Exists() && UiSystem::Current().FocusedField(); }
 
-void MenuManager::ScaleMenuUIs(float newScale) {
-  constexpr float kReferenceHeight = 600;
-  MenuRoutes::Instance->ScaleCanvases(kReferenceHeight * newScale);
-}
+void MenuManager::ScaleMenuUIs(float newScale) { MenuRoutes::Instance->ScaleCanvases(kReferenceSize * newScale); }
 
 void MenuManager::UpdateGodShrineTownButtons() const {
   godShrinesUnlockedShown.Raise(GodsManager::Instance->AreGodShrinesUnlocked());

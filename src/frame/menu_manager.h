@@ -6,6 +6,7 @@
 
 #include "characters/character_types.h"
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/core/sprite.h"
 #include "frame/screen_directory.h"
@@ -72,7 +73,8 @@ class MenuManager : public Singleton<MenuManager>, public ScreenDirectory {
   MainMenu* GetCurrentMainMenu() const;
   bool IsOnTitleScreen() const;
   static bool IsAnInputFieldFocused();
-  /// A larger scale shows a smaller interface.
+  /// A larger scale shows a smaller interface: each menu canvas is made this size times the scale, in units.
+  static constexpr Vec2 kReferenceSize{800, 600};
   static void ScaleMenuUIs(float newScale);
   /// Shows or hides the town's ways to the shrines, by way of `godShrinesUnlockedShown`.
   void UpdateGodShrineTownButtons() const;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "frame/singleton.h"
 
 namespace qm {
@@ -26,7 +27,7 @@ class MenuRoutes : public Singleton<MenuRoutes> {
   virtual void OpenOverview() = 0;
   /// Writes the open screen and its panels anew, after the language has changed under them.
   virtual void RedrawInNewLanguage() = 0;
-  virtual void ScaleCanvases(float referenceHeight) = 0;
+  virtual void ScaleCanvases(Vec2 referenceSize) = 0;
 };
 
 }  // namespace qm

@@ -3,6 +3,8 @@
 #include <variant>
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/storage/save_store.h"
 #include "frame/cursor/selection_cursor.h"
 #include "save/save_file_names.h"
 
@@ -91,6 +93,29 @@ void Read(const StoreFile& file, PlayerOptions& options) {
   for (const OptionField& field : kOptionFields) {
     std::visit([&](auto member) { ReadOption(file, field.key, options.*member, field.allows); }, field.member);
   }
+}
+
+WindowPlan ReadWindowPlan(FileSystem& files, const std::filesystem::path& folder) {
+  const SaveStore store(files, folder);
+  const std::string file = SaveFileNames::Options(SaveFileNames::kVersionNumber);
+  PlayerOptions options;
+  try {
+    for (const std::string& name : {file, SaveFileNames::Backup(file)}) {
+      if (!store.IsIntact(name)) continue;
+      Read(store.ReadFile(name), options);
+      break;
+    }
+  } catch (const std::exception& error) {
+    // The game reads the options again once it runs, and says there what is wrong with them.
+    Log::Info("the window opens as it does without options: {}", error.what());
+    options = PlayerOptions();
+  }
+  WindowPlan plan;
+  plan.fullScreen = options.fullscreenModeOption;
+  if (options.resolutionWidthOption > 0 && options.resolutionHeightOption > 0) {
+    plan.size = Resolution{options.resolutionWidthOption, options.resolutionHeightOption};
+  }
+  return plan;
 }
 
 }  // namespace qm::OptionsFile

@@ -24,8 +24,9 @@ wait_until() {
   fail "timed out waiting for: $*"
 }
 
+# With no window manager, as a bare X server is: start_display [WIDTHxHEIGHT]
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x720}x24" -nolisten tcp -noreset 3>display 2>/dev/null &
   wait_until test -s display
   DISPLAY=:$(<display)
   export DISPLAY
@@ -55,6 +56,83 @@ install_game() {
   done
   game=$(sed -n 's/^Exec=//p' "$entry")
   [[ $game == "$prefix/bin/quillmere" ]] || fail "the desktop entry starts $game"
+}
+
+# Where the pilot finds a widget in a window of that size after the presses: the pixel at its centre.
+# centre_of SIZE PATH [PRESSED...]
+centre_of() {
+  local size=$1 path=$2 pressed
+  shift 2
+  local box
+  box=$({
+    echo "until menu TitleMenu"
+    for pressed in "$@"; do printf 'press %s\nwait 1\n' "$pressed"; done
+    echo dump
+  } | "$build/quillmere-pilot" --data "$scratch/pilot" --size "$size" - |
+    sed -n "s|.*/$path button \[\([0-9]*\),\([0-9]*\) \([0-9]*\)x\([0-9]*\)\]\$|\1 \2 \3 \4|p" | head -n 1)
+  [[ -n $box ]] || fail "the pilot finds no $path"
+  read -r x y width height <<<"$box"
+  echo "$((x + width / 2)) $((y + height / 2))"
+}
+
+# Presses the game's window where the pilot finds the widget after the same presses, in a window of the game's size.
+press_like_the_pilot() {
+  local path=$1 size
+  shift
+  size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  read -r x y <<<"$(centre_of "$size" "$path" "$@")"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 1
+}
+
+full_screen_option() { grep -a -o 'OptionFullscreenMode bool [01]' "$XDG_DATA_HOME/quillmere/SaveOptionsv1.es3" | cut -d' ' -f3; }
+
+# Opens the game and its options' display tab, and switches full screen over, pressing where the game draws.
+switch_full_screen() {
+  press_like_the_pilot titlePanel
+  press_like_the_pilot options title/titlePanel
+  press_like_the_pilot displayTab title/titlePanel title/options
+  press_like_the_pilot fullscreenModeOption/buttonBackground title/titlePanel title/options options/displayTab
+}
+
+start_game() {
+  "$build/quillmere" 2>game.err &
+  wait_until grep -q "showed the scene main" "$log"
+  window=$(xdotool search --name '^Quillmere$' | head -n 1)
+  # The title takes presses once it has faded in.
+  sleep 2
+}
+
+window_size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+
+FillsTheScreenWithoutAWindowManager() {
+  start_display 1600x900
+  start_game
+  [[ $(window_size) == 1600x900 ]] || fail "the window is $(window_size) on a screen of 1600x900"
+  switch_full_screen
+  [[ $(full_screen_option) == 0 ]] || fail "the press on the full-screen switch went elsewhere"
+}
+
+StaysAWindowWhereFullScreenCannotBeHad() {
+  start_display 1600x900
+  # The pilot leaves options that ask for a window of 1024x768.
+  mkdir -p "$XDG_DATA_HOME/quillmere"
+  printf '%s\n' "until menu TitleMenu" "press title/titlePanel" "press title/options" "press options/displayTab" \
+    "press options/fullscreenModeOption/buttonBackground" |
+    "$build/quillmere-pilot" --data "$XDG_DATA_HOME/quillmere" --size 1024x768 -
+  "$build/quillmere" 2>game.err &
+  wait_until grep -q "showed the scene startup/loader" "$log"
+  window=$(xdotool search --name '^Quillmere$' | head -n 1)
+  # It opens at the size it keeps, rather than turning to it later.
+  [[ $(window_size) == 1024x768 ]] || fail "the window opened at $(window_size)"
+  wait_until grep -q "showed the scene main" "$log"
+  sleep 2
+  switch_full_screen
+  [[ $(full_screen_option) == 1 ]] || fail "the press on the full-screen switch went elsewhere"
+  [[ $(window_size) == 1024x768 ]] || fail "the window became $(window_size)"
+  # The game still draws, and reads the pointer, at the size that the window has.
+  press_like_the_pilot fullscreenModeOption/buttonBackground title/titlePanel title/options options/displayTab
+  [[ $(full_screen_option) == 0 ]] || fail "a press on the window went elsewhere"
 }
 
 StartsAndClosesFromItsWindow() {

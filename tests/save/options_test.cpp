@@ -56,6 +56,25 @@ TEST_F(OptionsTest, ComeFromTheFileElseItsBackupElseTheDefaults) {
   EXPECT_EQ(Options().resolutionWidthOption, platform.display.screenSize.width);
 }
 
+TEST_F(OptionsTest, TellTheWindowHowToOpenBeforeTheGameStarts) {
+  const auto plan = [this] { return OptionsFile::ReadWindowPlan(platform.Files(), platform.DataFolder()); };
+  EXPECT_TRUE(plan().fullScreen);
+  EXPECT_EQ(plan().size, std::nullopt);
+
+  Options().fullscreenModeOption = false;
+  Options().resolutionWidthOption = 1024;
+  Options().resolutionHeightOption = 768;
+  Saves().SaveOptions();
+  Options().resolutionWidthOption = 1600;
+  Options().resolutionHeightOption = 900;
+  Saves().SaveOptions();
+  EXPECT_FALSE(plan().fullScreen);
+  EXPECT_EQ(plan().size, (Resolution{1600, 900}));
+
+  BytesOf(kOptionsFile)[40] ^= 1;
+  EXPECT_EQ(plan().size, (Resolution{1024, 768}));
+}
+
 TEST_F(OptionsTest, AValueThatTheScreenCouldNotHaveChosenTakesTheDefault) {
   LoadAfresh();
   const PlayerOptions defaults = Options();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/save_endurance.h"
+#include "save/player_options.h"
 
 namespace qm {
 namespace {
@@ -34,7 +36,7 @@ win it. With --kill-while-saving it kills a game N times as it saves to a real f
 checks that the slot opens after each. With --long-play it plays a mid-game for that many hours of game time and fails
 if memory or the count of anything alive keeps growing.
 
-options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME
+options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME  --interface STEP
 
 A PATH lists visible objects' names from the outside in, and may leave some out: title/slot[0]/open
 
@@ -86,6 +88,14 @@ Request ParseRequest(std::span<char*> words) {
       options.pad = true;
     } else if (word == "--language") {
       options.language = SystemLanguageFor(value());
+    } else if (word == "--interface") {
+      const double step = Arguments(value()).Number();
+      if (!(step >= PlayerOptions::kLowestUIScale && step <= PlayerOptions::kHighestUIScale &&
+            step == std::round(step))) {
+        throw Error("--interface takes a whole step from {} to {}", PlayerOptions::kLowestUIScale,
+                    PlayerOptions::kHighestUIScale);
+      }
+      options.interfaceStep = static_cast<int>(step);
     } else if (word == "--campaign") {
       request.campaign = true;
     } else if (word == "--strength") {

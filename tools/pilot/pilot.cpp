@@ -9,9 +9,12 @@
 #include "app/game.h"
 #include "app/game_content.h"
 #include "engine/platform/desktop/gl_window.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/screen_painter.h"
 #include "engine/ui/ui_inspector.h"
 #include "frame/menu_manager.h"
+#include "save/options_file.h"
+#include "save/save_file_names.h"
 
 namespace qm {
 
@@ -23,11 +26,22 @@ Pilot::Pilot(PilotOptions options)
   platform.mobile = options_.mobile;
   platform.language = options_.language;
   Resize(options_.size);
+  if (options_.interfaceStep) WriteInterfaceStep(*options_.interfaceStep);
   hands.device = options_.pad ? Controller::Pad : options_.mobile ? Controller::Touch : Controller::Mouse;
   Start();
 }
 
 Pilot::~Pilot() = default;
+
+void Pilot::WriteInterfaceStep(int step) {
+  PlayerOptions options;
+  options.uiScaleOption = step;
+  SaveStore store(platform.Files(), platform.DataFolder());
+  const std::string file = SaveFileNames::Options(SaveFileNames::kVersionNumber);
+  const StoreFile contents = OptionsFile::Write(options, options.internalOptionsVersionNumber);
+  for (const auto& [key, value] : contents.Entries()) store.Save(file, key, value);
+  store.StoreCachedFile(file);
+}
 
 void Pilot::Start() {
   game_ = std::make_unique<Game>(platform, options_.content ? *options_.content : GameContent());
@@ -89,9 +103,10 @@ ScreenPainter& Pilot::Painter() { return game_->Painter(); }
 
 void Pilot::Resize(Resolution size) {
   platform.display.windowSize = platform.display.screenSize = size;
-  std::erase_if(platform.display.resolutions,
-                [size](Resolution other) { return other.width >= size.width || other.height > size.height; });
-  platform.display.resolutions.push_back(size);
+  std::erase_if(platform.display.resolutions, [size](const ScreenMode& other) {
+    return other.size.width >= size.width || other.size.height > size.height;
+  });
+  platform.display.resolutions.push_back({size, platform.display.refreshRate});
 }
 
 void Pilot::NoteLogLine(LogLevel level, std::string_view line) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ struct PilotOptions {
   /// Presses are made with the pad alone.
   bool pad = false;
   SystemLanguage language = SystemLanguage::English;
+  /// The interface size that the options file holds when the game first starts: below 0 larger, above 0 smaller.
+  std::optional<int> interfaceStep;
   /// Where pictures with a relative name go.
   std::filesystem::path shotFolder;
   /// Each picture is also checked for overflowing, untranslated and unprintable text.
@@ -68,6 +71,7 @@ class Pilot {
 
  private:
   void Start();
+  void WriteInterfaceStep(int step);
   void NoteLogLine(LogLevel level, std::string_view line);
   void ThrowLoggedProblems();
 

@@ -15,6 +15,11 @@ float Canvas::PixelsPerUnit() const {
   return std::min(ratio.x, ratio.y);
 }
 
+void Canvas::ArrangeChildren(const Rect& area) {
+  for (LayoutNode* child : nodes_) child->HoldUnfittedTo(kDesignedRoom);
+  Widget::ArrangeChildren(area);
+}
+
 Vec2 Canvas::Extent() const { return ScreenToCanvas(UiSystem::Current().ScreenSize()); }
 
 }  // namespace qm

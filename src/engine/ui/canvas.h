@@ -10,9 +10,10 @@ class Canvas : public Widget, public Roster<Canvas> {
  public:
   void Bind(Binder& bind) override;
 
-  /// A larger height makes everything on the canvas smaller.
+  /// A larger size makes everything on the canvas smaller.
+  void SetReferenceSize(Vec2 units) { Change(reference_, units, ViewChanges::layout); }
   void SetReferenceHeight(float units) { Change(reference_.y, units, ViewChanges::layout); }
-  float ReferenceHeight() const { return reference_.y; }
+  Vec2 ReferenceSize() const { return reference_; }
 
   float PixelsPerUnit() const;
   Vec2 ScreenToCanvas(Vec2 pixel) const { return pixel / PixelsPerUnit(); }
@@ -23,7 +24,14 @@ class Canvas : public Widget, public Roster<Canvas> {
   /// Higher is in front; among equals, the later in the scene.
   int Order() const { return order_; }
 
+ protected:
+  void ArrangeChildren(const Rect& area) override;
+
  private:
+  /// The room that the layers are made for. A layer with no fit of its own is scaled down to it on a canvas that a
+  /// larger interface has made smaller, so it stays whole.
+  static constexpr Vec2 kDesignedRoom{800, 600};
+
   Vec2 reference_{800, 600};
   int order_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/widget.h"
 
+#include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/render/animated.h"
 #include "engine/scene/binder.h"
@@ -93,6 +94,10 @@ void Widget::BindSize(Binder& bind) {
   bind.Parsed("offset", [this](std::string_view text) { rules_.offset = ParsePair(text); });
   bind.Parsed("margin", [this](std::string_view text) { rules_.margin = ParseEdges(text); });
   bind.Parsed("fit", [this](std::string_view text) { rules_.fit = text == "true" ? Vec2(0) : ParsePair(text); });
+  bind.Parsed("fitTo", [this](std::string_view text) {
+    if (text != "content" && text != "design") throw Error("fitTo is 'content' or 'design', not '{}'", text);
+    rules_.fitToContent = text == "content";
+  });
 }
 
 void Widget::BindFlow(Binder& bind) {

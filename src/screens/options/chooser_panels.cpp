@@ -69,21 +69,22 @@ void ResolutionChooserPanel::TurnOffResolutionChooserPanel() {
 }
 
 void ResolutionChooserPanel::UpdateResolutionButtons() {
-  const Resolution chosen{SaveFile::Instance->resolutionWidthOption, SaveFile::Instance->resolutionHeightOption};
-  const int hertz = Platform::Current().Screen().RefreshRate();
+  const ScreenMode chosen{{SaveFile::Instance->resolutionWidthOption, SaveFile::Instance->resolutionHeightOption},
+                          Platform::Current().Screen().CurrentRefreshRate()};
   for (int button = 0; button < Count(resolutionChooseButtons_); ++button) {
     const int index = page_ * Count(resolutionChooseButtons_) + button;
     resolutionChooseButtons_[button]->SetActive(HasIndex(resolutions_, index));
     if (!HasIndex(resolutions_, index)) continue;
-    const Resolution size = resolutions_[index];
-    resolutionChooseButtons_[button]->SetColor(ButtonColor::Selected(size == chosen));
-    resTexts_[button]->SetText(fmt::format("{}x{}\n{} Hz", size.width, size.height, hertz));
+    const ScreenMode& mode = resolutions_[index];
+    resolutionChooseButtons_[button]->SetColor(ButtonColor::Selected(mode == chosen));
+    resTexts_[button]->SetText(fmt::format("{}x{}\n{} Hz", mode.size.width, mode.size.height, RateText(mode.rate)));
   }
   pager_->ShowPage(page_, PageCount());
 }
 
 void ResolutionChooserPanel::ChooseResolution(int button) {
-  OptionsMenu::ChooseResolution(resolutions_.at(page_ * Count(resolutionChooseButtons_) + button));
+  const ScreenMode& mode = resolutions_.at(page_ * Count(resolutionChooseButtons_) + button);
+  OptionsMenu::ChooseResolution(mode.size, mode.rate);
   SaveManager::Instance->SaveOptions();
   UpdateResolutionButtons();
 }
@@ -91,6 +92,19 @@ void ResolutionChooserPanel::ChooseResolution(int button) {
 void ResolutionChooserPanel::TurnPage(int step) {
   page_ = Pager::Wrap(page_, step, PageCount());
   UpdateResolutionButtons();
+}
+
+std::string ResolutionChooserPanel::RateText(RefreshRate rate) {
+  if (rate.denominator <= 0 || rate.numerator < 0) return "0";
+  // Hundredths, worked out in whole numbers so that a half is a half.
+  const std::int64_t scaled = std::int64_t{rate.numerator} * 100;
+  std::int64_t hundredths = scaled / rate.denominator;
+  const std::int64_t twiceLeft = 2 * (scaled % rate.denominator);
+  if (twiceLeft > rate.denominator || (twiceLeft == rate.denominator && hundredths % 2 == 1)) ++hundredths;
+  std::string text = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 int ResolutionChooserPanel::PageCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/display.h"
@@ -39,6 +40,9 @@ class ResolutionChooserPanel : public Component {
   /// By its place on the page.
   void ChooseResolution(int button);
 
+  /// In hertz, rounded to two decimals with halves to even, and without the zeros that end a decimal: "60", "59.94".
+  static std::string RateText(RefreshRate rate);
+
  private:
   void TurnPage(int step);
   int PageCount() const;
@@ -46,7 +50,7 @@ class ResolutionChooserPanel : public Component {
   std::vector<Ref<Image>> resolutionChooseButtons_;
   std::vector<Ref<Label>> resTexts_;
   Ref<Pager> pager_;
-  std::vector<Resolution> resolutions_;
+  std::vector<ScreenMode> resolutions_;
   int page_ = 0;
 };
 

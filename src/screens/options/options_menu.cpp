@@ -1,6 +1,7 @@
 #include "screens/options/options_menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "dungeons/floor/dungeon_roamer.h"
 #include "dungeons/run/dungeon_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/cursor/selection_cursor.h"
 #include "frame/gameplay_manager.h"
@@ -57,6 +59,7 @@ void OptionsMenu::Bind(Binder& bind) {
   bind.Field("soundVolumeText", soundVolumeText_);
   bind.Field("resolutionButtonText", resolutionButtonText_);
   bind.Field("currentUIScaleText", currentUIScaleText_);
+  bind.Field("title", title_);
   bind.Field("cursorChooserImage", cursorChooserImage_);
   bind.Handler("TurnOnMenu", &OptionsMenu::TurnOnMenu);
   bind.Handler("TurnOffMenuButton", &OptionsMenu::TurnOffMenuButton);
@@ -128,7 +131,7 @@ void OptionsMenu::UpdateMenu() {
   resolutionButtonText_->SetText(
       fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"), size.width, size.height));
   currentUIScaleText_->SetText(
-      fmt::format("{}\nx{}", Localize("OptionsMenuUIScaleButton"), FormatNumber(GetUIScaleOption(true), "0.#")));
+      fmt::format("{}\nx{}", Localize("OptionsMenuUIScaleButton"), FormatNumber(ShownUIScale(), "0.#")));
   musicVolumeText_->SetText(fmt::format("{}%", options.musicAudioOption ? options.musicVolumeOption : 0));
   soundVolumeText_->SetText(fmt::format("{}%", options.soundEffectAudioOption ? options.soundEffectVolumeOption : 0));
 }
@@ -166,11 +169,11 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
   }
 }
 
-void OptionsMenu::ChooseResolution(Resolution size) {
+void OptionsMenu::ChooseResolution(Resolution size, std::optional<RefreshRate> rate) {
   SaveFile& options = *SaveFile::Instance;
   options.resolutionWidthOption = size.width;
   options.resolutionHeightOption = size.height;
-  Platform::Current().Screen().SetResolution(size, options.fullscreenModeOption);
+  Platform::Current().Screen().SetResolution(size, options.fullscreenModeOption, rate);
 }
 
 void OptionsMenu::StepMusicVolume(int step) {
@@ -189,13 +192,33 @@ void OptionsMenu::StepSoundVolume(int step) {
 }
 
 void OptionsMenu::StepUIScale(int step) {
-  SaveFile::Instance->SetUIScale(SaveFile::Instance->uiScaleOption + step);
+  SaveFile& options = *SaveFile::Instance;
+  const int before = options.uiScaleOption;
+  options.SetUIScale(before + step);
   UpdateUIScale();
+  // A larger size than the window has room for is not taken, for the screen would show less than it claims.
+  if (step < 0 && ShownUIScale() < GetUIScaleOption(true)) {
+    options.SetUIScale(before);
+    UpdateUIScale();
+    return UpdateMenu();
+  }
   SaveAndRedraw();
 }
 
 float OptionsMenu::GetUIScaleOption(bool reversed) {
   return 1 + (reversed ? -0.1f : 0.1f) * static_cast<float>(SaveFile::Instance->uiScaleOption);
+}
+
+float OptionsMenu::ShownUIScale() {
+  const float chosen = GetUIScaleOption(true);
+  if (!IsShown() || !title_->IsShown() || title_->Size().x <= 0) return chosen;
+  const Vec2 window = UiSystem::Current().ScreenSize();
+  const Vec2 atOne = window / MenuManager::kReferenceSize;
+  const float magnified = title_->ScreenRect().Size().x / title_->Size().x / std::min(atOne.x, atOne.y);
+  // Step n is named 1 - n / 10, and draws the interface 1 / (1 + n / 10) times as large as step 0. A size between
+  // two steps is named by the smaller.
+  constexpr float kLeeway = 0.001f;
+  return std::min(chosen, std::floor((2 - 1 / magnified) * 10 + kLeeway) / 10);
 }
 
 void OptionsMenu::UpdateUIScale() {

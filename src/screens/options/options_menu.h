@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,8 +42,9 @@ class OptionsMenu : public Component {
   void UpdateUIScale();
   static float GetUIScaleOption(bool reversed);
 
-  /// Sets the window, and the option, to that size; the caller writes the options file.
-  static void ChooseResolution(Resolution size);
+  /// Sets the window, and the option, to that size, at that rate when it fills the screen; the caller writes the
+  /// options file.
+  static void ChooseResolution(Resolution size, std::optional<RefreshRate> rate = std::nullopt);
 
   /// Puts the display options into effect at start-up.
   void InitializeOptionSettings();
@@ -54,6 +56,9 @@ class OptionsMenu : public Component {
   void StepMusicVolume(int step);
   void StepSoundVolume(int step);
   void StepUIScale(int step);
+  /// The interface size that the screen shows, named as its steps are: the step's own, or less where the window
+  /// has no room for it.
+  float ShownUIScale();
   void StepCategory(int step);
   void SaveAndRedraw();
 
@@ -67,6 +72,7 @@ class OptionsMenu : public Component {
   Ref<Label> soundVolumeText_;
   Ref<Label> resolutionButtonText_;
   Ref<Label> currentUIScaleText_;
+  Ref<Label> title_;
   Ref<Image> cursorChooserImage_;
   int currentCategory_ = 0;
   bool waspaused_ = false;

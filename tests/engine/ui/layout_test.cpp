@@ -57,6 +57,42 @@ TEST(Layout, ACanvasWidensWithTheWindowAndFollowsTheInterfaceScale) {
   EXPECT_EQ(PlaceOf(stage, "it"), "370,0 30x30");
 }
 
+TEST(Layout, ALargerInterfaceGrowsWhatHasRoomAndKeepsTheRestWhole) {
+  // On a window of 1600 by 600 pixels, a canvas of 480 by 360 units draws the interface 5/3 as large as one of 800 by
+  // 600 would; it is 960 by 360 units.
+  struct Case {
+    const char* elements;
+    Vec2 reference;
+    const char* place;
+  };
+  const Case cases[] = {
+      // A screen whose content leaves room grows with the interface.
+      {"<column fit='800 600' fitTo='content'><box name='it' height='200'/></column>", {480, 360}, "0,0 1600x333"},
+      {"<column fit='800 600' fitTo='content'><box name='it' height='200'/></column>", {800, 600}, "0,0 1600x200"},
+      // Content that needs more shrinks as far as it must, and no further.
+      {"<column fit='800 600' fitTo='content'><box name='it' height='500'/></column>", {480, 360}, "0,0 1600x600"},
+      // Too narrow for the width it is made for, it is scaled to that width.
+      {"<column fit='800 600' fitTo='content'><box name='it' height='100'/></column>", {300, 225}, "0,0 1600x200"},
+      // Held to the size it is made for, it shows as at the smallest interface.
+      {"<column fit='800 600'><box name='it' height='200'/></column>", {480, 360}, "0,0 1600x200"},
+      // A layer with no fit of its own is held to 800 by 600 units; one that floats or sits at an anchor is not.
+      {"<box><box name='it' anchor='top-left' size='100'/></box>", {480, 360}, "0,0 100x100"},
+      {"<box float='true'><box name='it' anchor='top-left' size='100'/></box>", {480, 360}, "0,0 167x167"},
+      {"<box anchor='top-left' size='200'><box name='it' anchor='top-left' size='100'/></box>",
+       {480, 360},
+       "0,0 167x167"},
+      // A fitted widget moved off its place needs that much more room.
+      {"<box name='it' anchor='center' size='400 360' offset='0 30' fit='true'/>", {480, 360}, "522,100 556x500"},
+  };
+  for (const auto& [elements, reference, place] : cases) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas name='canvas'>", elements, "</canvas>"));
+    stage.ui.SetScreenSize({1600, 600});
+    stage.Named<Canvas>("canvas").SetReferenceSize(reference);
+    EXPECT_EQ(PlaceOf(stage, "it"), place) << elements << " at " << reference.x << "x" << reference.y;
+  }
+}
+
 TEST(Layout, ATooltipGrowsWithItsTextAndStaysOnScreen) {
   ViewStage stage;
   stage.Load("<canvas><tooltip name='tip'><label name='text' text='Short'/></tooltip></canvas>");

@@ -30,9 +30,10 @@ double SecondsOn() {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const std::string& appName, const std::filesystem::path& icon)
-    : window_(appName, GlWindow::Mode::OnScreen),
-      dataFolder_(Lowercased(appName)),
+DesktopPlatform::DesktopPlatform(const std::string& appName, const std::filesystem::path& icon,
+                                 const WindowPlanReader& readPlan)
+    : dataFolder_(Lowercased(appName)),
+      window_(appName, GlWindow::Mode::OnScreen, readPlan(disk_, dataFolder_.Path())),
       pump_(window_),
       speakers_(OpenSpeakersOrSilence()),
       notifications_(disk_, dataFolder_.Path() / "notifications", DesktopPlatform::Now(),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/desktop/desktop_notifications.h"
@@ -15,8 +17,11 @@ namespace qm {
 /// A Linux desktop, through SDL, OpenAL and D-Bus.
 class DesktopPlatform : public Platform {
  public:
+  /// Reads from the player's data folder how the window is to open; nothing opens it as a window of the first size.
+  using WindowPlanReader = std::function<std::optional<WindowPlan>(FileSystem& files, const std::filesystem::path&)>;
+
   /// Opens the window. Throws, in words meant for the player, when the game cannot run here.
-  DesktopPlatform(const std::string& appName, const std::filesystem::path& icon);
+  DesktopPlatform(const std::string& appName, const std::filesystem::path& icon, const WindowPlanReader& readPlan);
   ~DesktopPlatform() override;
 
   /// Tells the player in a window of its own, and waits until it is closed. Nothing happens where there is no display.
@@ -56,9 +61,10 @@ class DesktopPlatform : public Platform {
  private:
   void ReadBattery();
 
-  GlWindow window_;
+  // The folder comes first, for the window opens as the options in it say.
   UserDataFolder dataFolder_;
   DiskFileSystem disk_;
+  GlWindow window_;
   EventPump pump_;
   std::unique_ptr<AudioDevice> speakers_;
   DesktopNotifications notifications_;

@@ -4,12 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <set>
+#include <span>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/platform/desktop/x_server.h"
 
 namespace qm {
 namespace {
@@ -43,9 +47,27 @@ void StartVideo(GlWindow::Mode mode) {
   SDL_StopTextInput();
 }
 
+constexpr RefreshRate kRateWhenUnknown{60, 1};
+
+/// SDL gives a mode's rate in whole hertz, and 0 when it does not know it; the X server's modes give it exactly.
+RefreshRate RateOf(const SDL_DisplayMode& mode, RefreshRate unknown, std::span<const ScreenMode> exact) {
+  if (mode.refresh_rate <= 0) return unknown;
+  for (const ScreenMode& known : exact) {
+    const double hertz = static_cast<double>(known.rate.numerator) / known.rate.denominator;
+    if (known.size == Resolution{mode.w, mode.h} && std::lround(hertz) == mode.refresh_rate) return known.rate;
+  }
+  return {mode.refresh_rate, 1};
+}
+
+/// The size may have been saved on another, larger screen.
+Resolution WithinScreen(Resolution size, Resolution screen) {
+  return {std::max(kSmallestWindow.width, std::min(size.width, screen.width)),
+          std::max(kSmallestWindow.height, std::min(size.height, screen.height))};
+}
+
 }  // namespace
 
-GlWindow::GlWindow(const std::string& title, Mode mode) {
+GlWindow::GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan> plan) {
   SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
   StartVideo(mode);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -57,9 +79,12 @@ GlWindow::GlWindow(const std::string& title, Mode mode) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   const Resolution screen = ScreenSize();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::min(kFirstWindow.width, screen.width), std::min(kFirstWindow.height, screen.height),
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Resolution size = WithinScreen(plan ? plan->size.value_or(screen) : kFirstWindow, screen);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Created full screen, the window opens at the screen's size, which no window manager needs to grant.
+  if (plan && plan->fullScreen) flags |= size == screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const Error error("the display cannot draw with OpenGL ES 3.0 ({})", SDL_GetError());
@@ -67,6 +92,7 @@ GlWindow::GlWindow(const std::string& title, Mode mode) {
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
+  if (flags & SDL_WINDOW_FULLSCREEN) StayAWindowUnlessFull();
 }
 
 GlWindow::~GlWindow() { Close(); }
@@ -111,36 +137,63 @@ Resolution GlWindow::ScreenSize() const {
   return {static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
 }
 
-std::vector<Resolution> GlWindow::Resolutions() const {
+std::vector<ScreenMode> GlWindow::Resolutions() const {
   const Resolution screen = ScreenSize();
-  std::set<Resolution> sizes(std::begin(kCommonResolutions), std::end(kCommonResolutions));
+  const auto fits = [screen](Resolution size) {
+    return !(size < kCommonResolutions[0]) && size.width <= screen.width && size.height <= screen.height;
+  };
+  const auto order = [](const ScreenMode& a, const ScreenMode& b) {
+    const auto hertz = [](RefreshRate rate) { return std::int64_t{rate.numerator} * 1'000'000 / rate.denominator; };
+    return std::pair(a.size, hertz(a.rate)) < std::pair(b.size, hertz(b.rate));
+  };
+  const std::vector<ScreenMode> exact = ModesOnTheXServer(window_);
+  std::vector<ScreenMode> modes;
   for (int i = 0; i < SDL_GetNumDisplayModes(ScreenIndex()); ++i) {
-    if (SDL_DisplayMode mode; SDL_GetDisplayMode(ScreenIndex(), i, &mode) == 0) sizes.insert({mode.w, mode.h});
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(ScreenIndex(), i, &mode) != 0 || !fits({mode.w, mode.h})) continue;
+    const ScreenMode offered{{mode.w, mode.h}, RateOf(mode, ScreenRefreshRate(), exact)};
+    if (std::ranges::find(modes, offered) == modes.end()) modes.push_back(offered);
   }
-  std::erase_if(sizes, [screen](Resolution size) {
-    return size < kCommonResolutions[0] || size.width > screen.width || size.height > screen.height;
-  });
-  sizes.insert(screen);
-  return {sizes.begin(), sizes.end()};
+  // Sizes that the screen has no mode of are shown in a window, at the screen's own rate.
+  std::vector<Resolution> windowed(std::begin(kCommonResolutions), std::end(kCommonResolutions));
+  windowed.push_back(screen);
+  for (const Resolution size : windowed) {
+    if (fits(size) && std::ranges::none_of(modes, [size](const ScreenMode& mode) { return mode.size == size; })) {
+      modes.push_back({size, ScreenRefreshRate()});
+    }
+  }
+  std::ranges::sort(modes, order);
+  return modes;
 }
 
 bool GlWindow::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
-int GlWindow::RefreshRate() const {
-  constexpr int kWhenUnknown = 60;
+RefreshRate GlWindow::CurrentRefreshRate() const {
   SDL_DisplayMode mode{};
-  SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode);
-  return mode.refresh_rate > 0 ? mode.refresh_rate : kWhenUnknown;
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || !IsFullScreen() ||
+      (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    return ScreenRefreshRate();
+  }
+  return RateOf(mode, ScreenRefreshRate(), ModesOnTheXServer(window_));
 }
 
-void GlWindow::SetResolution(Resolution size, bool fullScreen) {
-  // The size may have been saved on another, larger screen.
+RefreshRate GlWindow::ScreenRefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(ScreenIndex(), &mode);
+  return RateOf(mode, kRateWhenUnknown, ModesOnTheXServer(window_));
+}
+
+void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<RefreshRate> rate) {
   const Resolution screen = ScreenSize();
-  size.width = std::max(kSmallestWindow.width, std::min(size.width, screen.width));
-  size.height = std::max(kSmallestWindow.height, std::min(size.height, screen.height));
-  if (fullScreen) {
-    if (size == screen || !EnterScreenMode(size)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  size = WithinScreen(size, screen);
+  // Already so, as at start-up: the window stays where the player has put it.
+  if (IsFullScreen() == fullScreen && WindowSize() == size && (!fullScreen || !rate || *rate == CurrentRefreshRate())) {
     return;
+  }
+  if (fullScreen) {
+    const bool screensOwnMode = size == screen && (!rate || *rate == ScreenRefreshRate());
+    if (screensOwnMode || !EnterScreenMode(size, rate)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return StayAWindowUnlessFull();
   }
   const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex());
   const Vec2 units = glm::round(Vec2(size.width, size.height) / PixelDensity());
@@ -150,12 +203,31 @@ void GlWindow::SetResolution(Resolution size, bool fullScreen) {
   SDL_SetWindowPosition(window_, centred, centred);
 }
 
-bool GlWindow::EnterScreenMode(Resolution size) {
-  const SDL_DisplayMode wanted{0, size.width, size.height, 0, nullptr};
+bool GlWindow::EnterScreenMode(Resolution size, std::optional<RefreshRate> rate) {
+  // SDL counts whole hertz.
+  const int hertz = rate ? static_cast<int>(std::lround(static_cast<double>(rate->numerator) / rate->denominator)) : 0;
+  const SDL_DisplayMode wanted{0, size.width, size.height, hertz, nullptr};
   SDL_DisplayMode closest;
   return SDL_GetClosestDisplayMode(ScreenIndex(), &wanted, &closest) &&
          SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
          SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void GlWindow::StayAWindowUnlessFull() {
+  // SDL has waited a tenth of a second for a window manager to answer; a slow one gets a little longer.
+  constexpr int kLooks = 20;
+  constexpr int kMillisecondsApart = 10;
+  Resolution believed;
+  SDL_GetWindowSize(window_, &believed.width, &believed.height);
+  std::optional<Resolution> real = SizeOnTheXServer(window_);
+  for (int look = 1; look < kLooks && real && *real != believed; ++look) {
+    SDL_Delay(kMillisecondsApart);
+    real = SizeOnTheXServer(window_);
+  }
+  if (!real || *real == believed) return;
+  Log::Info("the window stays {}x{}, for the display did not let it fill the screen", real->width, real->height);
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, real->width, real->height);
 }
 
 int GlWindow::ScreenIndex() const { return window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0; }

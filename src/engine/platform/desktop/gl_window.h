@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/display.h"
@@ -18,8 +19,9 @@ class GlWindow : public Display {
     Offscreen,
   };
 
-  /// Throws, in words meant for the player, when there is no display or it cannot draw the game.
-  GlWindow(const std::string& title, Mode mode);
+  /// Throws, in words meant for the player, when there is no display or it cannot draw the game. The window opens as
+  /// the plan says, so that it shows in the mode and size it keeps; without one, in a window of the first size.
+  GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan> plan = std::nullopt);
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
   ~GlWindow() override;
@@ -32,10 +34,10 @@ class GlWindow : public Display {
 
   Resolution WindowSize() const override;
   Resolution ScreenSize() const override;
-  std::vector<Resolution> Resolutions() const override;
+  std::vector<ScreenMode> Resolutions() const override;
   bool IsFullScreen() const override;
-  int RefreshRate() const override;
-  void SetResolution(Resolution size, bool fullScreen) override;
+  RefreshRate CurrentRefreshRate() const override;
+  void SetResolution(Resolution size, bool fullScreen, std::optional<RefreshRate> rate) override;
   bool HasFocus() const override;
   void SetVerticalSync(bool on) override;
   void SetKeepAwake(bool on) override;
@@ -44,7 +46,12 @@ class GlWindow : public Display {
  private:
   void Close();
   int ScreenIndex() const;
-  bool EnterScreenMode(Resolution size);
+  bool EnterScreenMode(Resolution size, std::optional<RefreshRate> rate);
+  /// The rate of the screen's own mode.
+  RefreshRate ScreenRefreshRate() const;
+  /// Where the system keeps a request for full screen from being granted, SDL still takes it as granted; the window
+  /// then stays a window, and SDL learns the size it really has.
+  void StayAWindowUnlessFull();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -6,9 +6,10 @@
 
 namespace qm {
 
-void SimulatedDisplay::SetResolution(Resolution size, bool full) {
+void SimulatedDisplay::SetResolution(Resolution size, bool full, std::optional<RefreshRate> rate) {
   windowSize = size;
   fullScreen = full;
+  if (full && rate) refreshRate = *rate;
 }
 
 std::unique_ptr<AudioDevice::Voice> SimulatedSpeakers::Play(ClipKind kind, std::string_view clip,

@@ -16,10 +16,10 @@ class SimulatedDisplay : public Display {
  public:
   Resolution WindowSize() const override { return windowSize; }
   Resolution ScreenSize() const override { return screenSize; }
-  std::vector<Resolution> Resolutions() const override { return resolutions; }
+  std::vector<ScreenMode> Resolutions() const override { return resolutions; }
+  RefreshRate CurrentRefreshRate() const override { return refreshRate; }
   bool IsFullScreen() const override { return fullScreen; }
-  int RefreshRate() const override { return 60; }
-  void SetResolution(Resolution size, bool full) override;
+  void SetResolution(Resolution size, bool full, std::optional<RefreshRate> rate) override;
   bool HasFocus() const override { return focused; }
   void SetVerticalSync(bool on) override { verticalSync = on; }
   void SetKeepAwake(bool on) override { keepAwake = on; }
@@ -27,7 +27,8 @@ class SimulatedDisplay : public Display {
 
   Resolution windowSize{1280, 720};
   Resolution screenSize{1280, 720};
-  std::vector<Resolution> resolutions{{800, 600}, {1024, 576}, {1280, 720}};
+  std::vector<ScreenMode> resolutions{{{800, 600}, {60, 1}}, {{1024, 576}, {60, 1}}, {{1280, 720}, {60, 1}}};
+  RefreshRate refreshRate;
   bool fullScreen = false;
   bool focused = true;
   bool verticalSync = true;

@@ -9,6 +9,11 @@ void LayoutNode::LayOutRoot(Vec2 size) {
   Settle(Vec2(0), size, 1);
 }
 
+bool LayoutNode::HasFit() const {
+  return rules_.fit || std::ranges::any_of(
+                           nodes_, [](const LayoutNode* child) { return !child->rules_.floating && child->HasFit(); });
+}
+
 bool LayoutNode::CanShrink(Axis axis) const {
   return std::ranges::any_of(flowing_,
                              [axis](const LayoutNode* child) {
@@ -138,16 +143,28 @@ bool LayoutNode::Stretches(const LayoutNode& child) const { return !child.rules_
 void LayoutNode::PlaceIn(const Rect& slot, Vec2 defaultAnchor, bool stretch) {
   const Vec2 room = glm::max(slot.Size() - rules_.margin.Sum(), 0.0f);
   float scale = 1;
-  if (rules_.fit && room.x > 0 && room.y > 0) {
-    const auto scaleFor = [room](Vec2 needed) {
-      const Vec2 ratio = room / glm::max(needed, room);
+  if (!rules_.fit && heldTo_ && room.x > 0 && room.y > 0) {
+    scale = std::min(1.0f, std::min(room.x / heldTo_->x, room.y / heldTo_->y));
+  } else if (rules_.fit && room.x > 0 && room.y > 0) {
+    // Moved off its place, it needs that much more room on both sides.
+    const Vec2 fitRoom = glm::max(room - 2.0f * glm::abs(rules_.offset), 1.0f);
+    const auto scaleFor = [fitRoom](Vec2 needed) {
+      const Vec2 ratio = fitRoom / glm::max(needed, fitRoom);
       return std::min(ratio.x, ratio.y);
     };
-    scale = scaleFor(*rules_.fit);
+    scale = scaleFor(rules_.fitToContent ? ContentNeeds(room) : *rules_.fit);
     scale = std::min(scale, scaleFor(SizeIn(room / scale, stretch) - 0.01f));
   }
   const Vec2 size = SizeIn(room / scale, stretch);
   Settle(slot.min + rules_.margin.before + (room - size * scale) * rules_.anchor.value_or(defaultAnchor), size, scale);
+}
+
+Vec2 LayoutNode::ContentNeeds(Vec2 room) {
+  // Across, what a row can do without is hard to tell from its natural width, for grids and text give way; so the
+  // width stays as designed and only the height yields, measured at that width.
+  const Vec2 designed = *rules_.fit;
+  const float scale = std::min(1.0f, room.x / std::max(designed.x, 1.0f));
+  return {designed.x, std::min(designed.y, NaturalHeight(std::min(room.x / scale, rules_.maxSize[kAcross])))};
 }
 
 void LayoutNode::Settle(Vec2 corner, Vec2 size, float scale) {

@@ -23,6 +23,13 @@ class LayoutNode {
   /// Measures and places this node's whole tree within `size`.
   void LayOutRoot(Vec2 size);
 
+  /// When it fills what it is placed in, and neither it nor anything that flows within it has a fit of its own, it is
+  /// scaled down to fit `room` when given less, as with `fit`. What floats, or sits at an anchor at its own size, is
+  /// left alone.
+  void HoldUnfittedTo(Vec2 room) {
+    heldTo_ = rules_.floating || rules_.anchor || HasFit() ? std::nullopt : std::optional(room);
+  }
+
  protected:
   /// The size of what the node itself shows, without padding.
   virtual float ContentWidth() { return 0; }
@@ -60,7 +67,10 @@ class LayoutNode {
 
   void PlaceIn(const Rect& slot, Vec2 defaultAnchor, bool stretch);
   void Settle(Vec2 corner, Vec2 size, float scale);
+  /// The room that its content needs, no more than the room it is designed for.
+  Vec2 ContentNeeds(Vec2 room);
 
+  bool HasFit() const;
   float GapsAlong(Axis axis) const;
   void ShareLine(Axis axis, Vec2 room);
   void ArrangeLine(Axis axis, const Rect& area);
@@ -73,6 +83,7 @@ class LayoutNode {
   Vec2 corner_{0};
   Vec2 size_{0};
   float fitScale_ = 1;
+  std::optional<Vec2> heldTo_;
   /// Its length along its parent's row or column, without margins.
   float share_ = 0;
   std::optional<float> innerWidth_;

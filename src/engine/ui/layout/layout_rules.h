@@ -49,6 +49,9 @@ struct LayoutRules {
   bool floating = false;
   /// The least room it is designed for. Given less, or too little for its content, it is scaled down.
   std::optional<Vec2> fit;
+  /// With `fit`: given less room than it is designed for, it shrinks only as far as its content needs, so that a
+  /// larger interface shows larger wherever the content leaves room for it.
+  bool fitToContent = false;
 
   Flow flow = Flow::Free;
   Edges padding;

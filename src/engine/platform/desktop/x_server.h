@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/platform/display.h"
+
+struct SDL_Window;
+
+// What the X server itself says of a window that SDL shows; nothing on other systems.
+namespace qm {
+
+/// The size, in the system's units, that the X server gives the window. Without a window manager nobody grants a
+/// request for full screen, and the window keeps its size while SDL believes it changed.
+std::optional<Resolution> SizeOnTheXServer(SDL_Window* window);
+
+/// The X server's modes with their exact rates, the pixel clock over the pixels of a frame. SDL rounds them to whole
+/// hertz.
+std::vector<ScreenMode> ModesOnTheXServer(SDL_Window* window);
+
+}  // namespace qm

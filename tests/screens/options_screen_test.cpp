@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/widget.h"
+#include "save/save_file.h"
+#include "screens/options/chooser_panels.h"
+#include "support/game_test.h"
+
+namespace qm {
+namespace {
+
+PilotOptions WithWindow(Resolution window) {
+  PilotOptions options;
+  options.size = window;
+  return options;
+}
+
+class InterfaceSize : public GameTest {
+ protected:
+  explicit InterfaceSize(Resolution window) : GameTest(WithWindow(window)) {
+    Play("fixture mid-game\npress overview/mainButton\npress overview/openOptions\npress options/interfaceTab");
+  }
+
+  /// The options' title, in pixels.
+  float TitleHeight() { return FindObject("options/title").Require<Widget>().ScreenRect().Size().y; }
+  /// Steps larger as often as the window lets it, and gives the sizes of the title on the way.
+  std::vector<float> StepLarger() {
+    std::vector<float> heights{TitleHeight()};
+    for (int press = 0; press < 6; ++press) {
+      Press("options/uiScale/more");
+      if (TitleHeight() != heights.back()) heights.push_back(TitleHeight());
+    }
+    return heights;
+  }
+};
+
+struct InterfaceSizeOnAWideWindow : InterfaceSize {
+  InterfaceSizeOnAWideWindow() : InterfaceSize({1920, 1080}) {}
+};
+struct InterfaceSizeOnASquareWindow : InterfaceSize {
+  InterfaceSizeOnASquareWindow() : InterfaceSize({800, 600}) {}
+};
+
+TEST_F(InterfaceSizeOnAWideWindow, EachStepShowsUntilTheWindowHasNoRoomAndTheLabelSaysWhatShows) {
+  const std::vector<float> heights = StepLarger();
+  // x1, x1.1 and x1.2 draw the interface 1, 1/0.9 and 1/0.8 times as large; x1.3 would be cut to the window's width.
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_NEAR(heights[1] / heights[0], 1 / 0.9, 0.01);
+  EXPECT_NEAR(heights[2] / heights[0], 1 / 0.8, 0.01);
+  EXPECT_TRUE(ShowsText("x1.2"));
+  EXPECT_EQ(SaveFile::Instance->uiScaleOption, -2);
+
+  for (int press = 0; press < 3; ++press) Press("options/uiScale/less");
+  EXPECT_TRUE(ShowsText("x0.9"));
+  EXPECT_NEAR(TitleHeight() / heights[0], 1 / 1.1, 0.01);
+}
+
+TEST_F(InterfaceSizeOnASquareWindow, ANarrowWindowShowsNoLargerStepAndClaimsNone) {
+  EXPECT_THAT(StepLarger(), testing::SizeIs(1));
+  EXPECT_TRUE(ShowsText("x1"));
+  EXPECT_FALSE(ShowsText("x1."));
+  EXPECT_EQ(SaveFile::Instance->uiScaleOption, 0);
+}
+
+TEST_F(InterfaceSizeOnAWideWindow, AWindowMadeTooSmallForTheChosenStepShowsTheSizeItDraws) {
+  StepLarger();
+  Play("size 800x600\npress options/uiScale/less");
+  EXPECT_TRUE(ShowsText("x1"));
+  EXPECT_FALSE(ShowsText("x1."));
+  // The choice is kept for a larger window.
+  EXPECT_EQ(SaveFile::Instance->uiScaleOption, -1);
+}
+
+TEST(ResolutionRates, AreGivenToTwoDecimalsWithHalvesToEven) {
+  const std::pair<RefreshRate, const char*> cases[] = {
+      {{60, 1}, "60"},          {{144, 1}, "144"},        {{60000, 1001}, "59.94"}, {{120000, 1001}, "119.88"},
+      {{59945, 1000}, "59.94"}, {{59955, 1000}, "59.96"}, {{301, 10}, "30.1"},      {{0, 1}, "0"},
+  };
+  for (const auto& [rate, text] : cases) {
+    EXPECT_EQ(ResolutionChooserPanel::RateText(rate), text) << rate.numerator << "/" << rate.denominator;
+  }
+}
+
+class ResolutionChoice : public GameTest {
+ protected:
+  ResolutionChoice() {
+    platform.display.resolutions = {{{1024, 576}, {60, 1}}, {{1280, 720}, {60000, 1001}}, {{1280, 720}, {144, 1}}};
+    Play("fixture mid-game\npress overview/mainButton\npress overview/openOptions\npress options/displayTab");
+  }
+};
+
+TEST_F(ResolutionChoice, EachModeShowsItsOwnRateAndChoosingItSetsThatRate) {
+  SaveFile::Instance->fullscreenModeOption = true;
+  Press("options/resolution");
+  EXPECT_TRUE(ShowsText("1024x576\n60 Hz"));
+  EXPECT_TRUE(ShowsText("1280x720\n59.94 Hz"));
+  EXPECT_TRUE(ShowsText("1280x720\n144 Hz"));
+  Press("resolutions/resolutionChooseButtons[2]");
+  EXPECT_EQ(platform.display.windowSize, (Resolution{1280, 720}));
+  EXPECT_TRUE(platform.display.fullScreen);
+  EXPECT_EQ(platform.display.refreshRate, (RefreshRate{144, 1}));
+  Press("resolutions/resolutionChooseButtons[1]");
+  EXPECT_EQ(platform.display.refreshRate, (RefreshRate{60000, 1001}));
+}
+
+}  // namespace
+}  // namespace qm
