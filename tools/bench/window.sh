@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Measures the real game in a window of 1280x720 on the software renderer, each figure over several launches:
-# how long the title screen takes to appear with the start-up logos off, and what a still title screen costs in
-# memory and processor time.
+# Measures the real game in a window of 1280x720 on the software renderer, each figure over several launches, beside
+# the floor: an empty window with a GLES 3 context that only clears and swaps (floor/main.cpp, built here), so that
+# the figures compare across machines and loads. For each launch, the floor and the game are started one after the
+# other and measured alike:
+# - how long the first picture (the game's title screen, with the start-up logos off) takes to appear after the
+#   process started, libraries included;
+# - the peak resident memory up to that picture;
+# - for the game, what a still title screen costs in memory and processor time once it was left alone.
 #
 #   tools/bench/window.sh [GAME] [LAUNCHES]
 #
-# GAME is build/release/quillmere by default; an installed one works as well.
+# GAME is build/release/quillmere by default; an installed one works as well. SETTLE=0 leaves out the still screen.
 set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
 game=$(readlink -f "${1:-build/release/quillmere}")
 launches=${2:-5}
 scratch=$(mktemp -d)
@@ -17,6 +23,10 @@ cd "$scratch"
 # Seconds that the title screen is left alone before it counts as still.
 settle=${SETTLE:-20}
 sample=10
+
+floor=$scratch/floor
+# shellcheck disable=SC2046
+c++ -std=c++20 -O2 "$here/floor/main.cpp" $(pkg-config --cflags --libs sdl2 glesv2) -o "$floor"
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>/dev/null &
 children+=($!)
@@ -36,28 +46,64 @@ write_options() {
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+mebibytes() { awk -v key="^$2:" '$0 ~ key { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
 
-printf '%-8s %12s %10s %10s\n' launch "title (ms)" "RSS (MB)" "CPU (%)"
+# Waits until FILE has a line "showed ... N ms after the process started" that matches PATTERN, and prints N.
+shown_after() {
+  local file=$1 pattern=$2 pid=$3
+  for _ in $(seq 600); do
+    grep -q "$pattern" "$file" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.02
+  done
+  sed -n "s/.*$pattern \([0-9]*\) ms after the process started.*/\1/p" "$file"
+}
+
+stop() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+printf 'load before: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-7s %12s %12s %12s %12s %12s %10s\n' launch "floor (ms)" "game (ms)" "floor (MiB)" "game (MiB)" \
+  "still (MiB)" "CPU (%)"
 for launch in $(seq "$launches"); do
+  "$floor" >"floor$launch.out" 2>"floor$launch.err" &
+  pid=$!
+  floor_shown=$(shown_after "floor$launch.out" "showed its first frame" "$pid")
+  [[ -n $floor_shown ]] || { echo "the floor never showed a frame" >&2; cat "floor$launch.err" >&2; exit 1; }
+  floor_peak=$(mebibytes "$pid" VmHWM)
+  stop "$pid"
+
   export XDG_DATA_HOME=$scratch/data$launch
   write_options "$XDG_DATA_HOME"
-  log=$XDG_DATA_HOME/quillmere/log.txt
   "$game" 2>"game$launch.err" &
   pid=$!
-  for _ in $(seq 600); do
-    grep -q "showed the scene main" "$log" 2>/dev/null && break
-    sleep 0.05
-  done
-  shown=$(sed -n 's/^showed the scene main \([0-9]*\) ms.*/\1/p' "$log")
+  shown=$(shown_after "$XDG_DATA_HOME/quillmere/log.txt" "showed the scene main" "$pid")
   [[ -n $shown ]] || { echo "the title screen never appeared" >&2; cat "game$launch.err" >&2; exit 1; }
-  sleep "$settle"
-  before=$(cpu_ticks "$pid")
-  sleep "$sample"
-  after=$(cpu_ticks "$pid")
-  rss=$(awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status")
-  cpu=$(awk -v used=$((after - before)) -v ticks="$ticks" -v seconds="$sample" \
-    'BEGIN { printf "%.1f", 100 * used / ticks / seconds }')
-  printf '%-8s %12s %10s %10s\n' "$launch" "$shown" "$rss" "$cpu"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  peak=$(mebibytes "$pid" VmHWM)
+  still=- cpu=-
+  if ((settle > 0)); then
+    sleep "$settle"
+    before=$(cpu_ticks "$pid")
+    sleep "$sample"
+    after=$(cpu_ticks "$pid")
+    still=$(mebibytes "$pid" VmRSS)
+    cpu=$(awk -v used=$((after - before)) -v ticks="$ticks" -v seconds="$sample" \
+      'BEGIN { printf "%.1f", 100 * used / ticks / seconds }')
+  fi
+  stop "$pid"
+  printf '%-7s %12s %12s %12s %12s %12s %10s\n' "$launch" "$floor_shown" "$shown" "$floor_peak" "$peak" "$still" "$cpu"
+  echo "$floor_shown $shown $floor_peak $peak" >>figures
 done
+printf 'load after: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
+
+column_median() { awk -v c="$1" '{ print $c }' figures | median; }
+awk -v floor_ms="$(column_median 1)" -v game_ms="$(column_median 2)" -v floor_mib="$(column_median 3)" \
+  -v game_mib="$(column_median 4)" 'BEGIN {
+    printf "\nmedians        %12s %12s %12s\n", "floor", "game", "game - floor"
+    printf "title (s)      %12.2f %12.2f %12.2f\n", floor_ms / 1000, game_ms / 1000, (game_ms - floor_ms) / 1000
+    printf "peak (MiB)     %12.0f %12.0f %12.0f\n", floor_mib, game_mib, game_mib - floor_mib
+  }'

@@ -95,8 +95,9 @@ class Binder {
   /// Offers a method to scene files. It may take one argument, which they write in brackets.
   template <typename Class, typename Result, typename... Argument>
   void Handler(std::string_view name, Result (Class::*method)(Argument...)) {
-    Handler<std::decay_t<Argument>...>(
-        name, [self = static_cast<Class*>(component_), method](auto... argument) { (self->*method)(argument...); });
+    Handler<std::decay_t<Argument>...>(name, [self = static_cast<Class*>(component_), method](const auto&... argument) {
+      (self->*method)(argument...);
+    });
   }
   /// The same for a lambda: `bind.Handler("Close", [this] {...})`, `bind.Handler<int>("Pick", [this](int i) {...})`.
   template <typename... Argument, typename Call>
@@ -105,7 +106,7 @@ class Binder {
     static_assert(sizeof...(Argument) <= 1);
     AddHandler(name, [call](std::string_view text) -> std::function<void()> {
       if (sizeof...(Argument) == 0) ExpectNoArgument(text);
-      return [call, ... argument = ParseArgument<Argument>(text)] { call(argument...); };
+      return [call, ... argument = Kept<Argument>(ParseArgument<Argument>(text))] { call(argument...); };
     });
   }
 
@@ -146,6 +147,10 @@ class Binder {
     return object.Get<T>() != nullptr;
   }
 
+  /// A handler keeps its own copy of a text argument, since the blueprint it was read from goes once it is built.
+  template <typename T>
+  using Kept = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+
   template <typename T>
   static T ParseArgument(std::string_view text) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -161,7 +166,6 @@ class Binder {
       return ParseFloat(text);
     } else {
       static_assert(std::is_convertible_v<T, std::string_view>, "a handler takes a bool, number, enum or string");
-      // A view is safe too: it points into a blueprint, which outlives every object made from it.
       return T(text);
     }
   }

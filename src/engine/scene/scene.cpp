@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_builder.h"
@@ -21,13 +25,15 @@ Scene::~Scene() {
 
 void Scene::Load(std::string_view name) {
   if (prepared_ && preparedName_ != name) DropPrepared();
-  const Blueprint& blueprint = library_.SceneBlueprint(name);
+  // A name that is not there throws before the scene on show goes.
+  const Blueprint* blueprint = prepared_ ? nullptr : &library_.SceneBlueprint(name);
   for (Object* object : root_->LiveChildren()) {
     if (!Contains(kept_, object)) object->Destroy();
   }
   RemoveDoomedObjects();
   if (!prepared_) {
-    Instantiate(blueprint, *root_);
+    Instantiate(*blueprint, *root_);
+    ForgetBlueprint(name);
     return;
   }
   Object& object = *root_->children_.emplace_back(std::move(prepared_));
@@ -52,6 +58,15 @@ void Scene::Prepare(std::string_view name) {
     DropPrepared();
     throw;
   }
+  ForgetBlueprint(name);
+}
+
+void Scene::ForgetBlueprint(std::string_view name) const {
+  library_.ForgetSceneBlueprint(name);
+#ifdef __GLIBC__
+  // The heap would otherwise keep the pages, and the first pictures drawn are made on other threads, in other heaps.
+  malloc_trim(0);
+#endif
 }
 
 void Scene::DropPrepared() {

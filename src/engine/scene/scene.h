@@ -69,6 +69,7 @@ class Scene {
   void DropIdleComponents();
   void RemoveDoomedObjects();
   void DropPrepared();
+  void ForgetBlueprint(std::string_view name) const;
   void Bring(Object& object);
 
   const SceneLibrary& library_;

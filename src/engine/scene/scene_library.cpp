@@ -81,6 +81,10 @@ const Blueprint& SceneLibrary::SceneBlueprint(std::string_view name) const {
   return expandedFiles_.emplace(name, BlueprintExpander(*this).ExpandOne(file->second)).first->second;
 }
 
+void SceneLibrary::ForgetSceneBlueprint(std::string_view name) const {
+  if (const auto known = expandedFiles_.find(name); known != expandedFiles_.end()) expandedFiles_.erase(known);
+}
+
 const Blueprint& SceneLibrary::TemplateBlueprint(std::string_view name) const {
   if (const auto known = expandedTemplates_.find(name); known != expandedTemplates_.end()) return known->second;
   const auto source = templates_.find(name);

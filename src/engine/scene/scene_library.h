@@ -26,6 +26,9 @@ class SceneLibrary {
   /// These two write a file or a template out on first use, and throw when there is none of that name.
   const Blueprint& SceneBlueprint(std::string_view name) const;
   const Blueprint& TemplateBlueprint(std::string_view name) const;
+  /// Lets a scene's written-out blueprint go once its objects are made; they keep nothing of it. The main scene's is
+  /// the largest thing that start-up makes, and is wanted once. Templates stay, as screens make objects from them.
+  void ForgetSceneBlueprint(std::string_view name) const;
 
   bool HasTemplate(std::string_view name) const { return templates_.contains(name); }
   /// A colour of the theme by its name, or "#RRGGBB" or "#RRGGBBAA".

@@ -29,6 +29,7 @@ class Diarist : public Component {
     bind.Optional("partner", partner);
     bind.Field("frame", frame_);
     bind.Handler<std::string>("Write", [this](const std::string& word) { Write(word); });
+    bind.Handler<std::string_view>("Say", [this](std::string_view word) { Write(word); });
     bind.Handler("Destroy", [this] { Owner().Destroy(); });
     bind.Handler("Throw", [] { throw Error("a slip"); });
   }
@@ -122,6 +123,20 @@ TEST_F(SceneTest, APreparedSceneThatIsNotLoadedNeverWakesAndABrokenOneLeavesTheS
   EXPECT_EQ(scene->Root().Find("a"), nullptr);
   scene->Load("next");
   EXPECT_EQ(Step(), "old.hidden old.destroyed a.wake a.shown a.start ");
+}
+
+TEST_F(SceneTest, HandlersKeepTheirWordsWhenTheWrittenOutSceneIsLetGo) {
+  Load(R"x(<diarist name="a" frame="Say(early)"/>)x");
+  library->AddFile("next", R"x(<scene><diarist name="b" frame="Say(prepared); Write(too)"/></scene>)x");
+  scene->Prepare("next");
+  // A scene written out anew, of other words, takes the place where the let-go ones were.
+  library->AddFile("other", R"x(<scene><diarist name="c" frame="Say(xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx)"/></scene>)x");
+  library->SceneBlueprint("other");
+  EXPECT_EQ(Step(), "a.wake a.shown a.start a.early ");
+  scene->Load("next");
+  EXPECT_EQ(Step(), "a.hidden a.destroyed b.wake b.shown b.start b.prepared b.too ");
+  scene->Load("test");
+  EXPECT_EQ(Step(), "b.hidden b.destroyed a.wake a.shown a.start a.early ");
 }
 
 TEST_F(SceneTest, TemplatesRepeatsAndStylesAreWrittenOut) {
