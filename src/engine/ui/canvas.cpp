@@ -10,10 +10,19 @@ void Canvas::Bind(Binder& bind) {
   bind.Field("order", order_);
 }
 
-float Canvas::PixelsPerUnit() const {
-  const Vec2 ratio = UiSystem::Current().ScreenSize() / glm::max(reference_, 1.0f);
+namespace {
+
+/// The pixels per unit of a canvas that fits `reference` in the window.
+float PixelsPerUnitFor(Vec2 reference) {
+  const Vec2 ratio = UiSystem::Current().ScreenSize() / glm::max(reference, 1.0f);
   return std::min(ratio.x, ratio.y);
 }
+
+}  // namespace
+
+float Canvas::PixelsPerUnit() const { return PixelsPerUnitFor(reference_); }
+
+float Canvas::DesignedPixelsPerUnit() const { return PixelsPerUnitFor(kDesignedRoom); }
 
 void Canvas::ArrangeChildren(const Rect& area) {
   for (LayoutNode* child : nodes_) child->HoldUnfittedTo(kDesignedRoom);

@@ -16,6 +16,8 @@ class Canvas : public Widget, public Roster<Canvas> {
   Vec2 ReferenceSize() const { return reference_; }
 
   float PixelsPerUnit() const;
+  /// Its pixels per unit were its reference the room that the layers are made for, as with the interface at x1.
+  float DesignedPixelsPerUnit() const;
   Vec2 ScreenToCanvas(Vec2 pixel) const { return pixel / PixelsPerUnit(); }
   Vec2 CanvasToScreen(Vec2 point) const { return point * PixelsPerUnit(); }
   /// The window's size in units.

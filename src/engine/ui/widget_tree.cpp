@@ -21,6 +21,8 @@ constexpr float kPressDepth = 1.5f;
 constexpr float kPaintReach = 32;
 /// Units between a pop-up that has moved aside and what it made way for.
 constexpr float kPopUpGap = 6;
+/// The sizes a pop-up tries between its own and the least it may take, when it finds no room at its own.
+constexpr int kPopUpShrinkSteps = 4;
 
 /// The places along one axis where a pop-up could start: where it stands, at the edges of the screen, and just past
 /// either side of each thing in its way; nearest first.
@@ -39,11 +41,11 @@ std::vector<float> PlacesAlong(int axis, const Rect& rest, const Rect& screen, f
   return places;
 }
 
-/// The top left corner of the nearest free place for a box that would rather be at `rest`; `rest` itself when there
-/// is none. Places are tried near before far, both axes together.
+/// The top left corner of the nearest free place for a box that would rather be at `rest`, if there is one. Places are
+/// tried near before far, both axes together.
 template <typename IsFree>
-Vec2 NearestFreeCorner(const Rect& rest, const Rect& screen, float gap, const std::vector<Rect>& obstacles,
-                       const IsFree& isFree) {
+std::optional<Vec2> NearestFreeCorner(const Rect& rest, const Rect& screen, float gap,
+                                      const std::vector<Rect>& obstacles, const IsFree& isFree) {
   if (isFree(rest)) return rest.min;
   const std::vector<float> across = PlacesAlong(0, rest, screen, gap, obstacles);
   const std::vector<float> down = PlacesAlong(1, rest, screen, gap, obstacles);
@@ -56,9 +58,19 @@ Vec2 NearestFreeCorner(const Rect& rest, const Rect& screen, float gap, const st
       const bool nearer = !best || glm::length(corner - rest.min) < glm::length(*best - rest.min);
       if (nearer && isFree(Rect::At(corner, rest.Size()))) best = corner;
     }
-    if (best) return *best;
+    if (best) return best;
   }
-  return rest.min;
+  return std::nullopt;
+}
+
+/// `rest` drawn `scale` times as large, about the point that keeps its share of the room on either side of it on the
+/// screen: a box at an edge stays at that edge, and one in the middle stays in the middle.
+Rect ScaledInPlace(const Rect& rest, const Rect& screen, float scale) {
+  const Vec2 before = glm::max(rest.min - screen.min, 0.0f);
+  const Vec2 room = before + glm::max(screen.max - rest.max, 0.0f);
+  const Vec2 share(room.x > 0 ? before.x / room.x : 0.5f, room.y > 0 ? before.y / room.y : 0.5f);
+  const Vec2 pivot = rest.min + rest.Size() * share;
+  return {pivot + (rest.min - pivot) * scale, pivot + (rest.max - pivot) * scale};
 }
 
 bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(other).IsEmpty(); }
@@ -155,7 +167,10 @@ void WidgetTree::PlaceAll() {
   ++revision_;
   placed_.clear();
   for (Canvas* canvas : canvases_) {
-    Place(*canvas, {.toScreen = Affine::Scaling(canvas->PixelsPerUnit()), .clip = {Vec2(0), screenSize_}});
+    const float pixelsPerUnit = canvas->PixelsPerUnit();
+    Place(*canvas, {.toScreen = Affine::Scaling(pixelsPerUnit),
+                    .clip = {Vec2(0), screenSize_},
+                    .leastScale = std::min(1.0f, canvas->DesignedPixelsPerUnit() / pixelsPerUnit)});
   }
   KeepPopUpsClear();
 }
@@ -215,27 +230,56 @@ void WidgetTree::KeepPopUpsClear() {
   // under consideration overlaps it.
   std::vector<std::optional<bool>> reachable(controls.size());
   const Rect screen{Vec2(0), screenSize_};
-  for (const auto& [begin, end] : popUps) {
-    const Placed popUp = placed_[begin];
-    const Rect rest = popUp.rest;
+  // Where each pop-up goes at one size: the nearest free place, after those before it; where it finds none, it stays
+  // where it would rest.
+  const auto placeAll = [&](int step, std::vector<Rect>& spots) {
+    std::vector<Rect> taken = obstacles;
+    bool allFree = true;
     const auto isFree = [&](const Rect& spot) {
-      for (std::size_t one = 0; one < obstacles.size(); ++one) {
-        if (!Overlap(spot, obstacles[one])) continue;
+      for (std::size_t one = 0; one < taken.size(); ++one) {
+        if (!Overlap(spot, taken[one])) continue;
         if (one >= controls.size()) return false;
         if (!reachable[one]) reachable[one] = IsReachable(controls[one]);
         if (*reachable[one]) return false;
       }
       return true;
     };
-    const float gap = kPopUpGap * glm::length(popUp.toScreen.xAxis);
-    const Vec2 move = NearestFreeCorner(rest, screen, gap, obstacles, isFree) - rest.min;
-    obstacles.push_back(rest.Moved(move));
-    if (move == Vec2(0)) continue;
+    for (const auto& [begin, end] : popUps) {
+      const Placed& popUp = placed_[begin];
+      const float scale = 1 - (1 - popUp.leastScale) * static_cast<float>(step) / kPopUpShrinkSteps;
+      const Rect sized = ScaledInPlace(popUp.rest, screen, scale);
+      const float gap = kPopUpGap * scale * glm::length(popUp.toScreen.xAxis);
+      const std::optional<Vec2> corner = NearestFreeCorner(sized, screen, gap, taken, isFree);
+      allFree &= corner.has_value();
+      spots.push_back(corner ? Rect::At(*corner, sized.Size()) : sized);
+      taken.push_back(spots.back());
+    }
+    return allFree;
+  };
+  // All pop-ups take the largest size at which each finds a free place, down to the least they may take, so those
+  // that show together keep one size.
+  const bool mayShrink =
+      std::ranges::any_of(popUps, [&](const auto& popUp) { return placed_[popUp.first].leastScale < 1; });
+  std::vector<Rect> spots;
+  for (int step = 0; step <= kPopUpShrinkSteps; ++step) {
+    spots.clear();
+    if (placeAll(step, spots) || !mayShrink) break;
+  }
+
+  for (std::size_t one = 0; one < popUps.size(); ++one) {
+    const auto [begin, end] = popUps[one];
+    const Placed popUp = placed_[begin];
+    const Rect& rest = popUp.rest;
+    const Rect& spot = spots[one];
+    if (spot == rest) continue;
+    // Maps the pop-up's box where it would rest onto its spot, and all it holds with it.
+    const float scale = spot.Size().x / std::max(rest.Size().x, 1e-6f);
+    const Affine onto{{scale, 0}, {0, scale}, spot.min - rest.min * scale};
     for (std::size_t inside = begin; inside < end; ++inside) {
       Placed& placed = placed_[inside];
-      placed.toScreen.origin += move;
-      placed.rest = placed.rest.Moved(move);
-      if (placed.clip != popUp.clip) placed.clip = placed.clip.Moved(move).Intersection(popUp.clip);
+      placed.toScreen = onto * placed.toScreen;
+      placed.rest = onto.Bounds(placed.rest);
+      if (placed.clip != popUp.clip) placed.clip = onto.Bounds(placed.clip).Intersection(popUp.clip);
       placed.widget->toScreen_ = placed.toScreen;
     }
   }

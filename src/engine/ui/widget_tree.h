@@ -32,6 +32,9 @@ class WidgetTree {
     bool inPopUp = false;
     /// For a pop-up: its box where it comes to rest, before its object's position, turn and scale act on it.
     Rect rest{};
+    /// For a pop-up: how far it may shrink where it finds no room at its size: down to its size on a canvas at the
+    /// room that the layers are made for, so a larger interface never draws it smaller than the usual one does.
+    float leastScale = 1;
   };
 
   Vec2 ScreenSize() const { return screenSize_; }
@@ -63,7 +66,8 @@ class WidgetTree {
   /// False when the widget follows something that cannot be seen.
   bool MoveToTarget(Placed& placed) const;
   /// Moves each pop-up from where the layout put it to the nearest place where it covers no control that a press
-  /// would reach, nor an earlier pop-up.
+  /// would reach, nor an earlier pop-up; one that finds no such place at its size is drawn smaller, as far as it may
+  /// shrink, until it does.
   void KeepPopUpsClear();
   /// Whether a press at one of the trial points of the control at that index would reach it, were no pop-up shown;
   /// always, for a widget that is marked to stay in view.

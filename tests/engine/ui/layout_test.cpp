@@ -144,6 +144,58 @@ TEST(PopUps, MoveToTheNearestPlaceThatLeavesWhatCanBePressedFree) {
   }
 }
 
+TEST(PopUps, ShrinkNoFurtherThanTheUsualInterfaceWhereALargerOneLeavesThemNoRoom) {
+  // On a window of 800 by 600 pixels, a canvas of 640 by 480 units draws the interface 1.25 times as large as usual;
+  // the pop-up of 200 by 50 units is 250 by 62.5 pixels. Below the top `free` units, everything can be pressed.
+  struct Case {
+    float free;
+    Vec2 reference;
+    const char* place;
+    bool covers;
+  };
+  const Case cases[] = {
+      {480, {640, 480}, "550,0 250x63", false},
+      // The largest size that fits, kept at the corner it would rest in.
+      {48, {640, 480}, "563,0 238x59", false},
+      // Not even the usual size fits: it shows at that size where it would rest, and the audit says what it covers.
+      {36, {640, 480}, "600,0 200x50", true},
+      // At the usual interface, it is never drawn smaller.
+      {40, {800, 600}, "600,0 200x50", true},
+  };
+  for (const auto& [free, reference, place, covers] : cases) {
+    ViewStage stage;
+    stage.Load(
+        fmt::format("<canvas name='canvas'><grid columns='4' rows='4' margin='{} 0 0 0'><repeat count='16'><box "
+                    "press='Note(x)'/></repeat></grid>"
+                    "<box name='it' popUp='true' anchor='top-right' size='200 50'/></canvas>",
+                    free));
+    stage.ui.SetScreenSize({800, 600});
+    stage.Named<Canvas>("canvas").SetReferenceSize(reference);
+    EXPECT_EQ(PlaceOf(stage, "it"), place) << free << " units free at " << reference.x << "x" << reference.y;
+    EXPECT_EQ(AuditWidgets().empty(), !covers) << free << " units free at " << reference.x << "x" << reference.y;
+  }
+}
+
+TEST(PopUps, ThatShowTogetherShrinkTogetherUntilEachHasRoom) {
+  // The strip at the top right has room for one pop-up at the larger interface's size, and for both at 0.9 of it.
+  ViewStage stage;
+  stage.Load(
+      "<canvas name='canvas'><box anchor='top-left' size='260 56' press='Note(x)'/>"
+      "<grid columns='4' rows='4' margin='56 0 0 0'><repeat count='16'><box press='Note(x)'/></repeat></grid>"
+      "<box name='first' popUp='true' anchor='top-right' size='200 50'/>"
+      "<box name='it' popUp='true' anchor='top-right' size='200 50'><label name='text' text='Well done' "
+      "anchor='top-left'/></box></canvas>");
+  stage.ui.SetScreenSize({800, 600});
+  stage.Named<Canvas>("canvas").SetReferenceSize({640, 480});
+  EXPECT_EQ(PlaceOf(stage, "first"), "575,0 225x56");
+  EXPECT_EQ(PlaceOf(stage, "it"), "343,0 225x56");
+  EXPECT_EQ(stage.Named<Widget>("text").ScreenRect().min, stage.Named<Widget>("it").ScreenRect().min);
+  EXPECT_NEAR(stage.Named<Widget>("text").ScreenRect().Size().y / stage.Named<Widget>("it").ScreenRect().Size().y,
+              stage.Named<Widget>("text").Size().y / stage.Named<Widget>("it").Size().y, 1e-4)
+      << "what it holds shrinks with it";
+  EXPECT_THAT(AuditWidgets(), testing::IsEmpty());
+}
+
 TEST(PopUps, AreAuditedWhereTheyWouldShowWhenNoPlaceIsFree) {
   ViewStage stage;
   stage.Load(
