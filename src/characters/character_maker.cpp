@@ -98,6 +98,16 @@ CharacterPtr CharacterMaker::CreateRandomCharacter(int level) const {
   return CreateCharacter(race.GetRandomName(), race, level);
 }
 
+CharacterPtr CharacterMaker::CreateRandomCandidate(int level) const {
+  CharacterPtr candidate = CreateRandomCharacter(1);
+  const int missing = level - candidate->GetOverallLevel();
+  if (missing > 0) {
+    HandOutLevels(candidate->skillLevels, std::int64_t{missing} * kSkillLevelsPerRecruitLevel);
+    candidate->UpdateStats();
+  }
+  return candidate;
+}
+
 CharacterPtr CharacterMaker::CreateMonster(const RaceInfo& race, int levelOverride) const {
   CharacterPtr monster = MakeOfRace(race.GetName(), race);
   monster->characterType = CharacterType::Monster;

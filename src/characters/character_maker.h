@@ -33,6 +33,9 @@ class CharacterMaker : public Singleton<CharacterMaker> {
   /// Its type is MainCharacter until the caller says otherwise, and it has no starting kit yet.
   CharacterPtr CreateCharacter(std::string_view characterName, const RaceInfo& race, int level) const;
   CharacterPtr CreateRandomCharacter(int level) const;
+  /// A tavern's candidate: a random character whose overall level is exactly `level`. Its race's starting skills
+  /// already make the first level, so only the levels above them are handed out.
+  CharacterPtr CreateRandomCandidate(int level) const;
   /// With a `levelOverride` of 0 the monster keeps the level of its kind.
   CharacterPtr CreateMonster(const RaceInfo& race, int levelOverride = 0) const;
   /// An ordinary monster of the kind, to be read about. It is never an elite, even during a run.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "characters/character.h"
 #include "engine/scene/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
@@ -42,6 +44,24 @@ TEST_F(TownScreensTest, APlotIsBuiltOnlyWhenItCanBePaidForAndThenOffersItsScreen
   // The second level takes materials, which a new guild lacks however rich it is.
   Play("fixture rich\npress home/upgradeButton");
   EXPECT_EQ(LevelOf("guildhouse"), 1);
+}
+
+TEST_F(TownScreensTest, ATavernCandidateHasTheLevelOfItsTablesShareAndCostsByIt) {
+  Play("fixture mid-game\nmenu TAVERN");
+  SaveFile& save = *SaveFile::Instance;
+  save.townLocationLevels["tavern"] = 5;
+  save.guildUpgradePoints.Remove("hireprice");
+  for (const CharacterPtr& member : save.characterRoster) member->SetSkillLevel("level", 52);
+  Press("tavern/shuffle");
+  const std::vector<Object*> tables = FindObjects("tavern/table");
+  ASSERT_EQ(tables.size(), 5u);
+  // The tables' shares are 0.5 to 0.9 of the strongest member's 52.
+  const int levels[] = {26, 31, 36, 42, 47};
+  for (int table = 0; table < 5; ++table) {
+    const auto text = [&](std::string_view name) { return tables[table]->Find(name)->Require<Label>().VisibleText(); };
+    EXPECT_EQ(text("levelText"), fmt::format("Lv {}", levels[table]));
+    EXPECT_EQ(text("costText"), fmt::format("{} Vt", levels[table] * 100));
+  }
 }
 
 TEST_F(TownScreensTest, AFinishedBuildingOffersNoUpgrade) {

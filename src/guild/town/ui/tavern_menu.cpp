@@ -81,7 +81,7 @@ void TavernMenu::GenerateCharacters() {
     CharacterPtr candidate;
     if (IsTableOpen(*table)) {
       const int level = Extensions::ToRoundedCappedInt(table->levelScale * static_cast<float>(highest));
-      candidate = CharacterMaker::Instance->CreateRandomCharacter(std::clamp(level, 1, highest));
+      candidate = CharacterMaker::Instance->CreateRandomCandidate(std::clamp(level, 1, highest));
       candidate->CreateRandomFace();
     }
     table->Seat(candidate);
