@@ -37,7 +37,7 @@ std::vector<float> PlacesAlong(int axis, const Rect& rest, const Rect& screen, f
   std::erase_if(places, [&](float place) { return place < screen.min[axis] || place + size > screen.max[axis]; });
   const auto distance = [&](float place) { return std::pair(std::abs(place - rest.min[axis]), place); };
   std::ranges::sort(places, {}, distance);
-  places.erase(std::ranges::unique(places).begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
   return places;
 }
 
