@@ -24,6 +24,7 @@ Engine::Engine(Platform& platform, EngineContent content, InputReceiver* receive
 
 void Engine::Step() {
   AdvanceLoad();
+  if (framesInScene_ < kFramesOfANewScene) ++framesInScene_;
   const float seconds = platform_.BeginFrame();
   const std::vector<InputEvent> events = platform_.TakeInputEvents();
   const Display& screen = platform_.Screen();
@@ -69,6 +70,7 @@ void Engine::AdvanceLoad() {
     return;
   }
   sceneNumber_ = std::exchange(load_, std::nullopt)->number;
+  framesInScene_ = 0;
   scene_.Load(name);
   Log::Info("loaded the scene {}", name);
 }

@@ -67,6 +67,10 @@ class Engine : public Service<Engine> {
   void LoadSceneInBackground(int number);
   float LoadProgress() const { return load_ ? load_->progress : 1; }
   void AllowActivation();
+  /// While a scene is loading, and for the first frames of a new one, in which the start-up scenes do their work
+  /// frame by frame, the frames need not wait for their time: nothing on show moves yet, and the scene after is on
+  /// screen the sooner.
+  bool IsBetweenScenes() const { return load_ || framesInScene_ < kFramesOfANewScene; }
 
   /// Raised when the player closes the game, while everything still stands; never after a crash.
   Signal<> closing;
@@ -77,6 +81,8 @@ class Engine : public Service<Engine> {
     bool held;
     float progress = 0;
   };
+
+  static constexpr int kFramesOfANewScene = 3;
 
   void AdvanceLoad();
 
@@ -91,6 +97,7 @@ class Engine : public Service<Engine> {
   Input input_;
   std::optional<SceneLoad> load_;
   int sceneNumber_ = -1;
+  int framesInScene_ = kFramesOfANewScene;
   /// Last, so that components still find every service while they are destroyed.
   Scene scene_;
 };

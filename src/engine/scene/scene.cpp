@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_builder.h"
@@ -33,7 +29,7 @@ void Scene::Load(std::string_view name) {
   RemoveDoomedObjects();
   if (!prepared_) {
     Instantiate(*blueprint, *root_);
-    ForgetBlueprint(name);
+    library_.ForgetSceneBlueprint(name);
     return;
   }
   Object& object = *root_->children_.emplace_back(std::move(prepared_));
@@ -58,15 +54,7 @@ void Scene::Prepare(std::string_view name) {
     DropPrepared();
     throw;
   }
-  ForgetBlueprint(name);
-}
-
-void Scene::ForgetBlueprint(std::string_view name) const {
   library_.ForgetSceneBlueprint(name);
-#ifdef __GLIBC__
-  // The heap would otherwise keep the pages, and the first pictures drawn are made on other threads, in other heaps.
-  malloc_trim(0);
-#endif
 }
 
 void Scene::DropPrepared() {

@@ -69,7 +69,6 @@ class Scene {
   void DropIdleComponents();
   void RemoveDoomedObjects();
   void DropPrepared();
-  void ForgetBlueprint(std::string_view name) const;
   void Bring(Object& object);
 
   const SceneLibrary& library_;

@@ -73,7 +73,9 @@ void RunFrames(DesktopPlatform& platform, Engine& engine, ScreenPainter& painter
     if (drew || platform.HadInputThisFrame()) lastStir = now;
     const bool resting = now - lastStir > kStillnessBeforeResting;
     // A late frame is not made up for with a burst of early ones.
-    nextFrame = std::max(now, nextFrame + FramePeriod(platform.Screen().targetFrameRate, resting));
+    nextFrame = engine.IsBetweenScenes()
+                    ? now
+                    : std::max(now, nextFrame + FramePeriod(platform.Screen().targetFrameRate, resting));
     std::this_thread::sleep_until(nextFrame);
   }
 }
