@@ -66,6 +66,38 @@ TEST(Engine, FramesFollowEachOtherWhileAScenesLoadsAndThroughItsFirstFrames) {
   EXPECT_FALSE(engine.IsBetweenScenes());
 }
 
+TEST(Engine, AScenePreparedAheadWaitsThroughOtherScenesAndItsLoadFindsItReady) {
+  SimulatedPlatform platform;
+  Engine engine(platform, ThreeScenes());
+  Scene& scene = engine.CurrentScene();
+  engine.PrepareAhead(1);
+  EXPECT_THROW(engine.PrepareAhead(3), Error);
+  engine.LoadScene(0);
+  engine.Step();
+  engine.UseStillness();
+  EXPECT_TRUE(scene.IsPrepared("second"));
+  EXPECT_TRUE(scene.Root().Find("logo") && !scene.Root().Find("town"));
+
+  // Another load passes it by; once used, stillness prepares nothing more.
+  engine.LoadScene(0);
+  engine.Step();
+  engine.UseStillness();
+  EXPECT_TRUE(scene.IsPrepared("second"));
+  engine.LoadSceneInBackground(1);
+  engine.Step();
+  EXPECT_EQ(engine.LoadProgress(), Engine::kHeldProgress);
+  engine.AllowActivation();
+  engine.Step();
+  EXPECT_TRUE(scene.Root().Find("town") && !scene.Root().Find("logo"));
+  EXPECT_FALSE(scene.IsPrepared("second"));
+
+  // A broken scene made ahead fails quietly, and its load says why.
+  engine.PrepareAhead(2);
+  EXPECT_NO_THROW(engine.UseStillness());
+  engine.LoadScene(2);
+  EXPECT_THROW(engine.Step(), Error);
+}
+
 TEST(SceneLibrary, ScenesWrittenOutAheadOnAnotherThreadAreTheOnesTheGameGets) {
   SceneLibrary library((ComponentTypes()));
   std::string many;

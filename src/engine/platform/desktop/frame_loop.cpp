@@ -72,6 +72,7 @@ void RunFrames(DesktopPlatform& platform, Engine& engine, ScreenPainter& painter
     const FrameClock::time_point now = FrameClock::now();
     if (drew || platform.HadInputThisFrame()) lastStir = now;
     const bool resting = now - lastStir > kStillnessBeforeResting;
+    if (resting) engine.UseStillness();
     // A late frame is not made up for with a burst of early ones.
     nextFrame = engine.IsBetweenScenes()
                     ? now
