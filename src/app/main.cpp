@@ -1,13 +1,16 @@
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <thread>
 
 #include "app/game.h"
 #include "app/game_content.h"
 #include "engine/core/log.h"
+#include "engine/locale/localization.h"
 #include "engine/platform/content_folders.h"
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/platform/desktop/frame_loop.h"
+#include "engine/scene/scene_library.h"
 #include "save/options_file.h"
 
 namespace qm {
@@ -36,8 +39,24 @@ int Play(DesktopPlatform& platform, std::future<const EngineContent*>& content) 
 }  // namespace qm
 
 int main() {
-  // The content is read while the window and the speakers open, which take about as long.
-  std::future<const qm::EngineContent*> content = std::async(std::launch::async, [] { return &qm::GameContent(); });
+  // The content is read while the window and the speakers open, which take about as long. The same thread then reads
+  // the English texts, which every language falls back on, and writes the scenes out, the main one the largest, so
+  // that they are ready when the start-up scenes ask for them.
+  std::promise<const qm::EngineContent*> read;
+  std::future<const qm::EngineContent*> content = read.get_future();
+  const std::jthread reader([&read] {
+    const qm::EngineContent* ready = nullptr;
+    try {
+      ready = &qm::GameContent();
+      read.set_value(ready);
+    } catch (...) {
+      return read.set_exception(std::current_exception());
+    }
+    qm::Guarded([&] {
+      qm::Localization::ReadAhead(ready->textFolder, qm::Language::kEnglish);
+      ready->scenes->WriteOutAhead(ready->sceneList);
+    });
+  });
   try {
     qm::DesktopPlatform platform("Quillmere", qm::ContentFolder() / "art/ui/app_icon.svg",
                                  &qm::OptionsFile::ReadWindowPlan);

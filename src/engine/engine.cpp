@@ -24,6 +24,7 @@ Engine::Engine(Platform& platform, EngineContent content, InputReceiver* receive
 
 void Engine::Step() {
   AdvanceLoad();
+  if (framesInScene_ < kFramesOfANewScene) ++framesInScene_;
   const float seconds = platform_.BeginFrame();
   const std::vector<InputEvent> events = platform_.TakeInputEvents();
   const Display& screen = platform_.Screen();
@@ -54,12 +55,31 @@ void Engine::AllowActivation() {
   if (load_) load_->held = false;
 }
 
+void Engine::PrepareAhead(int number) {
+  if (!HasIndex(content_.sceneList, number)) throw Error("there is no scene number {}", number);
+  ahead_ = number;
+}
+
+void Engine::UseStillness() {
+  if (!ahead_ || load_) return;
+  const int number = *std::exchange(ahead_, std::nullopt);
+  if (number == sceneNumber_) return;
+  try {
+    scene_.Prepare(content_.sceneList[number]);
+  } catch (const Error&) {
+    // Its own load fails the same way, and says so.
+  }
+}
+
 void Engine::AdvanceLoad() {
   if (!load_) return;
   const std::string& name = content_.sceneList[load_->number];
   if (load_->held) {
-    // The wait is spent readying the scene, a frame for its blueprint and one for its objects.
-    if (load_->progress == 0) {
+    // The wait is spent readying the scene, a frame for its blueprint and one for its objects, unless they were
+    // made ahead.
+    if (scene_.IsPrepared(name)) {
+      load_->progress = kHeldProgress;
+    } else if (load_->progress == 0) {
       content_.scenes->SceneBlueprint(name);
       load_->progress = kHeldProgress / 2;
     } else if (load_->progress < kHeldProgress) {
@@ -69,6 +89,7 @@ void Engine::AdvanceLoad() {
     return;
   }
   sceneNumber_ = std::exchange(load_, std::nullopt)->number;
+  framesInScene_ = 0;
   scene_.Load(name);
   Log::Info("loaded the scene {}", name);
 }

@@ -67,6 +67,15 @@ class Engine : public Service<Engine> {
   void LoadSceneInBackground(int number);
   float LoadProgress() const { return load_ ? load_->progress : 1; }
   void AllowActivation();
+  /// Makes that scene's objects, unwoken, at the first still moment (`UseStillness`), however many scenes come and go
+  /// before it is loaded, so that its load has only to wake them. Throws on a number outside the list.
+  void PrepareAhead(int number);
+  /// Called when the picture has not changed for a while: a stall of a frame or a few is then not seen.
+  void UseStillness();
+  /// While a scene is loading, and for the first frames of a new one, in which the start-up scenes do their work
+  /// frame by frame, the frames need not wait for their time: nothing on show moves yet, and the scene after is on
+  /// screen the sooner.
+  bool IsBetweenScenes() const { return load_ || framesInScene_ < kFramesOfANewScene; }
 
   /// Raised when the player closes the game, while everything still stands; never after a crash.
   Signal<> closing;
@@ -77,6 +86,8 @@ class Engine : public Service<Engine> {
     bool held;
     float progress = 0;
   };
+
+  static constexpr int kFramesOfANewScene = 3;
 
   void AdvanceLoad();
 
@@ -90,7 +101,9 @@ class Engine : public Service<Engine> {
   SaveStore store_;
   Input input_;
   std::optional<SceneLoad> load_;
+  std::optional<int> ahead_;
   int sceneNumber_ = -1;
+  int framesInScene_ = kFramesOfANewScene;
   /// Last, so that components still find every service while they are destroyed.
   Scene scene_;
 };

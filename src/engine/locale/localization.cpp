@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -31,9 +32,12 @@ Localization::Table ReadLanguageFolder(const std::filesystem::path& folder) {
   return table;
 }
 
-/// Content does not change under a running process, so each folder is read once however many games are started.
+/// Content does not change under a running process, so each folder is read once however many games are started,
+/// whichever thread reads it first.
 const Localization::Table& SharedLanguageTable(const std::filesystem::path& folder) {
+  static std::mutex reading;
   static std::map<std::filesystem::path, Localization::Table> tables;
+  const std::scoped_lock lock(reading);
   auto found = tables.find(folder);
   if (found == tables.end()) found = tables.emplace(folder, ReadLanguageFolder(folder)).first;
   return found->second;
@@ -42,6 +46,14 @@ const Localization::Table& SharedLanguageTable(const std::filesystem::path& fold
 }  // namespace
 
 Localization::Localization(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+void Localization::ReadAhead(const std::filesystem::path& folder, std::string_view language) {
+  try {
+    SharedLanguageTable(folder / kLanguages[LanguageIndex(language)].folder);
+  } catch (const Error&) {
+    // Read again where it is wanted, the same error stops the game with its file and line.
+  }
+}
 
 bool Localization::IsLanguage(std::string_view name) {
   return std::ranges::find(kLanguages, name, &Language::name) != kLanguages.end();

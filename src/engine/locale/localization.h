@@ -45,6 +45,9 @@ class Localization : public Service<Localization> {
   explicit Localization(std::filesystem::path folder);
 
   static bool IsLanguage(std::string_view name);
+  /// Reads a language's texts ahead of their first use, on another thread than the game's, which then finds them
+  /// read, or waits for them. A broken file is left to the game's own reading, which reports it.
+  static void ReadAhead(const std::filesystem::path& folder, std::string_view language);
 
   const std::string& CurrentLanguage() const { return language_; }
   /// Raises `changed`, even for the language already current. Throws on a name outside `kLanguages`.

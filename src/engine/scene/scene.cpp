@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_builder.h"
@@ -24,19 +20,21 @@ Scene::~Scene() {
 }
 
 void Scene::Load(std::string_view name) {
-  if (prepared_ && preparedName_ != name) DropPrepared();
-  // A name that is not there throws before the scene on show goes.
-  const Blueprint* blueprint = prepared_ ? nullptr : &library_.SceneBlueprint(name);
+  // A scene prepared ahead of another's load stays ready for its own. A name that is not there throws before the
+  // scene on show goes.
+  const bool isPrepared = IsPrepared(name);
+  const Blueprint* blueprint = isPrepared ? nullptr : &library_.SceneBlueprint(name);
   for (Object* object : root_->LiveChildren()) {
     if (!Contains(kept_, object)) object->Destroy();
   }
   RemoveDoomedObjects();
-  if (!prepared_) {
+  if (!isPrepared) {
     Instantiate(*blueprint, *root_);
-    ForgetBlueprint(name);
+    library_.ForgetSceneBlueprint(name);
     return;
   }
   Object& object = *root_->children_.emplace_back(std::move(prepared_));
+  preparedName_.clear();
   for (Component* component : std::exchange(preparedComponents_, {})) {
     if (Ref<Component>& first = firstOfType_[typeid(*component)]; !first) first = component;
   }
@@ -46,7 +44,7 @@ void Scene::Load(std::string_view name) {
 }
 
 void Scene::Prepare(std::string_view name) {
-  if (prepared_ && preparedName_ == name) return;
+  if (IsPrepared(name)) return;
   DropPrepared();
   const Blueprint& blueprint = library_.SceneBlueprint(name);
   prepared_ = std::make_unique<Object>(*this, root_.get(), "");
@@ -58,15 +56,7 @@ void Scene::Prepare(std::string_view name) {
     DropPrepared();
     throw;
   }
-  ForgetBlueprint(name);
-}
-
-void Scene::ForgetBlueprint(std::string_view name) const {
   library_.ForgetSceneBlueprint(name);
-#ifdef __GLIBC__
-  // The heap would otherwise keep the pages, and the first pictures drawn are made on other threads, in other heaps.
-  malloc_trim(0);
-#endif
 }
 
 void Scene::DropPrepared() {

@@ -38,6 +38,7 @@ class Scene {
   /// picture reaches, so that a later `Load` of it has only to wake and show them. Building the next screen can so
   /// fill a wait that the player sees anyway.
   void Prepare(std::string_view name);
+  bool IsPrepared(std::string_view name) const { return prepared_ && preparedName_ == name; }
   /// Moves the object to the root, where it outlasts every `Load`.
   void Keep(Object& object);
   /// Makes, binds, wakes and shows the objects of a blueprint, as the last child of `parent`.
@@ -69,7 +70,6 @@ class Scene {
   void DropIdleComponents();
   void RemoveDoomedObjects();
   void DropPrepared();
-  void ForgetBlueprint(std::string_view name) const;
   void Bring(Object& object);
 
   const SceneLibrary& library_;

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/error.h"
+#include "engine/core/lists.h"
 #include "engine/data/data_value.h"
 #include "engine/scene/blueprint_expander.h"
 
@@ -74,23 +79,78 @@ void SceneLibrary::AddFile(std::string name, std::string_view xml, const std::st
   files_.insert_or_assign(std::move(name), std::move(file));
 }
 
+SceneLibrary::~SceneLibrary() {
+  if (lettingGo_.valid()) lettingGo_.wait();
+}
+
 const Blueprint& SceneLibrary::SceneBlueprint(std::string_view name) const {
-  if (const auto known = expandedFiles_.find(name); known != expandedFiles_.end()) return known->second;
   const auto file = files_.find(name);
   if (file == files_.end()) throw Error("there is no scene file '{}'", name);
-  return expandedFiles_.emplace(name, BlueprintExpander(*this).ExpandOne(file->second)).first->second;
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [&] { return !Contains(beingWritten_, name); });
+  if (const auto known = expandedFiles_.find(name); known != expandedFiles_.end()) return known->second;
+  beingWritten_.emplace_back(name);
+  // Whether it is written out or fails, those who wait for it are told.
+  const auto done = [&] {
+    std::erase(beingWritten_, name);
+    written_.notify_all();
+  };
+  lock.unlock();
+  try {
+    Blueprint expanded = BlueprintExpander(*this).ExpandOne(file->second);
+    lock.lock();
+    const Blueprint& kept = expandedFiles_.emplace(name, std::move(expanded)).first->second;
+    done();
+    return kept;
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
+    done();
+    throw;
+  }
+}
+
+void SceneLibrary::WriteOutAhead(std::span<const std::string> names) const {
+  for (const std::string& name : names) {
+    try {
+      SceneBlueprint(name);
+    } catch (const Error&) {
+      // The game's own call for it says what is wrong, where it can be shown.
+    }
+  }
 }
 
 void SceneLibrary::ForgetSceneBlueprint(std::string_view name) const {
-  if (const auto known = expandedFiles_.find(name); known != expandedFiles_.end()) expandedFiles_.erase(known);
+  std::optional<Blueprint> gone;
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto known = expandedFiles_.find(name);
+    if (known == expandedFiles_.end()) return;
+    gone = std::move(known->second);
+    expandedFiles_.erase(known);
+  }
+  if (lettingGo_.valid()) lettingGo_.wait();
+  // Freeing tens of thousands of elements, and giving the pages back, takes the game's thread a frame.
+  lettingGo_ = std::async(std::launch::async, [gone = std::move(gone)]() mutable {
+    gone.reset();
+#ifdef __GLIBC__
+    // The heap would otherwise keep the pages, and the first pictures drawn are made on other threads, in other heaps.
+    malloc_trim(0);
+#endif
+  });
 }
 
 const Blueprint& SceneLibrary::TemplateBlueprint(std::string_view name) const {
-  if (const auto known = expandedTemplates_.find(name); known != expandedTemplates_.end()) return known->second;
   const auto source = templates_.find(name);
   if (source == templates_.end()) throw Error("there is no template '{}'", name);
+  {
+    const std::scoped_lock lock(mutex_);
+    if (const auto known = expandedTemplates_.find(name); known != expandedTemplates_.end()) return known->second;
+  }
   const Blueprint use{std::string(name), {}, {}, source->second.where};
-  return expandedTemplates_.emplace(name, BlueprintExpander(*this).ExpandOne(use)).first->second;
+  // Two threads may write the same template out at once; the first one kept is the one both use.
+  Blueprint expanded = BlueprintExpander(*this).ExpandOne(use);
+  const std::scoped_lock lock(mutex_);
+  return expandedTemplates_.emplace(name, std::move(expanded)).first->second;
 }
 
 std::optional<Color> SceneLibrary::FindColor(std::string_view text) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/captured_log.h"
 #include "support/temporary_folder.h"
 
@@ -29,6 +31,23 @@ TEST(Localization, RefusesAKeyThatStandsInTwoFiles) {
   texts.Write("english/a.toml", "Yes = 'Yes'");
   texts.Write("english/b.toml", "Yes = 'Aye'");
   EXPECT_THROW(Localization(texts.path).Text("Yes"), Error);
+}
+
+TEST(Localization, TextsReadAheadOnAnotherThreadAreTheOnesTheGameFinds) {
+  const TemporaryFolder texts;
+  texts.Write("english/a.toml", "Yes = 'Yes'");
+  texts.Write("japanese/a.toml", "Yes = 'はい'\nYes = 'はい'");
+  std::thread ahead([&] {
+    Localization::ReadAhead(texts.path, Language::kEnglish);
+    Localization::ReadAhead(texts.path, Language::kJapanese);
+  });
+  Localization localization(texts.path);
+  EXPECT_EQ(localization.Text("Yes"), "Yes");
+  ahead.join();
+  EXPECT_EQ(&localization.TableOf(Language::kEnglish), &Localization(texts.path).TableOf(Language::kEnglish));
+  // The broken file was left alone ahead, and stops the game where it is read.
+  localization.SetLanguage(Language::kJapanese);
+  EXPECT_THROW(localization.Text("Yes"), Error);
 }
 
 TEST(Localization, NeverFillsAPlaceholderThatCameInWithAValue) {

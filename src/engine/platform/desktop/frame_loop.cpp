@@ -72,8 +72,11 @@ void RunFrames(DesktopPlatform& platform, Engine& engine, ScreenPainter& painter
     const FrameClock::time_point now = FrameClock::now();
     if (drew || platform.HadInputThisFrame()) lastStir = now;
     const bool resting = now - lastStir > kStillnessBeforeResting;
+    if (resting) engine.UseStillness();
     // A late frame is not made up for with a burst of early ones.
-    nextFrame = std::max(now, nextFrame + FramePeriod(platform.Screen().targetFrameRate, resting));
+    nextFrame = engine.IsBetweenScenes()
+                    ? now
+                    : std::max(now, nextFrame + FramePeriod(platform.Screen().targetFrameRate, resting));
     std::this_thread::sleep_until(nextFrame);
   }
 }
