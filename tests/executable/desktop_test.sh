@@ -32,6 +32,15 @@ start_display() {
   export DISPLAY
 }
 
+# Marks the display as a window manager would, or not, and notes each request for full screen that reaches it in the
+# file "requests": listen_for_requests running|gone|none (see window-manager-mark)
+listen_for_requests() {
+  "$build/window-manager-mark" "$1" >requests &
+  wait_until grep -q ready requests
+}
+
+asked_for_full_screen() { grep -q "^full screen" requests; }
+
 # Expects the game to refuse to start, with a last line that matches the pattern, and, where there is a display, to
 # say so in a window too, which is then closed as a player would.
 expect_refusal() {
@@ -105,12 +114,51 @@ start_game() {
 
 window_size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
 
+# The window's size and its place on the screen: 1600x900 at 0,0
+window_place() { (eval "$(xdotool getwindowgeometry --shell "$window")" && echo "${WIDTH}x$HEIGHT at $X,$Y"); }
+
 FillsTheScreenWithoutAWindowManager() {
   start_display 1600x900
+  listen_for_requests none
   start_game
-  [[ $(window_size) == 1600x900 ]] || fail "the window is $(window_size) on a screen of 1600x900"
+  [[ $(window_place) == "1600x900 at 0,0" ]] || fail "the window is $(window_place) on a screen of 1600x900"
   switch_full_screen
   [[ $(full_screen_option) == 0 ]] || fail "the press on the full-screen switch went elsewhere"
+  # Back in full screen, the window covers the screen again, and still takes presses where the game draws them.
+  press_like_the_pilot fullscreenModeOption/buttonBackground title/titlePanel title/options options/displayTab
+  [[ $(full_screen_option) == 1 ]] || fail "the second press on the full-screen switch went elsewhere"
+  [[ $(window_place) == "1600x900 at 0,0" ]] || fail "back in full screen the window is $(window_place)"
+  press_like_the_pilot fullscreenModeOption/buttonBackground title/titlePanel title/options options/displayTab
+  [[ $(full_screen_option) == 0 ]] || fail "a press on the window back in full screen went elsewhere"
+  # Nobody is there to grant it: a request would only be waited on, in sight of the player.
+  if asked_for_full_screen; then fail "the game asked for full screen where no window manager runs"; fi
+}
+
+# A window manager that runs is asked for full screen, as ever; the mark of one that has ended counts for nothing.
+AsksForFullScreenOnlyWhereAWindowManagerRuns() {
+  local marked mark game_pid
+  for marked in running:asked gone:unasked; do
+    mark=${marked%:*}
+    start_display 1600x900
+    local display_pid=$!
+    listen_for_requests "$mark"
+    local mark_pid=$!
+    export XDG_DATA_HOME=$scratch/$mark
+    log=$XDG_DATA_HOME/quillmere/log.txt
+    "$build/quillmere" 2>"$mark.err" &
+    game_pid=$!
+    wait_until grep -q "showed the scene main" "$log"
+    window=$(xdotool search --name '^Quillmere$' | head -n 1)
+    [[ $(window_place) == "1600x900 at 0,0" ]] || fail "beside a $mark mark the window is $(window_place)"
+    if [[ ${marked#*:} == asked ]]; then
+      wait_until asked_for_full_screen
+    elif asked_for_full_screen; then
+      fail "the game asked for full screen beside the mark of a window manager that is $mark"
+    fi
+    kill "$game_pid" "$mark_pid" "$display_pid"
+    wait "$game_pid" "$mark_pid" "$display_pid" 2>/dev/null || true
+    rm display
+  done
 }
 
 StaysAWindowWhereFullScreenCannotBeHad() {

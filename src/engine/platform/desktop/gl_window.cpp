@@ -80,11 +80,15 @@ GlWindow::GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan
 
   const Resolution screen = ScreenSize();
   const Resolution size = WithinScreen(plan ? plan->size.value_or(screen) : kFirstWindow, screen);
+  const bool fullScreen = plan && plan->fullScreen;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  // Asked for full screen where no window manager runs, SDL would wait a tenth of a second for an answer that never
+  // comes before the window shows; a plain window at the screen's corner and size covers it as well.
+  coversScreen_ = fullScreen && size == screen && NoWindowManagerOnTheXServer() && ScreenBounds(place);
   // Created full screen, the window opens at the screen's size, which no window manager needs to grant.
-  if (plan && plan->fullScreen) flags |= size == screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
-  window_ =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  if (fullScreen && !coversScreen_) flags |= size == screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN;
+  window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const Error error("the display cannot draw with OpenGL ES 3.0 ({})", SDL_GetError());
@@ -166,11 +170,11 @@ std::vector<ScreenMode> GlWindow::Resolutions() const {
   return modes;
 }
 
-bool GlWindow::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
+bool GlWindow::IsFullScreen() const { return coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN); }
 
 RefreshRate GlWindow::CurrentRefreshRate() const {
   SDL_DisplayMode mode{};
-  if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || !IsFullScreen() ||
+  if (coversScreen_ || SDL_GetWindowDisplayMode(window_, &mode) != 0 || !IsFullScreen() ||
       (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) {
     return ScreenRefreshRate();
   }
@@ -192,9 +196,14 @@ void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<Ref
   }
   if (fullScreen) {
     const bool screensOwnMode = size == screen && (!rate || *rate == ScreenRefreshRate());
-    if (screensOwnMode || !EnterScreenMode(size, rate)) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!screensOwnMode && EnterScreenMode(size, rate)) {
+      coversScreen_ = false;
+    } else if (!coversScreen_ && !CoverScreenWhereItIs()) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     return StayAWindowUnlessFull();
   }
+  coversScreen_ = false;
   const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex());
   const Vec2 units = glm::round(Vec2(size.width, size.height) / PixelDensity());
   SDL_SetWindowFullscreen(window_, 0);
@@ -211,6 +220,18 @@ bool GlWindow::EnterScreenMode(Resolution size, std::optional<RefreshRate> rate)
   return SDL_GetClosestDisplayMode(ScreenIndex(), &wanted, &closest) &&
          SDL_SetWindowDisplayMode(window_, &closest) == 0 &&
          SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+bool GlWindow::ScreenBounds(SDL_Rect& bounds) const { return SDL_GetDisplayBounds(ScreenIndex(), &bounds) == 0; }
+
+bool GlWindow::CoverScreenWhereItIs() {
+  SDL_Rect bounds;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) || !ScreenBounds(bounds) ||
+      SizeOnTheXServer(window_) != Resolution{bounds.w, bounds.h} || !NoWindowManagerOnTheXServer()) {
+    return false;
+  }
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  return coversScreen_ = true;
 }
 
 void GlWindow::StayAWindowUnlessFull() {

@@ -7,6 +7,7 @@
 #include "engine/platform/display.h"
 
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace qm {
 
@@ -52,9 +53,16 @@ class GlWindow : public Display {
   /// Where the system keeps a request for full screen from being granted, SDL still takes it as granted; the window
   /// then stays a window, and SDL learns the size it really has.
   void StayAWindowUnlessFull();
+  /// In the system's units; false where SDL cannot tell them.
+  bool ScreenBounds(SDL_Rect& bounds) const;
+  /// Where no window manager runs, a window as large as the screen covers it already and becomes full screen where it
+  /// is, rather than asking nobody for it. False where it cannot.
+  bool CoverScreenWhereItIs();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  /// A plain window that covers the screen, and counts as full screen, since nobody is there to grant full screen.
+  bool coversScreen_ = false;
 };
 
 }  // namespace qm

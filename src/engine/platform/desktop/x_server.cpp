@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <numeric>
 #include <span>
+#include <string_view>
 
 // The X headers define many short names as macros, so this file comes last in its folder, where no other follows it.
 
@@ -28,7 +30,50 @@ std::optional<SDL_SysWMinfo> XWindowOf(SDL_Window* window) {
   return system;
 }
 
+/// The window that a property of one names, as a window manager's mark does; 0 where there is none.
+Window WindowNamedBy(::Display* display, Window window, Atom property) {
+  static auto* const getProperty = XFunction<decltype(XGetWindowProperty)>("libX11.so.6", "XGetWindowProperty");
+  static auto* const free = XFunction<decltype(XFree)>("libX11.so.6", "XFree");
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  if (!getProperty || !free ||
+      getProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data) != Success) {
+    return 0;
+  }
+  const Window named = type == XA_WINDOW && format == 32 && count == 1 ? *reinterpret_cast<Window*>(data) : 0;
+  if (data) free(data);
+  return named;
+}
+
+/// A mark may name a window that has gone with the window manager that made it.
+int OverlookError(::Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
+
+bool NoWindowManagerOnTheXServer() {
+  static auto* const open = XFunction<decltype(XOpenDisplay)>("libX11.so.6", "XOpenDisplay");
+  static auto* const close = XFunction<decltype(XCloseDisplay)>("libX11.so.6", "XCloseDisplay");
+  static auto* const internAtom = XFunction<decltype(XInternAtom)>("libX11.so.6", "XInternAtom");
+  static auto* const setErrorHandler = XFunction<decltype(XSetErrorHandler)>("libX11.so.6", "XSetErrorHandler");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11" || !open || !close || !internAtom || !setErrorHandler) return false;
+  // SDL hands out its own connection only through a window, and the window's making depends on the answer; a
+  // connection of our own to the same display costs a few round trips.
+  ::Display* display = open(nullptr);
+  if (!display) return false;
+  const XErrorHandler before = setErrorHandler(&OverlookError);
+  // A window manager marks the root window with a window of its own, which carries the same mark; the atom exists
+  // once any window manager has run on the server.
+  const Atom mark = internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  const Window own = mark == None ? 0 : WindowNamedBy(display, DefaultRootWindow(display), mark);
+  const bool none = own == 0 || WindowNamedBy(display, own, mark) != own;
+  close(display);
+  setErrorHandler(before);
+  return none;
+}
 
 std::vector<ScreenMode> ModesOnTheXServer(SDL_Window* window) {
   static auto* const getResources =

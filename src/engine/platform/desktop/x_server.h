@@ -18,4 +18,8 @@ std::optional<Resolution> SizeOnTheXServer(SDL_Window* window);
 /// hertz.
 std::vector<ScreenMode> ModesOnTheXServer(SDL_Window* window);
 
+/// Whether SDL shows its windows on an X server that no window manager runs on, as a bare one is: nobody there answers
+/// a window's request for full screen, and SDL would wait for an answer in vain.
+bool NoWindowManagerOnTheXServer();
+
 }  // namespace qm
