@@ -11,6 +11,8 @@
 #   tools/bench/window.sh [GAME] [LAUNCHES]
 #
 # GAME is build/release/quillmere by default; an installed one works as well. SETTLE=0 leaves out the still screen.
+# Each launch has a new data folder, but they share one cache folder, so the first launch draws the large drawings
+# and the later ones read them back; CACHE=0 gives each launch a new cache folder too.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 game=$(readlink -f "${1:-build/release/quillmere}")
@@ -78,6 +80,8 @@ for launch in $(seq "$launches"); do
   stop "$pid"
 
   export XDG_DATA_HOME=$scratch/data$launch
+  export XDG_CACHE_HOME=$scratch/cache
+  if [[ ${CACHE:-1} == 0 ]]; then XDG_CACHE_HOME=$scratch/cache$launch; fi
   write_options "$XDG_DATA_HOME"
   "$game" 2>"game$launch.err" &
   pid=$!
