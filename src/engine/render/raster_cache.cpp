@@ -50,31 +50,29 @@ std::uint64_t Mixed(std::uint64_t value) {
   return value ^ value >> 33;
 }
 
-/// Two lanes of 64 bits, each a reversible step per word, so that a change to any one word always changes both.
+/// Four lanes of 64 bits, each taking every fourth word in a step that can be undone, so that a change to any one
+/// word always changes its lane; the lanes run side by side, for pixels are digested on every read.
 Digest DigestOf(const void* data, std::size_t size) {
   constexpr std::uint64_t kFirstOdd = 0x9e3779b97f4a7c15u;
   constexpr std::uint64_t kSecondOdd = 0xc2b2ae3d27d4eb4fu;
-  constexpr std::uint64_t kThirdOdd = 0x165667b19e3779f9u;
   const auto* bytes = static_cast<const unsigned char*>(data);
-  std::uint64_t first = 0x243f6a8885a308d3u ^ size;
-  std::uint64_t second = 0x13198a2e03707344u + size;
-  const auto take = [&](std::uint64_t word) {
-    first = std::rotl(first ^ word * kFirstOdd, 31) * kSecondOdd;
-    second = std::rotl(second + word * kThirdOdd, 27) * kFirstOdd;
+  std::uint64_t lanes[4] = {0x243f6a8885a308d3u ^ size, 0x13198a2e03707344u, 0xa4093822299f31d0u, 0x082efa98ec4e6c89u};
+  const auto take = [](std::uint64_t& lane, std::uint64_t word) {
+    lane = std::rotl(lane ^ word * kFirstOdd, 31) * kSecondOdd;
   };
   std::size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, 8);
-    take(word);
+  for (; at + 32 <= size; at += 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, bytes + at, 32);
+    for (int lane = 0; lane < 4; ++lane) take(lanes[lane], words[lane]);
   }
-  if (at < size) {
+  for (; at < size; at += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes + at, size - at);
-    take(word);
+    std::memcpy(&word, bytes + at, std::min<std::size_t>(8, size - at));
+    take(lanes[0], word);
   }
-  first = Mixed(first + std::rotl(second, 17));
-  return {first, Mixed(second ^ first)};
+  const std::uint64_t first = Mixed(Mixed(lanes[0]) + lanes[1]);
+  return {first, Mixed(Mixed(lanes[2] ^ first) + lanes[3])};
 }
 
 std::optional<Bitmap> ReadRaster(const fs::path& file, const RasterCache::Key& key) {
