@@ -36,6 +36,8 @@ for _ in $(seq 100); do [[ -s display ]] && break; sleep 0.1; done
 export DISPLAY=:$(<display)
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export LIBGL_ALWAYS_SOFTWARE=1
+# The driver keeps its compiled shaders where it always has, as it would for a player; only the game's cache is new.
+export MESA_SHADER_CACHE_DIR=${MESA_SHADER_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mesa_shader_cache}
 
 # An options file that turns the start-up logos off, with the checksum that the game's store expects.
 write_options() {
