@@ -71,8 +71,9 @@ Digest DigestOf(const void* data, std::size_t size) {
     std::memcpy(&word, bytes + at, std::min<std::size_t>(8, size - at));
     take(lanes[0], word);
   }
-  const std::uint64_t first = Mixed(Mixed(lanes[0]) + lanes[1]);
-  return {first, Mixed(Mixed(lanes[2] ^ first) + lanes[3])};
+  // Each half turns on every lane, and on each of them through steps that can be undone.
+  const std::uint64_t first = Mixed(lanes[0] ^ Mixed(lanes[1] ^ Mixed(lanes[2] ^ Mixed(lanes[3]))));
+  return {first, Mixed(lanes[3] + Mixed(lanes[2] + Mixed(lanes[1] + Mixed(lanes[0] ^ first))))};
 }
 
 std::optional<Bitmap> ReadRaster(const fs::path& file, const RasterCache::Key& key) {
