@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "engine/render/art.h"
 #include "engine/scene/scene_library.h"
 
 namespace qm {
@@ -20,6 +21,12 @@ Engine::Engine(Platform& platform, EngineContent content, InputReceiver* receive
       input_(content_.controls),
       scene_(*content_.scenes) {
   Time::Reset();
+  Art::Get().sprites.KeepRastersIn(platform.CacheFolder());
+}
+
+Engine::~Engine() {
+  // The drawings still being written are finished, so that the next launch finds them.
+  Art::Get().sprites.KeepRastersIn({});
 }
 
 void Engine::Step() {

@@ -49,6 +49,7 @@ class Engine : public Service<Engine> {
 
   /// Starts with an empty scene.
   Engine(Platform& platform, EngineContent content, InputReceiver* receiver = nullptr);
+  ~Engine();
 
   /// One frame. A mistake in one of its steps is logged and ends that step alone; a scene that cannot be loaded
   /// throws, since there is no game without it.

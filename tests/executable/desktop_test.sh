@@ -6,7 +6,7 @@ scratch=$(mktemp -d)
 # Only jobs still running are stopped: the number of one already waited for may by now be another program's.
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
-export XDG_DATA_HOME=$scratch/data
+export XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 log=$XDG_DATA_HOME/quillmere/log.txt
 

@@ -11,6 +11,8 @@
 #   tools/bench/window.sh [GAME] [LAUNCHES]
 #
 # GAME is build/release/quillmere by default; an installed one works as well. SETTLE=0 leaves out the still screen.
+# Each launch has a new data folder, but they share one cache folder, so the first launch draws the large drawings
+# and the later ones read them back; CACHE=0 gives each launch a new cache folder too.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 game=$(readlink -f "${1:-build/release/quillmere}")
@@ -34,6 +36,8 @@ for _ in $(seq 100); do [[ -s display ]] && break; sleep 0.1; done
 export DISPLAY=:$(<display)
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export LIBGL_ALWAYS_SOFTWARE=1
+# The driver keeps its compiled shaders where it always has, as it would for a player; only the game's cache is new.
+export MESA_SHADER_CACHE_DIR=${MESA_SHADER_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mesa_shader_cache}
 
 # An options file that turns the start-up logos off, with the checksum that the game's store expects.
 write_options() {
@@ -78,6 +82,8 @@ for launch in $(seq "$launches"); do
   stop "$pid"
 
   export XDG_DATA_HOME=$scratch/data$launch
+  export XDG_CACHE_HOME=$scratch/cache
+  if [[ ${CACHE:-1} == 0 ]]; then XDG_CACHE_HOME=$scratch/cache$launch; fi
   write_options "$XDG_DATA_HOME"
   "$game" 2>"game$launch.err" &
   pid=$!

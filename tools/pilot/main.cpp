@@ -36,7 +36,7 @@ win it. With --kill-while-saving it kills a game N times as it saves to a real f
 checks that the slot opens after each. With --long-play it plays a mid-game for that many hours of game time and fails
 if memory or the count of anything alive keeps growing.
 
-options: --seed N  --data DIR  --size WxH  --mobile  --pad  --language NAME  --interface STEP
+options: --seed N  --data DIR  --cache DIR  --size WxH  --mobile  --pad  --language NAME  --interface STEP
 
 A PATH lists visible objects' names from the outside in, and may leave some out: title/slot[0]/open
 
@@ -80,6 +80,8 @@ Request ParseRequest(std::span<char*> words) {
       options.seed = static_cast<uint64_t>(std::llround(Arguments(value()).Number()));
     } else if (word == "--data") {
       options.dataFolder = std::filesystem::absolute(value());
+    } else if (word == "--cache") {
+      options.cacheFolder = std::filesystem::absolute(value());
     } else if (word == "--size") {
       options.size = ParseSize(value());
     } else if (word == "--mobile") {

@@ -23,6 +23,7 @@ Pilot::Pilot(PilotOptions options)
       redirect_([this](LogLevel level, std::string_view line) { NoteLogLine(level, line); }) {
   platform.seed = options_.seed;
   platform.realDataFolder = options_.dataFolder;
+  platform.realCacheFolder = options_.cacheFolder;
   platform.mobile = options_.mobile;
   platform.language = options_.language;
   Resize(options_.size);

@@ -23,6 +23,8 @@ struct PilotOptions {
   std::uint64_t seed = 1;
   /// A folder of the real disk; without one the files are kept in memory.
   std::filesystem::path dataFolder;
+  /// A folder of the real disk where large drawings are kept once drawn; without one none are kept.
+  std::filesystem::path cacheFolder;
   Resolution size{1280, 720};
   bool mobile = false;
   /// Presses are made with the pad alone.

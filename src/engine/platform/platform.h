@@ -41,6 +41,8 @@ class Platform : public Service<Platform> {
   virtual FileSystem& Files() = 0;
   /// Where the player's saves and options are kept.
   virtual std::filesystem::path DataFolder() const = 0;
+  /// Where what can be made again may be kept to spare the work; empty where there is no such place.
+  virtual std::filesystem::path CacheFolder() const = 0;
 
   virtual Display& Screen() = 0;
   virtual AudioDevice& Speakers() = 0;

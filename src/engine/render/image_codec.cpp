@@ -32,6 +32,8 @@ constexpr std::int64_t kPixelsWorthBands = 256 * 256;
 /// The attributes of the outermost element that a band replaces.
 constexpr const char* kBandedAttributes[] = {" width=", " height=", " viewBox="};
 
+int BandCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands); }
+
 StreamPtr OpenBytes(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
@@ -152,6 +154,11 @@ std::optional<Vec2> ReadSvgSize(std::string_view svg) {
   return size;
 }
 
+std::uint32_t RasterisingStamp() {
+  const SDL_version* decoder = IMG_Linked_Version();
+  return static_cast<std::uint32_t>(decoder->major << 24 | decoder->minor << 16 | decoder->patch << 8 | BandCount());
+}
+
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) {
   const std::optional<SvgRoot> root = ReadSvgRoot(svg);
   if (!root) return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
@@ -160,7 +167,7 @@ std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height) 
   const float scale = std::min(static_cast<float>(width) / root->size.x, static_cast<float>(height) / root->size.y);
   const int columns = static_cast<int>(std::ceil(root->size.x * scale));
   const int rows = static_cast<int>(std::ceil(root->size.y * scale));
-  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+  const int bands = BandCount();
   if (std::int64_t{columns} * rows < kPixelsWorthBands || bands == 1 || rows < bands) {
     return Premultiplied(IMG_LoadSizedSVG_RW(OpenBytes(svg).get(), width, height));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -13,6 +14,10 @@ std::optional<Bitmap> DecodePng(std::string_view bytes);
 
 /// The size an SVG drawing gives itself; nothing when it gives none.
 std::optional<Vec2> ReadSvgSize(std::string_view svg);
+
+/// Differs wherever `RasteriseSvg` may make other pixels of the same drawing: with another version of the decoder, or
+/// another number of processors, which changes the bands that a large drawing is shared out in.
+std::uint32_t RasterisingStamp();
 
 /// The drawing as large as fits `width` by `height` pixels; nothing when it cannot be read.
 std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width, int height);

@@ -55,7 +55,6 @@ Renderer::Renderer() {
   if (!driver) throw Error("there is no graphics context to draw with");
   isSoftware_ = std::string_view(driver).find("llvmpipe") != std::string_view::npos;
   flatPrograms_ = LinkPrograms(shaders::kFlatVertex, shaders::kFlatFragment);
-  worldPrograms_ = LinkPrograms(shaders::kWorldVertex, shaders::kWorldFragment);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
 }
@@ -145,6 +144,8 @@ void Renderer::DrawFlat(const DrawList& list, const Frame& frame) {
 
 void Renderer::DrawWorld(const WorldList& world) {
   if (world.quads.empty()) return;
+  // Linked when the world is first drawn: a software driver spends time and memory on each, and the title has none.
+  if (!worldPrograms_[0]) worldPrograms_ = LinkPrograms(shaders::kWorldVertex, shaders::kWorldFragment);
   using Vertex = WorldList::Vertex;
   UploadQuads(world.quads.data(), world.quads.size(), sizeof(WorldList::Quad));
   SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));

@@ -34,7 +34,7 @@ class Renderer {
   void Create(const Texture& texture) const;
   void DropDeadTextures();
 
-  /// Each without and with a texture.
+  /// Each without and with a texture. The world's are 0 until it is first drawn.
   std::array<unsigned, 2> flatPrograms_{};
   std::array<unsigned, 2> worldPrograms_{};
   unsigned vertexBuffer_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/data/data_value.h"
@@ -40,6 +42,13 @@ TextureRegion WholeTexture(Bitmap bitmap, Texture::Sampling sampling) {
 SpriteLibrary::SpriteLibrary(std::filesystem::path artFolder, IconSet icons, Atlas& atlas)
     : artFolder_(std::move(artFolder)), icons_(std::move(icons)), atlas_(atlas) {}
 
+SpriteLibrary::~SpriteLibrary() = default;
+
+void SpriteLibrary::KeepRastersIn(const std::filesystem::path& folder) {
+  rasters_.reset();
+  if (!folder.empty()) rasters_ = std::make_unique<RasterCache>(folder);
+}
+
 bool SpriteLibrary::Exists(Sprite sprite) const {
   if (const auto known = sources_.find(sprite.Index()); known != sources_.end()) return known->second.size.x > 0;
   if (IsIcon(sprite)) return icons_.Has(sprite.Name().substr(1));
@@ -68,10 +77,14 @@ const TextureRegion& SpriteLibrary::Region(Sprite sprite, int pixels) {
 
   if (source.fixed) {
     cached.region = {.texture = source.fixed, .size = source.size};
-  } else if (std::optional<Bitmap> bitmap = Rasterise(sprite, pixels)) {
+  } else if (std::optional<Drawn> drawn = Rasterise(sprite, pixels)) {
     cached.isInAtlas = pixels <= kLargestAtlasSprite;
-    cached.region =
-        cached.isInAtlas ? atlas_.Add(*bitmap) : WholeTexture(std::move(*bitmap), Texture::Sampling::Smooth);
+    if (!cached.isInAtlas) {
+      cached.region = Whole(std::move(*drawn), Texture::Sampling::Smooth);
+    } else {
+      if (drawn->toKeep) rasters_->Keep(*drawn->toKeep, std::make_shared<const Bitmap>(drawn->bitmap));
+      cached.region = atlas_.Add(drawn->bitmap);
+    }
   }
   return cached.region;
 }
@@ -83,8 +96,8 @@ TexturePtr SpriteLibrary::WorldTexture(Sprite sprite, int pixels, bool tiled) {
   cached.lastUse = picture_;
   if (cached.pixels < pixels) {
     cached.pixels = pixels;
-    if (std::optional<Bitmap> bitmap = Rasterise(sprite, pixels)) {
-      cached.region = WholeTexture(std::move(*bitmap), tiled ? Texture::Sampling::Tiled : Texture::Sampling::Mipmapped);
+    if (std::optional<Drawn> drawn = Rasterise(sprite, pixels)) {
+      cached.region = Whole(std::move(*drawn), tiled ? Texture::Sampling::Tiled : Texture::Sampling::Mipmapped);
     }
   }
   return cached.region.texture;
@@ -121,17 +134,41 @@ SpriteLibrary::Source SpriteLibrary::Load(Sprite sprite) const {
   return source;
 }
 
-std::optional<Bitmap> SpriteLibrary::Rasterise(Sprite sprite, int pixels) {
+std::optional<SpriteLibrary::Drawn> SpriteLibrary::Rasterise(Sprite sprite, int pixels) {
   const Source& source = SourceOf(sprite);
   if (source.size.x <= 0) return std::nullopt;
-  std::optional<Bitmap> bitmap =
-      RasteriseSvg(IsIcon(sprite) ? icons_.Svg(sprite.Name().substr(1), pixels) : source.svg, pixels, pixels);
-  if (!bitmap) {
-    Log::Error("the sprite '{}' cannot be drawn", sprite.Name());
-    return bitmap;
+  const std::string icon = IsIcon(sprite) ? icons_.Svg(sprite.Name().substr(1), pixels) : "";
+  const std::string_view svg = IsIcon(sprite) ? std::string_view(icon) : std::string_view(source.svg);
+
+  Drawn drawn;
+  // The longer side is `pixels` long.
+  const double shorter = std::min(source.size.x, source.size.y) / std::max(source.size.x, source.size.y);
+  if (rasters_ && RasterCache::IsWorthKeeping(std::llround(shorter * pixels * pixels))) {
+    const RasterCache::Key key = RasterCache::KeyOf(svg, pixels, pixels);
+    if (std::optional<Bitmap> kept = rasters_->Find(key)) {
+      drawn.bitmap = std::move(*kept);
+    } else {
+      drawn.toKeep = key;
+    }
   }
-  bytesAddedSinceTrim_ += bitmap->pixels.size() * sizeof(std::uint32_t);
-  return bitmap;
+  if (drawn.bitmap.pixels.empty()) {
+    std::optional<Bitmap> bitmap = RasteriseSvg(svg, pixels, pixels);
+    if (!bitmap) {
+      Log::Error("the sprite '{}' cannot be drawn", sprite.Name());
+      return std::nullopt;
+    }
+    drawn.bitmap = std::move(*bitmap);
+  }
+  bytesAddedSinceTrim_ += drawn.bitmap.pixels.size() * sizeof(std::uint32_t);
+  return drawn;
+}
+
+TextureRegion SpriteLibrary::Whole(Drawn drawn, Texture::Sampling sampling) {
+  TextureRegion region = WholeTexture(std::move(drawn.bitmap), sampling);
+  // The texture never changes its pixels, so the writer reads them where they are.
+  if (drawn.toKeep)
+    rasters_->Keep(*drawn.toKeep, std::shared_ptr<const Bitmap>(region.texture, &region.texture->bitmap));
+  return region;
 }
 
 std::filesystem::path SpriteLibrary::FileOf(Sprite sprite, std::string_view extension) const {

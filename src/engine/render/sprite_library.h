@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/core/sprite.h"
 #include "engine/render/atlas.h"
 #include "engine/render/icon_set.h"
+#include "engine/render/raster_cache.h"
 
 namespace qm {
 
@@ -15,6 +17,11 @@ namespace qm {
 class SpriteLibrary {
  public:
   SpriteLibrary(std::filesystem::path artFolder, IconSet icons, Atlas& atlas);
+  ~SpriteLibrary();
+
+  /// Large drawings are kept in the folder once drawn, and read back from it later; none are kept without one.
+  /// Waits for the writes to the folder before.
+  void KeepRastersIn(const std::filesystem::path& folder);
 
   bool Exists(Sprite sprite) const;
 
@@ -50,9 +57,17 @@ class SpriteLibrary {
     std::int64_t lastUse = 0;
   };
 
+  struct Drawn {
+    Bitmap bitmap;
+    /// Set when the pixels are worth keeping and were not read from the raster cache.
+    std::optional<RasterCache::Key> toKeep;
+  };
+
   const Source& SourceOf(Sprite sprite);
   Source Load(Sprite sprite) const;
-  std::optional<Bitmap> Rasterise(Sprite sprite, int pixels);
+  std::optional<Drawn> Rasterise(Sprite sprite, int pixels);
+  /// A texture of its own, whose pixels the raster cache keeps when they are new.
+  TextureRegion Whole(Drawn drawn, Texture::Sampling sampling);
   std::filesystem::path FileOf(Sprite sprite, std::string_view extension) const;
 
   std::filesystem::path artFolder_;
@@ -62,6 +77,7 @@ class SpriteLibrary {
   std::unordered_map<std::uint64_t, Cached> regions_;
   std::int64_t picture_ = 0;
   std::size_t bytesAddedSinceTrim_ = 0;
+  std::unique_ptr<RasterCache> rasters_;
 };
 
 }  // namespace qm

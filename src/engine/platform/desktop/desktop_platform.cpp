@@ -33,6 +33,7 @@ double SecondsOn() {
 DesktopPlatform::DesktopPlatform(const std::string& appName, const std::filesystem::path& icon,
                                  const WindowPlanReader& readPlan)
     : dataFolder_(Lowercased(appName)),
+      cacheFolder_(UserCacheFolder(Lowercased(appName))),
       window_(appName, GlWindow::Mode::OnScreen, readPlan(disk_, dataFolder_.Path())),
       pump_(window_),
       speakers_(OpenSpeakersOrSilence()),

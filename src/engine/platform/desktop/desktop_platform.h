@@ -37,6 +37,7 @@ class DesktopPlatform : public Platform {
 
   FileSystem& Files() override { return disk_; }
   std::filesystem::path DataFolder() const override { return dataFolder_.Path(); }
+  std::filesystem::path CacheFolder() const override { return cacheFolder_; }
 
   Display& Screen() override { return window_; }
   AudioDevice& Speakers() override { return *speakers_; }
@@ -63,6 +64,7 @@ class DesktopPlatform : public Platform {
 
   // The folder comes first, for the window opens as the options in it say.
   UserDataFolder dataFolder_;
+  std::filesystem::path cacheFolder_;
   DiskFileSystem disk_;
   GlWindow window_;
   EventPump pump_;

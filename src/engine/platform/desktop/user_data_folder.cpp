@@ -36,6 +36,13 @@ int LockFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::filesystem::path UserCacheFolder(std::string_view name) {
+  if (const char* chosen = std::getenv("XDG_CACHE_HOME"); chosen && chosen[0] == '/')
+    return std::filesystem::path(chosen) / name;
+  if (const char* home = std::getenv("HOME"); home && home[0]) return std::filesystem::path(home) / ".cache" / name;
+  return {};
+}
+
 UserDataFolder::UserDataFolder(std::string_view name)
     : path_(UserDataHome() / name),
       lock_(LockFolder(path_)),

@@ -9,6 +9,9 @@
 
 namespace qm {
 
+/// The game's folder among the user's caches, beside its data folder; empty when the user has no home.
+std::filesystem::path UserCacheFolder(std::string_view name);
+
 /// The game's folder among the user's data. While this lives, no second copy of the game can open it and save over
 /// the first one's progress, and the debug log goes to a file there as well as to stderr.
 class UserDataFolder {

@@ -24,6 +24,7 @@ class SimulatedPlatform : public Platform {
 
   FileSystem& Files() override;
   std::filesystem::path DataFolder() const override { return realDataFolder.empty() ? "/data" : realDataFolder; }
+  std::filesystem::path CacheFolder() const override { return realCacheFolder; }
 
   Display& Screen() override { return display; }
   AudioDevice& Speakers() override { return speakers; }
@@ -55,6 +56,8 @@ class SimulatedPlatform : public Platform {
   MemoryFileSystem files;
   /// When set, this folder of the real disk is used in place of `files`.
   std::filesystem::path realDataFolder;
+  /// A folder of the real disk for the cache; none is kept when it is empty.
+  std::filesystem::path realCacheFolder;
 
   SimulatedDisplay display;
   SimulatedSpeakers speakers;
