@@ -10,6 +10,10 @@
 #
 #   tools/bench/window.sh [GAME] [LAUNCHES]
 #
+# Then, with the start-up logos on (the default for a player), it launches the game LOGOS more times (3 unless set)
+# and gives when the first logo showed after the process started, and how long the title took to follow the last
+# logo, counted from the loading notice that comes between them.
+#
 # GAME is build/release/quillmere by default; an installed one works as well. SETTLE=0 leaves out the still screen.
 # Each launch has a new data folder, but they share one cache folder, so the first launch draws the large drawings
 # and the later ones read them back; CACHE=0 gives each launch a new cache folder too.
@@ -39,11 +43,11 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # The driver keeps its compiled shaders where it always has, as it would for a player; only the game's cache is new.
 export MESA_SHADER_CACHE_DIR=${MESA_SHADER_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/mesa_shader_cache}
 
-# An options file that turns the start-up logos off, with the checksum that the game's store expects.
+# An options file that turns the start-up logos off (or on, given 1), with the checksum that the game's store expects.
 write_options() {
   local folder=$1/quillmere body crc
   mkdir -p "$folder"
-  body=$'quillmere store 1\n21:internalversionnumber int 200\n22:OptionShowStartupLogos bool 0\n'
+  body="quillmere store 1"$'\n'"21:internalversionnumber int 200"$'\n'"22:OptionShowStartupLogos bool ${2:-0}"$'\n'
   crc=$(printf '%s' "$body" | gzip -c | tail -c 8 | head -c 4 | od -An -tx4 | tr -d ' \n')
   printf '%send %s\n' "$body" "$crc" >"$folder/SaveOptionsv1.es3"
 }
@@ -113,3 +117,21 @@ awk -v floor_ms="$(column_median 1)" -v game_ms="$(column_median 2)" -v floor_mi
     printf "title (s)      %12.2f %12.2f %12.2f\n", floor_ms / 1000, game_ms / 1000, (game_ms - floor_ms) / 1000
     printf "peak (MiB)     %12.0f %12.0f %12.0f\n", floor_mib, game_mib, game_mib - floor_mib
   }'
+
+logo_launches=${LOGOS:-3}
+if ((logo_launches > 0)); then
+  printf '\n%-7s %16s %24s\n' launch "first logo (ms)" "title after logos (ms)"
+fi
+for launch in $(seq "$logo_launches"); do
+  export XDG_DATA_HOME=$scratch/logos$launch
+  write_options "$XDG_DATA_HOME" 1
+  "$game" 2>"logos$launch.err" &
+  pid=$!
+  log=$XDG_DATA_HOME/quillmere/log.txt
+  shown=$(shown_after "$log" "showed the scene main" "$pid")
+  [[ -n $shown ]] || { echo "the title screen never appeared after the logos" >&2; cat "logos$launch.err" >&2; exit 1; }
+  stop "$pid"
+  logo=$(sed -n 's/.*showed the scene startup\/logo \([0-9]*\) ms.*/\1/p' "$log")
+  loading=$(sed -n 's/.*showed the scene startup\/loading \([0-9]*\) ms.*/\1/p' "$log")
+  printf '%-7s %16s %24s\n' "$launch" "$logo" "$((shown - loading))"
+done
