@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,13 +16,13 @@
 #include "engine/core/sprite.h"
 #include "engine/core/strings.h"
 #include "engine/scene/action.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
 namespace qm {
 
 class SceneBuilder;
-struct Blueprint;
 
 /// Connects a component to its element in a scene file. A wrong value, a missing object and an attribute that nobody
 /// asked for each stop the load with file and line.
@@ -184,9 +185,13 @@ class Binder {
   void ParseValue(std::string_view text, Template& out) const;
   void ParseNumbers(std::string_view text, float* out, int count) const;
 
+  static uint64_t NameBit(std::string_view name);
+  const Blueprint::Attribute* FindAttribute(std::string_view name) const;
   const std::string* Take(std::string_view name);
   Object* FindOne(std::string_view name, Test test);
   std::vector<Object*> FindAll(std::string_view name, Test test);
+  static std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest,
+                                    const Object*& searched);
   std::vector<Object*> FollowPath(std::string_view path, Test test, bool onlyNearest) const;
   void CheckAsset(AssetKind kind, std::string_view name) const;
   void AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument);
@@ -197,6 +202,9 @@ class Binder {
   Object& object_;
   const Blueprint& element_;
   Component* component_ = nullptr;
+  /// A bit for each attribute's name: components ask for many fields that are not given, and most are known to be
+  /// missing without a look at the names.
+  uint64_t attributeBits_ = 0;
   std::vector<bool> takenAttributes_;
   std::vector<bool> takenChildren_;
 };

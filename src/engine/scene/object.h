@@ -112,8 +112,13 @@ class Object : public Tracked, public LiveCount<Object> {
   void NoteLookChanged() const;
 
  private:
+  friend class Binder;
   friend class Scene;
   friend class SceneBuilder;
+
+  /// The nearest descendant of that name. Those below `searched`, a child, are left out: a binder that looks from one
+  /// ancestor after another knows that they have none.
+  Object* NearestDescendant(std::string_view name, const Object* searched = nullptr);
 
   template <typename T>
   void Change(T& field, const T& value) {

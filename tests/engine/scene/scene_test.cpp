@@ -209,7 +209,13 @@ TEST_F(SceneTest, AnObjectFindsTheNearestOfANameAndTheFirstInTheFileAmongEquals)
              <object name="left"><object name="deep"><diarist name="x" number="3"/></object><diarist name="y"/></object>
              <object name="right"><diarist name="x" number="2"/><diarist name="y" number="1"/></object>
              <diarist name="x" number="1"/>
-             <diarist name="seeker" partner="right/x"/>
+             <object name="inner">
+               <object name="right"/>
+               <diarist name="near" partner="right/x"/>
+               <object name="lower"><diarist name="far" partner="y"/></object>
+               <diarist name="deeper" partner="deep/x"/>
+               <diarist name="self" partner="../lower"/>
+             </object>
            </object>)x");
   Object& top = Named("top");
   EXPECT_EQ(top.Find("x")->Require<Diarist>().number, 1);
@@ -220,7 +226,13 @@ TEST_F(SceneTest, AnObjectFindsTheNearestOfANameAndTheFirstInTheFileAmongEquals)
   EXPECT_EQ(top.Find("left/x/../../../right/x")->Require<Diarist>().number, 2);
   EXPECT_EQ(top.Find("nobody"), nullptr);
   EXPECT_EQ(top.Find("right/nobody"), nullptr);
-  EXPECT_EQ(Named("seeker").Require<Diarist>().partner, top.Find("right/x"));
+
+  // A path in a field is looked for from the object outwards, each ancestor in turn.
+  const std::pair<std::string_view, std::string_view> partners[] = {
+      {"near", "right/x"}, {"far", "left/y"}, {"deeper", "left/deep/x"}, {"self", "inner/lower"}};
+  for (const auto& [seeker, partner] : partners) {
+    EXPECT_EQ(Named(Concat("inner/", seeker)).Require<Diarist>().partner, top.Find(partner)) << seeker;
+  }
   top.Find("x")->Destroy();
   EXPECT_EQ(top.Find("x"), Named("right").Find("x"));
 }
