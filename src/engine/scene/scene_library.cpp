@@ -13,7 +13,7 @@ namespace {
 /// Turns the elements of one file into blueprints, counting lines as it goes.
 class SceneFileReader {
  public:
-  SceneFileReader(std::string_view xml, std::string_view path) : xml_(xml), path_(path) {}
+  SceneFileReader(std::string_view xml, const std::string& path) : xml_(xml), path_(path) {}
 
   Blueprint Read() {
     pugi::xml_document document;
@@ -34,13 +34,13 @@ class SceneFileReader {
     return element;
   }
 
-  std::string Where(ptrdiff_t offset) {
+  Blueprint::Place Where(ptrdiff_t offset) {
     for (; counted_ < std::min(offset, std::ssize(xml_)); ++counted_) line_ += xml_[counted_] == '\n';
-    return fmt::format("{}:{}", path_, line_);
+    return {&path_, line_};
   }
 
   std::string_view xml_;
-  std::string_view path_;
+  const std::string& path_;
   ptrdiff_t counted_ = 0;
   int line_ = 1;
 };
@@ -61,7 +61,9 @@ void SceneLibrary::AddFolder(const std::filesystem::path& folder) {
 }
 
 void SceneLibrary::AddFile(std::string name, std::string_view xml, const std::string& pathInMessages) {
-  Blueprint file = SceneFileReader(xml, pathInMessages.empty() ? name : pathInMessages).Read();
+  // The name stays for as long as the library, as the elements of the file and of its templates point to it.
+  const std::string& path = paths_.emplace_back(pathInMessages.empty() ? name : pathInMessages);
+  Blueprint file = SceneFileReader(xml, path).Read();
   if (file.tag != "scene") throw Error("{}: the outermost element must be <scene>", file.where);
   std::erase_if(file.children, [this](const Blueprint& element) {
     auto* declarations = element.tag == "template" ? &templates_

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ class SceneLibrary {
   friend class BlueprintExpander;
 
   ComponentTypes types_;
+  /// The name of each file in messages.
+  std::deque<std::string> paths_;
   StringMap<Blueprint> files_;
   StringMap<Blueprint> templates_;
   StringMap<Blueprint> styles_;
