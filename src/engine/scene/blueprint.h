@@ -12,7 +12,8 @@ namespace qm {
 /// component, or of a piece of data for one.
 struct Blueprint {
   struct Attribute {
-    std::string name;
+    /// The library keeps each name once, for all the files.
+    std::string_view name;
     std::string value;
     /// A style may hold more than any one widget uses.
     bool fromStyle = false;

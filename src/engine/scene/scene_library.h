@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -40,8 +41,9 @@ class SceneLibrary {
   friend class BlueprintExpander;
 
   ComponentTypes types_;
-  /// The name of each file in messages.
+  /// The name of each file in messages, and every attribute's name.
   std::deque<std::string> paths_;
+  std::unordered_set<std::string, StringHash, std::equal_to<>> attributeNames_;
   StringMap<Blueprint> files_;
   StringMap<Blueprint> templates_;
   StringMap<Blueprint> styles_;
