@@ -37,7 +37,7 @@ bool IsPlainName(std::string_view name) {
 /// after another; `searched` is the last one, when the path's first name is nowhere below it, so that its descendants
 /// need no second look. On the way out it is `within` when the same holds for that.
 std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test test, bool onlyNearest,
-                                   const Object*& searched) {
+                                   const Object*& searched) const {
   std::vector<Object*> found;
   const Object* below = std::exchange(searched, nullptr);
   const size_t lastSlash = path.rfind('/');
@@ -51,7 +51,7 @@ std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test t
     if (found.empty()) searched = &within;
   } else if (!IsPlainName(first)) {
     if (Object* holder = within.Find(path.substr(0, lastSlash))) CollectNamed(*holder, name, test, found);
-  } else if (Object* start = within.NearestDescendant(first, below)) {
+  } else if (Object* start = builder_.NearestDescendant(within, first, below)) {
     if (Object* holder = start->Find(path.substr(firstSlash + 1, lastSlash - firstSlash))) {
       CollectNamed(*holder, name, test, found);
     }

@@ -190,8 +190,8 @@ class Binder {
   const std::string* Take(std::string_view name);
   Object* FindOne(std::string_view name, Test test);
   std::vector<Object*> FindAll(std::string_view name, Test test);
-  static std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest,
-                                    const Object*& searched);
+  std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest,
+                             const Object*& searched) const;
   std::vector<Object*> FollowPath(std::string_view path, Test test, bool onlyNearest) const;
   void CheckAsset(AssetKind kind, std::string_view name) const;
   void AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument);
