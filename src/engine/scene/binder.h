@@ -185,7 +185,7 @@ class Binder {
   void ParseValue(std::string_view text, Template& out) const;
   void ParseNumbers(std::string_view text, float* out, int count) const;
 
-  static uint64_t NameBit(std::string_view name);
+  static uint64_t NameBits(std::string_view name);
   const Blueprint::Attribute* FindAttribute(std::string_view name) const;
   const std::string* Take(std::string_view name);
   Object* FindOne(std::string_view name, Test test);
@@ -202,7 +202,7 @@ class Binder {
   Object& object_;
   const Blueprint& element_;
   Component* component_ = nullptr;
-  /// A bit for each attribute's name: components ask for many fields that are not given, and most are known to be
+  /// Two bits for each attribute's name: components ask for many fields that are not given, and most are known to be
   /// missing without a look at the names.
   uint64_t attributeBits_ = 0;
   std::vector<bool> takenAttributes_;
