@@ -66,8 +66,7 @@ Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
     : builder_(builder),
       object_(object),
       element_(element),
-      takenAttributes_(element.attributes.size()),
-      takenChildren_(element.children.size()) {
+      taken_(element.attributes.size() + element.children.size()) {
   for (const Blueprint::Attribute& attribute : element.attributes) attributeBits_ |= NameBits(attribute.name);
 }
 
@@ -90,7 +89,7 @@ bool Binder::Has(std::string_view name) const { return FindAttribute(name) != nu
 const std::string* Binder::Take(std::string_view name) {
   const Blueprint::Attribute* attribute = FindAttribute(name);
   if (!attribute) return nullptr;
-  takenAttributes_[attribute - element_.attributes.data()] = true;
+  taken_[attribute - element_.attributes.data()] = true;
   return &attribute->value;
 }
 
@@ -121,7 +120,7 @@ void Binder::AddHandler(std::string_view name, std::function<std::function<void(
 void Binder::Each(std::string_view tag, const std::function<void(Binder&)>& read) {
   for (size_t index = 0; index < element_.children.size(); ++index) {
     if (element_.children[index].tag != tag) continue;
-    takenChildren_[index] = true;
+    TakeChild(index);
     Binder data(builder_, object_, element_.children[index]);
     data.component_ = component_;
     read(data);
@@ -232,13 +231,14 @@ void Binder::FailMissing(std::string_view name, const std::type_info& type) cons
 }
 
 void Binder::Finish() const {
-  for (size_t index = 0; index < takenAttributes_.size(); ++index) {
+  for (size_t index = 0; index < element_.attributes.size(); ++index) {
     const Blueprint::Attribute& attribute = element_.attributes[index];
-    if (!takenAttributes_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
+    if (!taken_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
   }
-  for (size_t index = 0; index < takenChildren_.size(); ++index) {
+  for (size_t index = 0; index < element_.children.size(); ++index) {
     const Blueprint& child = element_.children[index];
-    if (!takenChildren_[index]) throw Error("{}: there is no element <{}> here", child.where, child.tag);
+    if (!taken_[element_.attributes.size() + index])
+      throw Error("{}: there is no element <{}> here", child.where, child.tag);
   }
 }
 

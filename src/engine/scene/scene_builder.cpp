@@ -64,7 +64,7 @@ void SceneBuilder::Make(const Blueprint& element, Object& object) {
     } else {
       continue;
     }
-    binding.binder.takenChildren_[index] = true;
+    binding.binder.TakeChild(index);
   }
 }
 
