@@ -45,7 +45,7 @@ void BlueprintExpander::Expand(const Blueprint& source, const Scope& scope, std:
     if (!value.empty() || attribute.value.empty()) element.attributes.push_back({attribute.name, std::move(value)});
   }
   if (source.Find("if") && !IsSet(TakeAttribute(element, "if"))) return;
-  if (IsSet(TakeAttribute(element, "unless"))) return;
+  if (source.Find("unless") && IsSet(TakeAttribute(element, "unless"))) return;
 
   if (element.tag == "repeat") return ExpandRepeat(element, source, scope, out);
   if (element.tag == "include") return ExpandInclude(element, out);
