@@ -70,15 +70,6 @@ Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
   for (const Blueprint::Attribute& attribute : element.attributes) attributeBits_ |= NameBits(attribute.name);
 }
 
-uint64_t Binder::NameBits(std::string_view name) {
-  if (name.empty()) return 1;
-  // Two bits of 64, from the length and three letters: few names that are asked for and not given share both.
-  const auto letter = [name](size_t index) { return static_cast<size_t>(static_cast<unsigned char>(name[index])); };
-  const size_t mix = (name.size() * 0x9E3779B1u) ^ (letter(0) * 0x85EBCA77u) ^ (letter(name.size() / 2) * 0xC2B2AE3Du) ^
-                     (letter(name.size() - 1) * 0x27D4EB2Fu);
-  return uint64_t{1} << (mix % 64) | uint64_t{1} << (mix / 64 % 64);
-}
-
 const Blueprint::Attribute* Binder::FindAttribute(std::string_view name) const {
   const uint64_t bits = NameBits(name);
   return (attributeBits_ & bits) == bits ? element_.Find(name) : nullptr;

@@ -185,7 +185,13 @@ class Binder {
   void ParseValue(std::string_view text, Template& out) const;
   void ParseNumbers(std::string_view text, float* out, int count) const;
 
-  static uint64_t NameBits(std::string_view name);
+  /// Two bits of 64, from the length and three letters: few names that are asked for and not given have both set.
+  static uint64_t NameBits(std::string_view name) {
+    if (name.empty()) return 1;
+    const auto letter = [name](size_t index) { return static_cast<unsigned>(static_cast<unsigned char>(name[index])); };
+    const unsigned mix = static_cast<unsigned>(name.size()) * 37 + letter(0) * 11 + letter(name.size() - 1);
+    return uint64_t{1} << (mix % 64) | uint64_t{1} << ((mix / 64 + letter(name.size() / 2) * 7) % 64);
+  }
   const Blueprint::Attribute* FindAttribute(std::string_view name) const;
   const std::string* Take(std::string_view name);
   Object* FindOne(std::string_view name, Test test);
