@@ -142,7 +142,7 @@ std::string BlueprintExpander::Substitute(std::string_view text, const Scope& sc
 }
 
 void BlueprintExpander::ApplyStyles(Blueprint& element) const {
-  ApplyStyle(TakeAttribute(element, "style"), element, 0);
+  if (element.Find("style")) ApplyStyle(TakeAttribute(element, "style"), element, 0);
   // The style named after a tag holds that widget's defaults.
   if (library_.styles_.contains(element.tag)) ApplyStyle(element.tag, element, 0);
   // This is the last change to the element, and the main scene's elements are many.
