@@ -20,6 +20,9 @@ namespace qm {
 class SceneLibrary {
  public:
   explicit SceneLibrary(ComponentTypes types) : types_(std::move(types)) {}
+  /// Its blueprints point to the names that it keeps.
+  SceneLibrary(const SceneLibrary&) = delete;
+  SceneLibrary& operator=(const SceneLibrary&) = delete;
 
   /// Each file's name is its path below the folder, without ".xml".
   void AddFolder(const std::filesystem::path& folder);
