@@ -21,5 +21,31 @@ void MainSceneBuild(benchmark::State& state) {
 }
 BENCHMARK(MainSceneBuild)->Unit(benchmark::kMillisecond);
 
+/// The first half of that: the main scene's file, with its templates, repeats and styles written out.
+void MainSceneExpand(benchmark::State& state) {
+  const Pilot pilot;
+  const SceneLibrary& library = *GameContent().scenes;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&library.SceneBlueprint("main"));
+    library.ForgetSceneBlueprint("main");
+  }
+}
+BENCHMARK(MainSceneExpand)->Unit(benchmark::kMillisecond);
+
+/// The second half: its objects made and bound from the written-out file, and let go again.
+void MainSceneObjects(benchmark::State& state) {
+  const Pilot pilot;
+  const SceneLibrary& library = *GameContent().scenes;
+  for (auto _ : state) {
+    state.PauseTiming();
+    library.SceneBlueprint("main");
+    state.ResumeTiming();
+    Scene scene(library);
+    scene.Prepare("main");
+    benchmark::DoNotOptimize(scene.Root());
+  }
+}
+BENCHMARK(MainSceneObjects)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace qm

@@ -12,12 +12,14 @@
 namespace qm {
 namespace {
 
+/// Every descendant of that name that passes the test, and none inside those. Those below `searched` are left out.
 template <typename Test>
-void CollectNamed(Object& within, std::string_view name, Test test, std::vector<Object*>& out) {
+void CollectNamed(Object& within, std::string_view name, Test test, std::vector<Object*>& out,
+                  const Object* searched = nullptr) {
   for (const auto& child : within.Children()) {
     if (child->Name() == name && test(*child)) {
       out.push_back(child.get());
-    } else {
+    } else if (child.get() != searched) {
       CollectNamed(*child, name, test, out);
     }
   }
@@ -25,36 +27,60 @@ void CollectNamed(Object& within, std::string_view name, Test test, std::vector<
 
 int DepthOf(const Object* object) { return object ? 1 + DepthOf(object->Parent()) : 0; }
 
-/// The objects that `path` names within one object.
-template <typename Test>
-std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest) {
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name == Trimmed(name) && name != "." && name != "..";
+}
+
+}  // namespace
+
+/// The objects that `path` names within one object. A path that does not begin with "." is looked for in one ancestor
+/// after another; `searched` is the last one, when the path's first name is nowhere below it, so that its descendants
+/// need no second look. On the way out it is `within` when the same holds for that.
+std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test test, bool onlyNearest,
+                                   const Object*& searched) const {
   std::vector<Object*> found;
+  const Object* below = std::exchange(searched, nullptr);
   const size_t lastSlash = path.rfind('/');
+  const size_t firstSlash = path.find('/');
   const std::string_view name = path.substr(lastSlash + 1);
+  const std::string_view first = path.substr(0, firstSlash);
   if (name == "." || name == "..") {
     if (Object* object = within.Find(path); object && test(*object)) found.push_back(object);
-  } else if (Object* holder = lastSlash == path.npos ? &within : within.Find(path.substr(0, lastSlash))) {
-    CollectNamed(*holder, name, test, found);
+  } else if (lastSlash == path.npos) {
+    CollectNamed(within, name, test, found, below);
+    if (found.empty()) searched = &within;
+  } else if (!IsPlainName(first)) {
+    if (Object* holder = within.Find(path.substr(0, lastSlash))) CollectNamed(*holder, name, test, found);
+  } else if (Object* start = builder_.NearestDescendant(within, first, below)) {
+    if (Object* holder = start->Find(path.substr(firstSlash + 1, lastSlash - firstSlash))) {
+      CollectNamed(*holder, name, test, found);
+    }
+  } else {
+    searched = &within;
   }
   if (onlyNearest && !found.empty()) return {*std::ranges::min_element(found, {}, DepthOf)};
   return found;
 }
 
-}  // namespace
-
 Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
     : builder_(builder),
       object_(object),
       element_(element),
-      takenAttributes_(element.attributes.size()),
-      takenChildren_(element.children.size()) {}
+      taken_(element.attributes.size() + element.children.size()) {
+  for (const Blueprint::Attribute& attribute : element.attributes) attributeBits_ |= NameBits(attribute.name);
+}
 
-bool Binder::Has(std::string_view name) const { return element_.Find(name) != nullptr; }
+const Blueprint::Attribute* Binder::FindAttribute(std::string_view name) const {
+  const uint64_t bits = NameBits(name);
+  return (attributeBits_ & bits) == bits ? element_.Find(name) : nullptr;
+}
+
+bool Binder::Has(std::string_view name) const { return FindAttribute(name) != nullptr; }
 
 const std::string* Binder::Take(std::string_view name) {
-  const Blueprint::Attribute* attribute = element_.Find(name);
+  const Blueprint::Attribute* attribute = FindAttribute(name);
   if (!attribute) return nullptr;
-  takenAttributes_[attribute - element_.attributes.data()] = true;
+  taken_[attribute - element_.attributes.data()] = true;
   return &attribute->value;
 }
 
@@ -85,7 +111,7 @@ void Binder::AddHandler(std::string_view name, std::function<std::function<void(
 void Binder::Each(std::string_view tag, const std::function<void(Binder&)>& read) {
   for (size_t index = 0; index < element_.children.size(); ++index) {
     if (element_.children[index].tag != tag) continue;
-    takenChildren_[index] = true;
+    TakeChild(index);
     Binder data(builder_, object_, element_.children[index]);
     data.component_ = component_;
     read(data);
@@ -99,13 +125,15 @@ int Binder::CountOf(std::string_view tag) const {
 
 Object* Binder::FindOne(std::string_view name, Test test) {
   const std::string* path = Take(name);
-  const std::vector<Object*> found = path ? FollowPath(*path, test, true) : Named(object_, name, test, true);
+  const Object* searched = nullptr;
+  const std::vector<Object*> found = path ? FollowPath(*path, test, true) : Named(object_, name, test, true, searched);
   return found.empty() ? nullptr : found[0];
 }
 
 std::vector<Object*> Binder::FindAll(std::string_view name, Test test) {
   const std::string* paths = Take(name);
-  if (!paths) return Named(object_, name, test, false);
+  const Object* searched = nullptr;
+  if (!paths) return Named(object_, name, test, false, searched);
   std::vector<Object*> found;
   for (const std::string_view path : Split(*paths))
     std::ranges::copy(FollowPath(path, test, false), back_inserter(found));
@@ -113,8 +141,9 @@ std::vector<Object*> Binder::FindAll(std::string_view name, Test test) {
 }
 
 std::vector<Object*> Binder::FollowPath(std::string_view path, Test test, bool onlyNearest) const {
+  const Object* searched = nullptr;
   for (Object* within = &object_; within; within = within->Parent()) {
-    if (auto found = Named(*within, path, test, onlyNearest); !found.empty()) return found;
+    if (auto found = Named(*within, path, test, onlyNearest, searched); !found.empty()) return found;
     if (path.starts_with('.')) break;
   }
   Fail(fmt::format("there is no fitting object '{}'", path));
@@ -193,13 +222,14 @@ void Binder::FailMissing(std::string_view name, const std::type_info& type) cons
 }
 
 void Binder::Finish() const {
-  for (size_t index = 0; index < takenAttributes_.size(); ++index) {
+  for (size_t index = 0; index < element_.attributes.size(); ++index) {
     const Blueprint::Attribute& attribute = element_.attributes[index];
-    if (!takenAttributes_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
+    if (!taken_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
   }
-  for (size_t index = 0; index < takenChildren_.size(); ++index) {
+  for (size_t index = 0; index < element_.children.size(); ++index) {
     const Blueprint& child = element_.children[index];
-    if (!takenChildren_[index]) throw Error("{}: there is no element <{}> here", child.where, child.tag);
+    if (!taken_[element_.attributes.size() + index])
+      throw Error("{}: there is no element <{}> here", child.where, child.tag);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,13 +16,13 @@
 #include "engine/core/sprite.h"
 #include "engine/core/strings.h"
 #include "engine/scene/action.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
 namespace qm {
 
 class SceneBuilder;
-struct Blueprint;
 
 /// Connects a component to its element in a scene file. A wrong value, a missing object and an attribute that nobody
 /// asked for each stop the load with file and line.
@@ -184,21 +185,35 @@ class Binder {
   void ParseValue(std::string_view text, Template& out) const;
   void ParseNumbers(std::string_view text, float* out, int count) const;
 
+  /// Two bits of 64, from the length and three letters: few names that are asked for and not given have both set.
+  static uint64_t NameBits(std::string_view name) {
+    if (name.empty()) return 1;
+    const auto letter = [name](size_t index) { return static_cast<unsigned>(static_cast<unsigned char>(name[index])); };
+    const unsigned mix = static_cast<unsigned>(name.size()) * 37 + letter(0) * 11 + letter(name.size() - 1);
+    return uint64_t{1} << (mix % 64) | uint64_t{1} << ((mix / 64 + letter(name.size() / 2) * 7) % 64);
+  }
+  const Blueprint::Attribute* FindAttribute(std::string_view name) const;
   const std::string* Take(std::string_view name);
   Object* FindOne(std::string_view name, Test test);
   std::vector<Object*> FindAll(std::string_view name, Test test);
+  std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest,
+                             const Object*& searched) const;
   std::vector<Object*> FollowPath(std::string_view path, Test test, bool onlyNearest) const;
   void CheckAsset(AssetKind kind, std::string_view name) const;
   void AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument);
   [[noreturn]] void FailMissing(std::string_view name, const std::type_info& type) const;
   void Finish() const;
+  void TakeChild(size_t index) { taken_[element_.attributes.size() + index] = true; }
 
   SceneBuilder& builder_;
   Object& object_;
   const Blueprint& element_;
   Component* component_ = nullptr;
-  std::vector<bool> takenAttributes_;
-  std::vector<bool> takenChildren_;
+  /// Two bits for each attribute's name: components ask for many fields that are not given, and most are known to be
+  /// missing without a look at the names.
+  uint64_t attributeBits_ = 0;
+  /// Which attributes, and after them which child elements, something has read.
+  std::vector<bool> taken_;
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +12,23 @@ namespace qm {
 /// component, or of a piece of data for one.
 struct Blueprint {
   struct Attribute {
-    std::string name;
+    /// The library keeps each name once, for all the files.
+    std::string_view name;
     std::string value;
     /// A style may hold more than any one widget uses.
     bool fromStyle = false;
   };
 
+  /// File and line, which messages write "file:line". The library keeps each file's name once for all its elements.
+  struct Place {
+    const std::string* file = nullptr;
+    int line = 0;
+  };
+
   std::string tag;
   std::vector<Attribute> attributes;
   std::vector<Blueprint> children;
-  /// File and line.
-  std::string where;
+  Place where;
 
   const Attribute* Find(std::string_view name) const {
     for (const Attribute& attribute : attributes) {
@@ -36,3 +44,11 @@ struct Blueprint {
 };
 
 }  // namespace qm
+
+template <>
+struct fmt::formatter<qm::Blueprint::Place> : fmt::formatter<std::string_view> {
+  template <typename Context>
+  auto format(const qm::Blueprint::Place& place, Context& context) const {
+    return fmt::format_to(context.out(), "{}:{}", place.file ? std::string_view(*place.file) : "", place.line);
+  }
+};

@@ -38,13 +38,14 @@ Blueprint BlueprintExpander::ExpandOne(const Blueprint& element) {
 
 void BlueprintExpander::Expand(const Blueprint& source, const Scope& scope, std::vector<Blueprint>& out) {
   Blueprint element{source.tag, {}, {}, source.where};
+  element.attributes.reserve(source.attributes.size());
   for (const Blueprint::Attribute& attribute : source.attributes) {
     std::string value = Substitute(attribute.value, scope, source);
     // An empty parameter leaves the attribute out, so that a template's parts can be optional.
     if (!value.empty() || attribute.value.empty()) element.attributes.push_back({attribute.name, std::move(value)});
   }
   if (source.Find("if") && !IsSet(TakeAttribute(element, "if"))) return;
-  if (IsSet(TakeAttribute(element, "unless"))) return;
+  if (source.Find("unless") && IsSet(TakeAttribute(element, "unless"))) return;
 
   if (element.tag == "repeat") return ExpandRepeat(element, source, scope, out);
   if (element.tag == "include") return ExpandInclude(element, out);
@@ -141,9 +142,12 @@ std::string BlueprintExpander::Substitute(std::string_view text, const Scope& sc
 }
 
 void BlueprintExpander::ApplyStyles(Blueprint& element) const {
-  ApplyStyle(TakeAttribute(element, "style"), element, 0);
+  if (element.Find("style")) ApplyStyle(TakeAttribute(element, "style"), element, 0);
   // The style named after a tag holds that widget's defaults.
   if (library_.styles_.contains(element.tag)) ApplyStyle(element.tag, element, 0);
+  // This is the last change to the element, and the main scene's elements are many.
+  element.attributes.shrink_to_fit();
+  element.children.shrink_to_fit();
   for (Blueprint& child : element.children) ApplyStyles(child);
 }
 

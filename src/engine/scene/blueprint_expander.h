@@ -21,7 +21,7 @@ class BlueprintExpander {
 
  private:
   struct Scope {
-    std::vector<std::pair<std::string, std::string>> variables;
+    std::vector<std::pair<std::string_view, std::string>> variables;
     /// What the user of the template being written out put inside it, and has found no slot yet.
     std::vector<Blueprint>* slotContent = nullptr;
   };

@@ -9,21 +9,6 @@
 #include "engine/scene/scene.h"
 
 namespace qm {
-namespace {
-
-Object* NearestDescendant(Object& from, std::string_view name) {
-  std::vector<Object*> queue{&from};
-  for (size_t next = 0; next < queue.size(); ++next) {
-    for (const auto& child : queue[next]->Children()) {
-      if (child->IsDestroyed()) continue;
-      if (child->Name() == name) return child.get();
-      queue.push_back(child.get());
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 Object::Object(Scene& scene, Object* parent, std::string name)
     : scene_(scene), parent_(parent), name_(std::move(name)), shown_(!parent || parent->shown_) {}
@@ -86,9 +71,24 @@ bool Object::IsInside(const Object& ancestor) const {
 Object* Object::Find(std::string_view path) {
   Object* found = this;
   for (const std::string_view name : Split(path, "/")) {
-    if (found && name != ".") found = name == ".." ? found->parent_ : NearestDescendant(*found, name);
+    if (found && name != ".") found = name == ".." ? found->parent_ : found->NearestDescendant(name);
   }
   return found;
+}
+
+Object* Object::NearestDescendant(std::string_view name, const Object* searched) {
+  // Breadth first, so the nearest is found first. The queue is kept from search to search: building a scene searches
+  // thousands of times, through thousands of objects.
+  thread_local std::vector<Object*> queue;
+  queue.assign(1, this);
+  for (size_t next = 0; next < queue.size(); ++next) {
+    for (const auto& child : queue[next]->children_) {
+      if (child->destroyed_) continue;
+      if (child->name_ == name) return child.get();
+      if (child.get() != searched) queue.push_back(child.get());
+    }
+  }
+  return nullptr;
 }
 
 void Object::SetActive(bool active) {

@@ -115,6 +115,10 @@ class Object : public Tracked, public LiveCount<Object> {
   friend class Scene;
   friend class SceneBuilder;
 
+  /// The nearest descendant of that name. Those below `searched`, a child, are left out: the scene's builder, which
+  /// looks for a path from one ancestor after another, knows that they have none.
+  Object* NearestDescendant(std::string_view name, const Object* searched = nullptr);
+
   template <typename T>
   void Change(T& field, const T& value) {
     if (field == value) return;

@@ -26,6 +26,12 @@ void SceneBuilder::ConnectLater(Action& action, std::string_view calls, Object& 
   connections_.push_back({&action, calls, &from, &element});
 }
 
+Object* SceneBuilder::NearestDescendant(Object& within, std::string_view name, const Object* searched) {
+  const auto [known, isNew] = nearest_.try_emplace({&within, name});
+  if (isNew) known->second = within.NearestDescendant(name, searched);
+  return known->second;
+}
+
 void SceneBuilder::Make(const Blueprint& element, Object& object) {
   const ComponentTypes& types = scene_.Library().Types();
   Binding& binding = bindings_.emplace_back(Binding{Binder(*this, object, element), {}});
@@ -58,7 +64,7 @@ void SceneBuilder::Make(const Blueprint& element, Object& object) {
     } else {
       continue;
     }
-    binding.binder.takenChildren_[index] = true;
+    binding.binder.TakeChild(index);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/binder.h"
@@ -17,6 +19,9 @@ class SceneBuilder {
 
   void Build(const Blueprint& blueprint, Object& object);
   void ConnectLater(Action& action, std::string_view calls, Object& from, const Blueprint& element);
+  /// `within`'s nearest descendant of that name. The tree stands still while it is bound, and many paths in it begin
+  /// alike, so each answer is kept; those below `searched`, a child, are known to have none.
+  Object* NearestDescendant(Object& within, std::string_view name, const Object* searched);
 
  private:
   struct Binding {
@@ -37,6 +42,7 @@ class SceneBuilder {
   Scene& scene_;
   std::deque<Binding> bindings_;
   std::vector<Connection> connections_;
+  std::map<std::pair<const Object*, std::string_view>, Object*> nearest_;
 };
 
 }  // namespace qm

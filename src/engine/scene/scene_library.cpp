@@ -18,7 +18,10 @@ namespace {
 /// Turns the elements of one file into blueprints, counting lines as it goes.
 class SceneFileReader {
  public:
-  SceneFileReader(std::string_view xml, std::string_view path) : xml_(xml), path_(path) {}
+  using Names = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+
+  SceneFileReader(std::string_view xml, const std::string& path, Names& names)
+      : xml_(xml), path_(path), names_(names) {}
 
   Blueprint Read() {
     pugi::xml_document document;
@@ -33,19 +36,23 @@ class SceneFileReader {
     if (node.type() != pugi::node_element) throw Error("{}: text belongs in an attribute", element.where);
     for (const pugi::xml_attribute attribute : node.attributes()) {
       if (element.Find(attribute.name())) throw Error("{}: '{}' is given twice", element.where, attribute.name());
-      element.attributes.push_back({attribute.name(), attribute.value()});
+      const std::string_view name = attribute.name();
+      auto known = names_.find(name);
+      if (known == names_.end()) known = names_.emplace(name).first;
+      element.attributes.push_back({*known, attribute.value()});
     }
     for (const pugi::xml_node child : node.children()) element.children.push_back(Read(child));
     return element;
   }
 
-  std::string Where(ptrdiff_t offset) {
+  Blueprint::Place Where(ptrdiff_t offset) {
     for (; counted_ < std::min(offset, std::ssize(xml_)); ++counted_) line_ += xml_[counted_] == '\n';
-    return fmt::format("{}:{}", path_, line_);
+    return {&path_, line_};
   }
 
   std::string_view xml_;
-  std::string_view path_;
+  const std::string& path_;
+  Names& names_;
   ptrdiff_t counted_ = 0;
   int line_ = 1;
 };
@@ -66,7 +73,9 @@ void SceneLibrary::AddFolder(const std::filesystem::path& folder) {
 }
 
 void SceneLibrary::AddFile(std::string name, std::string_view xml, const std::string& pathInMessages) {
-  Blueprint file = SceneFileReader(xml, pathInMessages.empty() ? name : pathInMessages).Read();
+  // The name stays for as long as the library, as the elements of the file and of its templates point to it.
+  const std::string& path = paths_.emplace_back(pathInMessages.empty() ? name : pathInMessages);
+  Blueprint file = SceneFileReader(xml, path, attributeNames_).Read();
   if (file.tag != "scene") throw Error("{}: the outermost element must be <scene>", file.where);
   std::erase_if(file.children, [this](const Blueprint& element) {
     auto* declarations = element.tag == "template" ? &templates_

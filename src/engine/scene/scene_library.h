@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -23,6 +25,7 @@ class SceneLibrary {
  public:
   explicit SceneLibrary(ComponentTypes types) : types_(std::move(types)) {}
   ~SceneLibrary();
+  /// Its blueprints point to the names that it keeps.
   SceneLibrary(const SceneLibrary&) = delete;
   SceneLibrary& operator=(const SceneLibrary&) = delete;
 
@@ -52,6 +55,9 @@ class SceneLibrary {
   friend class BlueprintExpander;
 
   ComponentTypes types_;
+  /// The name of each file in messages, and every attribute's name.
+  std::deque<std::string> paths_;
+  std::unordered_set<std::string, StringHash, std::equal_to<>> attributeNames_;
   StringMap<Blueprint> files_;
   StringMap<Blueprint> templates_;
   StringMap<Blueprint> styles_;

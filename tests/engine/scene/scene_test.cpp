@@ -169,6 +169,74 @@ TEST_F(SceneTest, AMistakeNamesItsLine) {
   }
 }
 
+TEST_F(SceneTest, AMistakeIsToldInFullWithTheFileAndLineOfWhatIsAtFault) {
+  // Each case is a file of its own; line 1 holds "<scene>".
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\n<diarist numbr=\"1\"/>", "scenes/test.xml:2: <diarist>: there is no field 'numbr'"},
+      {"\n<object>\n  <diarist number=\"x\"/></object>",
+       "scenes/test.xml:3: <diarist>: expected a whole number, not 'x'"},
+      {"\n<diarist/>\n<diarist partner=\"a/b\"/>", "scenes/test.xml:3: <diarist>: there is no fitting object 'a/b'"},
+      {"\n\n<diarist frame=\"Dance\"/>", "scenes/test.xml:3: there is no handler 'Dance'"},
+      {"\n<object>\n<diary/></object>", "scenes/test.xml:3: there is no element <diary> here"},
+      // A template's root is at fault where the template is used.
+      {"<template name=\"t\">\n<diarist numbr=\"2\"/></template>\n\n<t/>",
+       "scenes/test.xml:4: <diarist>: there is no field 'numbr'"},
+      {"<template name=\"t\">\n<object/>\n<object/></template><t/>",
+       "scenes/test.xml:1: a template holds exactly one element"},
+      {"\n<diarist style=\"nope\"/>", "scenes/test.xml:2: there is no style 'nope'"},
+      {"<style name=\"s\" style=\"s\"/>\n<diarist style=\"s\"/>", "scenes/test.xml:2: the style 's' contains itself"},
+      {"<style name=\"s\"/>\n\n<style name=\"s\"/>",
+       "scenes/test.xml:3: the style 's' is already at scenes/test.xml:1"},
+      {"\n<repeat count=\"two\"/>", "scenes/test.xml:2: 'two' is not a whole number"},
+      {"\n<diarist number=\"${n}\"/>", "scenes/test.xml:2: there is no parameter 'n'"},
+      {"\n<include file=\"elsewhere\"/>", "scenes/test.xml:2: there is no file 'elsewhere'"},
+      {"\n<diarist number=\"1\" number=\"2\"/>", "scenes/test.xml:2: 'number' is given twice"},
+  };
+  for (const auto& [elements, message] : cases) {
+    const auto load = [&] {
+      ComponentTypes types;
+      types.AddTag<Diarist>("diarist");
+      SceneLibrary files(types);
+      files.AddFile("test", Concat("<scene>", elements, "</scene>"), "scenes/test.xml");
+      Scene(files).Load("test");
+    };
+    EXPECT_THAT(load, ThrowsMessage<Error>(testing::StrEq(message))) << elements;
+  }
+}
+
+TEST_F(SceneTest, AnObjectFindsTheNearestOfANameAndTheFirstInTheFileAmongEquals) {
+  Load(R"x(<object name="top">
+             <object name="left"><object name="deep"><diarist name="x" number="3"/></object><diarist name="y"/></object>
+             <object name="right"><diarist name="x" number="2"/><diarist name="y" number="1"/></object>
+             <diarist name="x" number="1"/>
+             <object name="inner">
+               <object name="right"/>
+               <diarist name="near" partner="right/x"/>
+               <object name="lower"><diarist name="far" partner="y"/></object>
+               <diarist name="deeper" partner="deep/x"/>
+               <diarist name="self" partner="../lower"/>
+             </object>
+           </object>)x");
+  Object& top = Named("top");
+  EXPECT_EQ(top.Find("x")->Require<Diarist>().number, 1);
+  EXPECT_EQ(top.Find("y"), Named("left").Find("y"));
+  EXPECT_EQ(top.Find("left/x")->Require<Diarist>().number, 3);
+  EXPECT_EQ(top.Find("deep/x"), top.Find("left/deep/x"));
+  EXPECT_EQ(top.Find("right/y/.."), &Named("right"));
+  EXPECT_EQ(top.Find("left/x/../../../right/x")->Require<Diarist>().number, 2);
+  EXPECT_EQ(top.Find("nobody"), nullptr);
+  EXPECT_EQ(top.Find("right/nobody"), nullptr);
+
+  // A path in a field is looked for from the object outwards, each ancestor in turn.
+  const std::pair<std::string_view, std::string_view> partners[] = {
+      {"near", "right/x"}, {"far", "left/y"}, {"deeper", "left/deep/x"}, {"self", "inner/lower"}};
+  for (const auto& [seeker, partner] : partners) {
+    EXPECT_EQ(Named(Concat("inner/", seeker)).Require<Diarist>().partner, top.Find(partner)) << seeker;
+  }
+  top.Find("x")->Destroy();
+  EXPECT_EQ(top.Find("x"), Named("right").Find("x"));
+}
+
 Routine WaitAndWrite(Diarist* diarist, float seconds) {
   co_await Seconds(seconds);
   diarist->Write("waited");
