@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/render/shaders.h"
@@ -202,11 +205,19 @@ void Renderer::Bind(const TexturePtr& texture) {
   texture->staleLeft = texture->staleTop = texture->staleRight = texture->staleBottom = 0;
 }
 
-void Renderer::Create(const Texture& texture) const {
+void Renderer::Create(Texture& texture) const {
   using Sampling = Texture::Sampling;
-  const Bitmap& bitmap = texture.bitmap;
+  Bitmap& bitmap = texture.bitmap;
+  if (texture.redraw && bitmap.pixels.empty()) {
+    Bitmap redrawn = texture.redraw();
+    // What shows it was laid out at the first size, so a drawing that fails this time leaves its place clear.
+    const bool isSame = redrawn.width == bitmap.width && redrawn.height == bitmap.height;
+    bitmap = isSame ? std::move(redrawn) : Bitmap(bitmap.width, bitmap.height);
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
+  // The card keeps its own copy, which on a software renderer is a second one in memory.
+  if (texture.redraw) std::vector<std::uint32_t>().swap(bitmap.pixels);
   const bool hasMipmaps = texture.sampling != Sampling::Smooth;
   if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   // Blending two mipmap levels doubles a software renderer's work.

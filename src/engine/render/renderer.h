@@ -31,7 +31,7 @@ class Renderer {
   void DrawWorld(const WorldList& world);
   void UploadQuads(const void* quads, std::size_t count, std::size_t quadBytes);
   void Bind(const TexturePtr& texture);
-  void Create(const Texture& texture) const;
+  void Create(Texture& texture) const;
   void DropDeadTextures();
 
   /// Each without and with a texture. The world's are 0 until it is first drawn.

@@ -40,7 +40,10 @@ TextureRegion WholeTexture(Bitmap bitmap, Texture::Sampling sampling) {
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path artFolder, IconSet icons, Atlas& atlas)
-    : artFolder_(std::move(artFolder)), icons_(std::move(icons)), atlas_(atlas) {}
+    : artFolder_(std::move(artFolder)),
+      icons_(std::move(icons)),
+      atlas_(atlas),
+      self_(std::make_shared<SpriteLibrary*>(this)) {}
 
 SpriteLibrary::~SpriteLibrary() = default;
 
@@ -80,7 +83,7 @@ const TextureRegion& SpriteLibrary::Region(Sprite sprite, int pixels) {
   } else if (std::optional<Drawn> drawn = Rasterise(sprite, pixels)) {
     cached.isInAtlas = pixels <= kLargestAtlasSprite;
     if (!cached.isInAtlas) {
-      cached.region = Whole(std::move(*drawn), Texture::Sampling::Smooth);
+      cached.region = Whole(sprite, pixels, std::move(*drawn), Texture::Sampling::Smooth);
     } else {
       if (drawn->toKeep) rasters_->Keep(*drawn->toKeep, std::make_shared<const Bitmap>(drawn->bitmap));
       cached.region = atlas_.Add(drawn->bitmap);
@@ -97,7 +100,8 @@ TexturePtr SpriteLibrary::WorldTexture(Sprite sprite, int pixels, bool tiled) {
   if (cached.pixels < pixels) {
     cached.pixels = pixels;
     if (std::optional<Drawn> drawn = Rasterise(sprite, pixels)) {
-      cached.region = Whole(std::move(*drawn), tiled ? Texture::Sampling::Tiled : Texture::Sampling::Mipmapped);
+      cached.region =
+          Whole(sprite, pixels, std::move(*drawn), tiled ? Texture::Sampling::Tiled : Texture::Sampling::Mipmapped);
     }
   }
   return cached.region.texture;
@@ -135,6 +139,12 @@ SpriteLibrary::Source SpriteLibrary::Load(Sprite sprite) const {
 }
 
 std::optional<SpriteLibrary::Drawn> SpriteLibrary::Rasterise(Sprite sprite, int pixels) {
+  std::optional<Drawn> drawn = Draw(sprite, pixels);
+  if (drawn) bytesAddedSinceTrim_ += drawn->bitmap.pixels.size() * sizeof(std::uint32_t);
+  return drawn;
+}
+
+std::optional<SpriteLibrary::Drawn> SpriteLibrary::Draw(Sprite sprite, int pixels) {
   const Source& source = SourceOf(sprite);
   if (source.size.x <= 0) return std::nullopt;
   const std::string icon = IsIcon(sprite) ? icons_.Svg(sprite.Name().substr(1), pixels) : "";
@@ -159,15 +169,22 @@ std::optional<SpriteLibrary::Drawn> SpriteLibrary::Rasterise(Sprite sprite, int 
     }
     drawn.bitmap = std::move(*bitmap);
   }
-  bytesAddedSinceTrim_ += drawn.bitmap.pixels.size() * sizeof(std::uint32_t);
   return drawn;
 }
 
-TextureRegion SpriteLibrary::Whole(Drawn drawn, Texture::Sampling sampling) {
+TextureRegion SpriteLibrary::Whole(Sprite sprite, int pixels, Drawn drawn, Texture::Sampling sampling) {
   TextureRegion region = WholeTexture(std::move(drawn.bitmap), sampling);
-  // The texture never changes its pixels, so the writer reads them where they are.
-  if (drawn.toKeep)
+  if (drawn.toKeep) {
+    // The texture never changes its pixels, so the writer reads them where they are, and they stay.
     rasters_->Keep(*drawn.toKeep, std::shared_ptr<const Bitmap>(region.texture, &region.texture->bitmap));
+  } else {
+    region.texture->redraw = [library = std::weak_ptr(self_), sprite, pixels] {
+      const std::shared_ptr<SpriteLibrary*> alive = library.lock();
+      // Drawn again for a renderer, not added: the library holds no more than it did.
+      std::optional<Drawn> again = alive ? (*alive)->Draw(sprite, pixels) : std::nullopt;
+      return again ? std::move(again->bitmap) : Bitmap();
+    };
+  }
   return region;
 }
 

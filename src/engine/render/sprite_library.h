@@ -65,9 +65,12 @@ class SpriteLibrary {
 
   const Source& SourceOf(Sprite sprite);
   Source Load(Sprite sprite) const;
+  /// Draws the sprite and counts its pixels towards the next trim.
   std::optional<Drawn> Rasterise(Sprite sprite, int pixels);
-  /// A texture of its own, whose pixels the raster cache keeps when they are new.
-  TextureRegion Whole(Drawn drawn, Texture::Sampling sampling);
+  std::optional<Drawn> Draw(Sprite sprite, int pixels);
+  /// A texture of its own, whose pixels the raster cache keeps when they are new. Otherwise the renderer lets go of
+  /// them once copied, and they are drawn again if it needs them again.
+  TextureRegion Whole(Sprite sprite, int pixels, Drawn drawn, Texture::Sampling sampling);
   std::filesystem::path FileOf(Sprite sprite, std::string_view extension) const;
 
   std::filesystem::path artFolder_;
@@ -78,6 +81,8 @@ class SpriteLibrary {
   std::int64_t picture_ = 0;
   std::size_t bytesAddedSinceTrim_ = 0;
   std::unique_ptr<RasterCache> rasters_;
+  /// What the textures that can be drawn again hold to find the library, or to learn that it is gone.
+  std::shared_ptr<SpriteLibrary*> self_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct Texture {
   int staleTop = 0;
   int staleRight = 0;
   int staleBottom = 0;
+  /// Set where the same pixels can be made again. The renderer then lets go of them once it has copied them to the
+  /// graphics card, and asks for them again only when it must copy them anew. Pixels that change never have it.
+  std::function<Bitmap()> redraw{};
   [[no_unique_address]] LiveCount<Texture> counted{};
 };
 

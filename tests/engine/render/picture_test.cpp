@@ -54,6 +54,20 @@ TEST_F(Picture, LettersAddedBetweenPicturesLookAsIfDrawnFirst) {
   EXPECT_GT(std::ranges::count_if(whole.pixels, [](std::uint32_t pixel) { return pixel != kBlackPixel; }), 1000);
 }
 
+TEST_F(Picture, LargeDrawingsLeaveTheirPixelsToTheCardAndAreDrawnAgainForANewOne) {
+  // The brush rounds a large drawing up to one of a few sizes, and 512 is one of them.
+  stage.Load(R"(<canvas><image anchor="top-left" size="512" sprite="ui/logo"/></canvas>)");
+  const Bitmap first = stage.painter.Capture();
+  const Texture& drawing = *Art::Get().sprites.Region(Sprite("ui/logo"), 512).texture;
+  EXPECT_TRUE(drawing.bitmap.pixels.empty());
+  EXPECT_EQ(std::max(drawing.bitmap.width, drawing.bitmap.height), 512);
+  stage.painter.ReleaseGraphics();
+  const Bitmap again = stage.painter.Capture();
+  EXPECT_EQ(again.pixels, first.pixels);
+  EXPECT_TRUE(drawing.bitmap.pixels.empty());
+  EXPECT_GT(std::ranges::count_if(again.pixels, [](std::uint32_t pixel) { return pixel != kBlackPixel; }), 10000);
+}
+
 TEST_F(Picture, NearThingsHideFarOnesWhichSinkIntoTheFog) {
   stage.Load(R"(<camera fog="5 10"/>
     <mesh position="-1 0 4" size="1.9 2" color="#ffff00"/>
