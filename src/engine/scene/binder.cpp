@@ -12,19 +12,6 @@
 namespace qm {
 namespace {
 
-/// Every descendant of that name that passes the test, and none inside those. Those below `searched` are left out.
-template <typename Test>
-void CollectNamed(Object& within, std::string_view name, Test test, std::vector<Object*>& out,
-                  const Object* searched = nullptr) {
-  for (const auto& child : within.Children()) {
-    if (child->Name() == name && test(*child)) {
-      out.push_back(child.get());
-    } else if (child.get() != searched) {
-      CollectNamed(*child, name, test, out);
-    }
-  }
-}
-
 int DepthOf(const Object* object) { return object ? 1 + DepthOf(object->Parent()) : 0; }
 
 bool IsPlainName(std::string_view name) {
@@ -47,13 +34,14 @@ std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test t
   if (name == "." || name == "..") {
     if (Object* object = within.Find(path); object && test(*object)) found.push_back(object);
   } else if (lastSlash == path.npos) {
-    CollectNamed(within, name, test, found, below);
+    builder_.CollectNamed(within, name, test, found, below);
     if (found.empty()) searched = &within;
   } else if (!IsPlainName(first)) {
-    if (Object* holder = within.Find(path.substr(0, lastSlash))) CollectNamed(*holder, name, test, found);
+    if (Object* holder = within.Find(path.substr(0, lastSlash)))
+      builder_.CollectNamed(*holder, name, test, found, nullptr);
   } else if (Object* start = builder_.NearestDescendant(within, first, below)) {
     if (Object* holder = start->Find(path.substr(firstSlash + 1, lastSlash - firstSlash))) {
-      CollectNamed(*holder, name, test, found);
+      builder_.CollectNamed(*holder, name, test, found, nullptr);
     }
   } else {
     searched = &within;

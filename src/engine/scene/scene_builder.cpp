@@ -9,6 +9,7 @@
 namespace qm {
 
 void SceneBuilder::Build(const Blueprint& blueprint, Object& object) {
+  built_ = &object;
   Make(blueprint, object);
   for (auto& [binder, components] : bindings_) {
     for (Component* component : components) {
@@ -27,9 +28,83 @@ void SceneBuilder::ConnectLater(Action& action, std::string_view calls, Object& 
 }
 
 Object* SceneBuilder::NearestDescendant(Object& within, std::string_view name, const Object* searched) {
+  KeepUpWithTree();
   const auto [known, isNew] = nearest_.try_emplace({&within, name});
   if (isNew) known->second = within.NearestDescendant(name, searched);
   return known->second;
+}
+
+namespace {
+
+/// The same search through the objects themselves, for those outside the tree being built.
+template <typename Test>
+void CollectNamedBelow(Object& within, std::string_view name, Test test, std::vector<Object*>& out,
+                       const Object* searched) {
+  for (const auto& child : within.Children()) {
+    if (child->Name() == name && test(*child)) {
+      out.push_back(child.get());
+    } else if (child.get() != searched) {
+      CollectNamedBelow(*child, name, test, out, nullptr);
+    }
+  }
+}
+
+}  // namespace
+
+void SceneBuilder::CollectNamed(Object& within, std::string_view name, Binder::Test test, std::vector<Object*>& out,
+                                const Object* searched) {
+  KeepUpWithTree();
+  const Place* outer = PlaceOf(&within);
+  if (!outer) return CollectNamedBelow(within, name, test, out, searched);
+  const auto named = named_.find(name);
+  if (named == named_.end()) return;
+  const Place* skipped = searched ? PlaceOf(searched) : nullptr;
+  // A match hides everything inside it, as `searched` does; each is a run of the file order, which is stepped over.
+  const std::vector<NamedPlace>& candidates = named->second;
+  const auto first = [](const NamedPlace& candidate) { return candidate.place.first; };
+  const Place* found = nullptr;
+  auto next = std::ranges::upper_bound(candidates, outer->first, {}, first);
+  while (next != candidates.end() && next->place.first < outer->end) {
+    if (const Place* hiding = found && found->Holds(next->place.first)       ? found
+                              : skipped && skipped->Holds(next->place.first) ? skipped
+                                                                             : nullptr) {
+      next = std::ranges::lower_bound(next, candidates.end(), hiding->end, {}, first);
+    } else if (test(*next->object)) {
+      out.push_back(next->object);
+      found = &next->place;
+      ++next;
+    } else {
+      ++next;
+    }
+  }
+}
+
+const SceneBuilder::Place* SceneBuilder::PlaceOf(const Object* object) const {
+  const auto known = std::ranges::lower_bound(places_, object, {}, &std::pair<const Object*, Place>::first);
+  return known != places_.end() && known->first == object ? &known->second : nullptr;
+}
+
+void SceneBuilder::KeepUpWithTree() {
+  if (isIndexed_ && indexedShape_ == scene_.ShapeVersion()) return;
+  nearest_.clear();
+  places_.clear();
+  named_.clear();
+  Index(*built_);
+  std::ranges::sort(places_, {}, &std::pair<const Object*, Place>::first);
+  indexedShape_ = scene_.ShapeVersion();
+  isIndexed_ = true;
+}
+
+void SceneBuilder::Index(Object& object) {
+  const int first = static_cast<int>(places_.size());
+  places_.push_back({&object, {first, 0}});
+  std::vector<NamedPlace>& sameName = named_[object.Name()];
+  const size_t at = sameName.size();
+  sameName.push_back({{first, 0}, &object});
+  for (const auto& child : object.Children()) Index(*child);
+  const int end = static_cast<int>(places_.size());
+  places_[first].second.end = end;
+  sameName[at].place.end = end;
 }
 
 void SceneBuilder::Make(const Blueprint& element, Object& object) {
@@ -69,7 +144,7 @@ void SceneBuilder::Make(const Blueprint& element, Object& object) {
 }
 
 void SceneBuilder::ReadObjectFields(Binder& bind, Object& object) {
-  bind.Field("name", object.name_);
+  if (std::string name; bind.Field("name", name)) object.SetName(std::move(name));
   bool hidden = false;
   bind.Field("hidden", hidden);
   object.active_ = !hidden;
