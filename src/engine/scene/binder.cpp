@@ -58,27 +58,26 @@ Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
   for (const Blueprint::Attribute& attribute : element.attributes) attributeBits_ |= NameBits(attribute.name);
 }
 
-const Blueprint::Attribute* Binder::FindAttribute(std::string_view name) const {
-  const uint64_t bits = NameBits(name);
-  return (attributeBits_ & bits) == bits ? element_.Find(name) : nullptr;
+const Blueprint::Attribute* Binder::FindAttribute(FieldName name) const {
+  return (attributeBits_ & name.bits) == name.bits ? element_.Find(name.text) : nullptr;
 }
 
-bool Binder::Has(std::string_view name) const { return FindAttribute(name) != nullptr; }
+bool Binder::Has(FieldName name) const { return FindAttribute(name) != nullptr; }
 
-const std::string* Binder::Take(std::string_view name) {
-  const Blueprint::Attribute* attribute = FindAttribute(name);
+const std::string* Binder::TakeGiven(std::string_view name) {
+  const Blueprint::Attribute* attribute = element_.Find(name);
   if (!attribute) return nullptr;
   taken_[attribute - element_.attributes.data()] = true;
   return &attribute->value;
 }
 
-bool Binder::Field(std::string_view name, Action& out) {
+bool Binder::Field(FieldName name, Action& out) {
   const std::string* calls = Take(name);
   if (calls) builder_.ConnectLater(out, *calls, object_, element_);
   return calls != nullptr;
 }
 
-bool Binder::Asset(AssetKind kind, std::string_view name, std::string& out) {
+bool Binder::Asset(AssetKind kind, FieldName name, std::string& out) {
   const bool isGiven = Field(name, out);
   if (isGiven) CheckAsset(kind, out);
   return isGiven;
@@ -111,17 +110,18 @@ int Binder::CountOf(std::string_view tag) const {
   return static_cast<int>(std::ranges::count(element_.children, tag, &Blueprint::tag));
 }
 
-Object* Binder::FindOne(std::string_view name, Test test) {
+Object* Binder::FindOne(FieldName name, Test test) {
   const std::string* path = Take(name);
   const Object* searched = nullptr;
-  const std::vector<Object*> found = path ? FollowPath(*path, test, true) : Named(object_, name, test, true, searched);
+  const std::vector<Object*> found =
+      path ? FollowPath(*path, test, true) : Named(object_, name.text, test, true, searched);
   return found.empty() ? nullptr : found[0];
 }
 
-std::vector<Object*> Binder::FindAll(std::string_view name, Test test) {
+std::vector<Object*> Binder::FindAll(FieldName name, Test test) {
   const std::string* paths = Take(name);
   const Object* searched = nullptr;
-  if (!paths) return Named(object_, name, test, false, searched);
+  if (!paths) return Named(object_, name.text, test, false, searched);
   std::vector<Object*> found;
   for (const std::string_view path : Split(*paths))
     std::ranges::copy(FollowPath(path, test, false), back_inserter(found));
