@@ -51,10 +51,8 @@ std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test t
 }
 
 Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
-    : builder_(builder),
-      object_(object),
-      element_(element),
-      taken_(element.attributes.size() + element.children.size()) {
+    : builder_(builder), object_(object), element_(element), takenFrom_(builder.taken_.size()) {
+  builder.taken_.resize(takenFrom_ + element.attributes.size() + element.children.size());
   for (const Blueprint::Attribute& attribute : element.attributes) attributeBits_ |= NameBits(attribute.name);
 }
 
@@ -67,7 +65,7 @@ bool Binder::Has(FieldName name) const { return FindAttribute(name) != nullptr; 
 const std::string* Binder::TakeGiven(std::string_view name) {
   const Blueprint::Attribute* attribute = element_.Find(name);
   if (!attribute) return nullptr;
-  taken_[attribute - element_.attributes.data()] = true;
+  builder_.taken_[takenFrom_ + (attribute - element_.attributes.data())] = true;
   return &attribute->value;
 }
 
@@ -209,14 +207,17 @@ void Binder::FailMissing(std::string_view name, const std::type_info& type) cons
   Fail(fmt::format("{} needs a {} named '{}'", TypeName(typeid(*component_)), TypeName(type), name));
 }
 
+void Binder::TakeChild(size_t index) { builder_.taken_[takenFrom_ + element_.attributes.size() + index] = true; }
+
 void Binder::Finish() const {
   for (size_t index = 0; index < element_.attributes.size(); ++index) {
     const Blueprint::Attribute& attribute = element_.attributes[index];
-    if (!taken_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
+    if (!builder_.taken_[takenFrom_ + index] && !attribute.fromStyle)
+      Fail(fmt::format("there is no field '{}'", attribute.name));
   }
   for (size_t index = 0; index < element_.children.size(); ++index) {
     const Blueprint& child = element_.children[index];
-    if (!taken_[element_.attributes.size() + index])
+    if (!builder_.taken_[takenFrom_ + element_.attributes.size() + index])
       throw Error("{}: there is no element <{}> here", child.where, child.tag);
   }
 }

@@ -222,7 +222,7 @@ class Binder {
   void AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument);
   [[noreturn]] void FailMissing(std::string_view name, const std::type_info& type) const;
   void Finish() const;
-  void TakeChild(size_t index) { taken_[element_.attributes.size() + index] = true; }
+  void TakeChild(size_t index);
 
   SceneBuilder& builder_;
   Object& object_;
@@ -231,8 +231,8 @@ class Binder {
   /// Two bits for each attribute's name: components ask for many fields that are not given, and most are known to be
   /// missing without a look at the names.
   uint64_t attributeBits_ = 0;
-  /// Which attributes, and after them which child elements, something has read.
-  std::vector<bool> taken_;
+  /// Where its element's marks begin in the builder's `taken_`.
+  size_t takenFrom_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/error.h"
 #include "engine/scene/scene.h"
@@ -11,8 +12,8 @@ namespace qm {
 void SceneBuilder::Build(const Blueprint& blueprint, Object& object) {
   built_ = &object;
   Make(blueprint, object);
-  for (auto& [binder, components] : bindings_) {
-    for (Component* component : components) {
+  for (auto& [binder, first, count] : bindings_) {
+    for (Component* component : std::span(components_).subspan(first, count)) {
       binder.component_ = component;
       component->Bind(binder);
     }
@@ -109,33 +110,35 @@ void SceneBuilder::Index(Object& object) {
 
 void SceneBuilder::Make(const Blueprint& element, Object& object) {
   const ComponentTypes& types = scene_.Library().Types();
-  Binding& binding = bindings_.emplace_back(Binding{Binder(*this, object, element), {}});
+  Binding& binding = bindings_.emplace_back(Binding{Binder(*this, object, element), components_.size(), 0});
   const auto* tagComponents = types.FindTag(element.tag);
   if (!tagComponents) binding.binder.Fail("there is no such kind of object");
   ReadObjectFields(binding.binder, object);
 
-  for (const ComponentTypes::Type& type : *tagComponents) binding.components.push_back(&object.Attach(type.make()));
+  for (const ComponentTypes::Type& type : *tagComponents) components_.push_back(&object.Attach(type.make()));
   std::vector<std::string> componentNames;
   binding.binder.Field("component", componentNames);
   for (const std::string& name : componentNames) {
     const ComponentTypes::Type* type = types.FindComponent(name);
     if (!type) binding.binder.Fail(fmt::format("there is no component '{}'", name));
-    binding.components.push_back(&object.Attach(type->make()));
+    components_.push_back(&object.Attach(type->make()));
   }
   for (const Blueprint::Attribute& attribute : element.attributes) {
     const ComponentTypes::Type* type = types.FindImplied(attribute.name);
     const auto isOfType = [type](const Component* component) { return typeid(*component) == *type->info; };
-    if (type && std::ranges::none_of(binding.components, isOfType)) {
-      binding.components.push_back(&object.Attach(type->make()));
+    if (type && std::ranges::none_of(std::span(components_).subspan(binding.first), isOfType)) {
+      components_.push_back(&object.Attach(type->make()));
     }
   }
+  binding.count = components_.size() - binding.first;
 
   for (size_t index = 0; index < element.children.size(); ++index) {
     const Blueprint& child = element.children[index];
     if (types.FindTag(child.tag)) {
       Make(child, object.AddChild(""));
     } else if (const ComponentTypes::Type* type = types.FindComponent(child.tag)) {
-      bindings_.push_back({Binder(*this, object, child), {&object.Attach(type->make())}});
+      bindings_.push_back({Binder(*this, object, child), components_.size(), 1});
+      components_.push_back(&object.Attach(type->make()));
     } else {
       continue;
     }

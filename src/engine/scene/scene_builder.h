@@ -29,9 +29,13 @@ class SceneBuilder {
                     const Object* searched);
 
  private:
+  friend class Binder;
+
+  /// An element's binder, and its components: a run of `components_`.
   struct Binding {
     Binder binder;
-    std::vector<Component*> components;
+    size_t first;
+    size_t count;
   };
   struct Connection {
     Action* action;
@@ -61,6 +65,10 @@ class SceneBuilder {
 
   Scene& scene_;
   std::deque<Binding> bindings_;
+  std::vector<Component*> components_;
+  /// For every binder in turn, which of its element's attributes, and after them which child elements, something has
+  /// read.
+  std::vector<bool> taken_;
   std::vector<Connection> connections_;
   std::map<std::pair<const Object*, std::string_view>, Object*> nearest_;
   /// Each name in the tree being built, with the objects of that name in file order, so that a search of a subtree
