@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qm {
 namespace {
@@ -25,9 +26,14 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
+  // Every letter is looked up in a table, not searched for among the separators: making a scene splits thousands of
+  // texts.
+  std::array<bool, 256> isSeparator{};
+  for (const char separator : separators) isSeparator[static_cast<unsigned char>(separator)] = true;
   std::vector<std::string_view> pieces;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find_first_of(separators, start), text.size());
+  size_t start = 0;
+  for (size_t end = 0; end <= text.size(); ++end) {
+    if (end < text.size() && !isSeparator[static_cast<unsigned char>(text[end])]) continue;
     if (const auto piece = Trimmed(text.substr(start, end - start)); !piece.empty()) pieces.push_back(piece);
     start = end + 1;
   }

@@ -12,19 +12,6 @@
 namespace qm {
 namespace {
 
-/// Every descendant of that name that passes the test, and none inside those. Those below `searched` are left out.
-template <typename Test>
-void CollectNamed(Object& within, std::string_view name, Test test, std::vector<Object*>& out,
-                  const Object* searched = nullptr) {
-  for (const auto& child : within.Children()) {
-    if (child->Name() == name && test(*child)) {
-      out.push_back(child.get());
-    } else if (child.get() != searched) {
-      CollectNamed(*child, name, test, out);
-    }
-  }
-}
-
 int DepthOf(const Object* object) { return object ? 1 + DepthOf(object->Parent()) : 0; }
 
 bool IsPlainName(std::string_view name) {
@@ -47,13 +34,14 @@ std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test t
   if (name == "." || name == "..") {
     if (Object* object = within.Find(path); object && test(*object)) found.push_back(object);
   } else if (lastSlash == path.npos) {
-    CollectNamed(within, name, test, found, below);
+    builder_.CollectNamed(within, name, test, found, below);
     if (found.empty()) searched = &within;
   } else if (!IsPlainName(first)) {
-    if (Object* holder = within.Find(path.substr(0, lastSlash))) CollectNamed(*holder, name, test, found);
+    if (Object* holder = within.Find(path.substr(0, lastSlash)))
+      builder_.CollectNamed(*holder, name, test, found, nullptr);
   } else if (Object* start = builder_.NearestDescendant(within, first, below)) {
     if (Object* holder = start->Find(path.substr(firstSlash + 1, lastSlash - firstSlash))) {
-      CollectNamed(*holder, name, test, found);
+      builder_.CollectNamed(*holder, name, test, found, nullptr);
     }
   } else {
     searched = &within;
@@ -63,34 +51,31 @@ std::vector<Object*> Binder::Named(Object& within, std::string_view path, Test t
 }
 
 Binder::Binder(SceneBuilder& builder, Object& object, const Blueprint& element)
-    : builder_(builder),
-      object_(object),
-      element_(element),
-      taken_(element.attributes.size() + element.children.size()) {
+    : builder_(builder), object_(object), element_(element), takenFrom_(builder.taken_.size()) {
+  builder.taken_.resize(takenFrom_ + element.attributes.size() + element.children.size());
   for (const Blueprint::Attribute& attribute : element.attributes) attributeBits_ |= NameBits(attribute.name);
 }
 
-const Blueprint::Attribute* Binder::FindAttribute(std::string_view name) const {
-  const uint64_t bits = NameBits(name);
-  return (attributeBits_ & bits) == bits ? element_.Find(name) : nullptr;
+const Blueprint::Attribute* Binder::FindAttribute(FieldName name) const {
+  return (attributeBits_ & name.bits) == name.bits ? element_.Find(name.text) : nullptr;
 }
 
-bool Binder::Has(std::string_view name) const { return FindAttribute(name) != nullptr; }
+bool Binder::Has(FieldName name) const { return FindAttribute(name) != nullptr; }
 
-const std::string* Binder::Take(std::string_view name) {
-  const Blueprint::Attribute* attribute = FindAttribute(name);
+const std::string* Binder::TakeGiven(std::string_view name) {
+  const Blueprint::Attribute* attribute = element_.Find(name);
   if (!attribute) return nullptr;
-  taken_[attribute - element_.attributes.data()] = true;
+  builder_.taken_[takenFrom_ + (attribute - element_.attributes.data())] = true;
   return &attribute->value;
 }
 
-bool Binder::Field(std::string_view name, Action& out) {
+bool Binder::Field(FieldName name, Action& out) {
   const std::string* calls = Take(name);
   if (calls) builder_.ConnectLater(out, *calls, object_, element_);
   return calls != nullptr;
 }
 
-bool Binder::Asset(AssetKind kind, std::string_view name, std::string& out) {
+bool Binder::Asset(AssetKind kind, FieldName name, std::string& out) {
   const bool isGiven = Field(name, out);
   if (isGiven) CheckAsset(kind, out);
   return isGiven;
@@ -123,17 +108,18 @@ int Binder::CountOf(std::string_view tag) const {
   return static_cast<int>(std::ranges::count(element_.children, tag, &Blueprint::tag));
 }
 
-Object* Binder::FindOne(std::string_view name, Test test) {
+Object* Binder::FindOne(FieldName name, Test test) {
   const std::string* path = Take(name);
   const Object* searched = nullptr;
-  const std::vector<Object*> found = path ? FollowPath(*path, test, true) : Named(object_, name, test, true, searched);
+  const std::vector<Object*> found =
+      path ? FollowPath(*path, test, true) : Named(object_, name.text, test, true, searched);
   return found.empty() ? nullptr : found[0];
 }
 
-std::vector<Object*> Binder::FindAll(std::string_view name, Test test) {
+std::vector<Object*> Binder::FindAll(FieldName name, Test test) {
   const std::string* paths = Take(name);
   const Object* searched = nullptr;
-  if (!paths) return Named(object_, name, test, false, searched);
+  if (!paths) return Named(object_, name.text, test, false, searched);
   std::vector<Object*> found;
   for (const std::string_view path : Split(*paths))
     std::ranges::copy(FollowPath(path, test, false), back_inserter(found));
@@ -221,14 +207,17 @@ void Binder::FailMissing(std::string_view name, const std::type_info& type) cons
   Fail(fmt::format("{} needs a {} named '{}'", TypeName(typeid(*component_)), TypeName(type), name));
 }
 
+void Binder::TakeChild(size_t index) { builder_.taken_[takenFrom_ + element_.attributes.size() + index] = true; }
+
 void Binder::Finish() const {
   for (size_t index = 0; index < element_.attributes.size(); ++index) {
     const Blueprint::Attribute& attribute = element_.attributes[index];
-    if (!taken_[index] && !attribute.fromStyle) Fail(fmt::format("there is no field '{}'", attribute.name));
+    if (!builder_.taken_[takenFrom_ + index] && !attribute.fromStyle)
+      Fail(fmt::format("there is no field '{}'", attribute.name));
   }
   for (size_t index = 0; index < element_.children.size(); ++index) {
     const Blueprint& child = element_.children[index];
-    if (!taken_[element_.attributes.size() + index])
+    if (!builder_.taken_[takenFrom_ + element_.attributes.size() + index])
       throw Error("{}: there is no element <{}> here", child.where, child.tag);
   }
 }

@@ -28,15 +28,27 @@ class SceneBuilder;
 /// asked for each stop the load with file and line.
 class Binder {
  public:
+  /// A field's name with its two bits (see `NameBits`). A name written in the code, as nearly all are, has them worked
+  /// out as the game is compiled, and a field that is not given then costs a single test.
+  struct FieldName {
+    template <size_t size>
+    consteval FieldName(const char (&text)[size]) : FieldName(std::string_view(text, size - 1)) {}
+    constexpr FieldName(std::string_view text) : text(text), bits(NameBits(text)) {}
+    FieldName(const std::string& text) : FieldName(std::string_view(text)) {}
+
+    std::string_view text;
+    uint64_t bits;
+  };
+
   Binder(SceneBuilder& builder, Object& object, const Blueprint& element);
 
-  bool Has(std::string_view name) const;
+  bool Has(FieldName name) const;
 
   /// Reads an attribute as a bool, number, string, `Vec2`/`Vec3`/`Vec4` (one number fills all), `Color`, `Sprite`,
   /// `Curve` ("0:1 0.5:2"), `Template`, named enumeration, or a `vector` (separated by blanks) or `optional` of those.
   /// An absent attribute leaves the field alone and gives false.
   template <typename T>
-  bool Field(std::string_view name, T& out) {
+  bool Field(FieldName name, T& out) {
     const std::string* text = Take(name);
     if (text) Parse(*text, out);
     return text != nullptr;
@@ -45,11 +57,11 @@ class Binder {
   /// The nearest descendant named like the field that is, or has, a `T`. An attribute of that name gives a path
   /// instead, which is searched in this object and then in each of its ancestors.
   template <typename T>
-  void Field(std::string_view name, Ref<T>& out) {
-    if (!Optional(name, out)) FailMissing(name, typeid(T));
+  void Field(FieldName name, Ref<T>& out) {
+    if (!Optional(name, out)) FailMissing(name.text, typeid(T));
   }
   template <typename T>
-  bool Optional(std::string_view name, Ref<T>& out) {
+  bool Optional(FieldName name, Ref<T>& out) {
     Object* found = FindOne(name, &Holds<T>);
     if (found) out = found->Get<T>();
     return found != nullptr;
@@ -57,11 +69,11 @@ class Binder {
 
   /// Every descendant named like the field, in file order; or, with an attribute, every object that its paths name.
   template <typename T>
-  void Field(std::string_view name, std::vector<Ref<T>>& out) {
-    if (!Optional(name, out)) FailMissing(name, typeid(T));
+  void Field(FieldName name, std::vector<Ref<T>>& out) {
+    if (!Optional(name, out)) FailMissing(name.text, typeid(T));
   }
   template <typename T>
-  bool Optional(std::string_view name, std::vector<Ref<T>>& out) {
+  bool Optional(FieldName name, std::vector<Ref<T>>& out) {
     out.clear();
     for (Object* found : FindAll(name, &Holds<T>)) out.emplace_back(found->Get<T>());
     return !out.empty();
@@ -76,22 +88,24 @@ class Binder {
 
   /// Handlers to call, each found on this object or the nearest ancestor that has it; `Class.Handler` may also be
   /// anywhere else in the scene. They are filled in when all is bound, so `out` must not move until then.
-  bool Field(std::string_view name, Action& out);
+  bool Field(FieldName name, Action& out);
 
   /// An attribute with a syntax of its own. `parse` takes its text, and throws an `Error` when it cannot read it.
   template <typename Parser>
-  void Parsed(std::string_view name, Parser&& parse) {
+  void Parsed(FieldName name, Parser&& parse) {
+    const std::string* text = Take(name);
+    if (!text) return;
     try {
-      if (const std::string* text = Take(name)) parse(std::string_view(*text));
+      parse(std::string_view(*text));
     } catch (const std::runtime_error& error) {
-      Fail(Concat(name, ": ", error.what()));
+      Fail(Concat(name.text, ": ", error.what()));
     }
   }
 
   /// A string that must name something that exists.
-  bool Asset(AssetKind kind, std::string_view name, std::string& out);
-  bool TextKey(std::string_view name, std::string& out) { return Asset(AssetKind::Text, name, out); }
-  bool Sound(std::string_view name, std::string& out) { return Asset(AssetKind::Sound, name, out); }
+  bool Asset(AssetKind kind, FieldName name, std::string& out);
+  bool TextKey(FieldName name, std::string& out) { return Asset(AssetKind::Text, name, out); }
+  bool Sound(FieldName name, std::string& out) { return Asset(AssetKind::Sound, name, out); }
 
   /// Offers a method to scene files. It may take one argument, which they write in brackets.
   template <typename Class, typename Result, typename... Argument>
@@ -186,16 +200,21 @@ class Binder {
   void ParseNumbers(std::string_view text, float* out, int count) const;
 
   /// Two bits of 64, from the length and three letters: few names that are asked for and not given have both set.
-  static uint64_t NameBits(std::string_view name) {
+  static constexpr uint64_t NameBits(std::string_view name) {
     if (name.empty()) return 1;
     const auto letter = [name](size_t index) { return static_cast<unsigned>(static_cast<unsigned char>(name[index])); };
     const unsigned mix = static_cast<unsigned>(name.size()) * 37 + letter(0) * 11 + letter(name.size() - 1);
     return uint64_t{1} << (mix % 64) | uint64_t{1} << ((mix / 64 + letter(name.size() / 2) * 7) % 64);
   }
-  const Blueprint::Attribute* FindAttribute(std::string_view name) const;
-  const std::string* Take(std::string_view name);
-  Object* FindOne(std::string_view name, Test test);
-  std::vector<Object*> FindAll(std::string_view name, Test test);
+  const Blueprint::Attribute* FindAttribute(FieldName name) const;
+  /// Most fields that components ask for are not given. Here in the header, the bits of a name written in the code
+  /// are worked out as it is compiled, and such a field costs a test.
+  const std::string* Take(FieldName name) {
+    return (attributeBits_ & name.bits) == name.bits ? TakeGiven(name.text) : nullptr;
+  }
+  const std::string* TakeGiven(std::string_view name);
+  Object* FindOne(FieldName name, Test test);
+  std::vector<Object*> FindAll(FieldName name, Test test);
   std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest,
                              const Object*& searched) const;
   std::vector<Object*> FollowPath(std::string_view path, Test test, bool onlyNearest) const;
@@ -203,7 +222,7 @@ class Binder {
   void AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument);
   [[noreturn]] void FailMissing(std::string_view name, const std::type_info& type) const;
   void Finish() const;
-  void TakeChild(size_t index) { taken_[element_.attributes.size() + index] = true; }
+  void TakeChild(size_t index);
 
   SceneBuilder& builder_;
   Object& object_;
@@ -212,8 +231,8 @@ class Binder {
   /// Two bits for each attribute's name: components ask for many fields that are not given, and most are known to be
   /// missing without a look at the names.
   uint64_t attributeBits_ = 0;
-  /// Which attributes, and after them which child elements, something has read.
-  std::vector<bool> taken_;
+  /// Where its element's marks begin in the builder's `taken_`.
+  size_t takenFrom_;
 };
 
 }  // namespace qm

@@ -18,6 +18,11 @@ Object::~Object() {
   for (const auto& component : components_) component->Expire();
 }
 
+void Object::SetName(std::string name) {
+  name_ = std::move(name);
+  ++scene_.shapeVersion_;
+}
+
 std::string Object::Path() const {
   const std::string above = parent_ ? parent_->Path() : "";
   return above.empty() || name_.empty() ? above + name_ : above + "/" + name_;
@@ -33,6 +38,7 @@ std::vector<Object*> Object::LiveChildren() const {
 
 Object& Object::AddChild(std::string name) {
   Object& child = *children_.emplace_back(std::make_unique<Object>(scene_, this, std::move(name)));
+  ++scene_.shapeVersion_;
   NoteChildrenChanged();
   return child;
 }
@@ -42,6 +48,7 @@ std::unique_ptr<Object> Object::Detach() {
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
   std::unique_ptr<Object> self = std::move(*place);
   siblings.erase(place);
+  ++scene_.shapeVersion_;
   return self;
 }
 
@@ -102,6 +109,7 @@ void Object::Destroy() {
   if (destroyed_) return;
   scene_.doomed_.emplace_back(this);
   destroyed_ = true;
+  ++scene_.shapeVersion_;
   active_ = false;
   parent_->NoteChildrenChanged();
   RefreshShown();

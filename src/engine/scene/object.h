@@ -23,7 +23,7 @@ class Object : public Tracked, public LiveCount<Object> {
   ~Object();
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   /// The names from the root down to this object, for messages.
   std::string Path() const;
   Scene& GetScene() const { return scene_; }

@@ -34,6 +34,7 @@ void Scene::Load(std::string_view name) {
     return;
   }
   Object& object = *root_->children_.emplace_back(std::move(prepared_));
+  ++shapeVersion_;
   preparedName_.clear();
   for (Component* component : std::exchange(preparedComponents_, {})) {
     if (Ref<Component>& first = firstOfType_[typeid(*component)]; !first) first = component;

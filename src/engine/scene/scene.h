@@ -58,6 +58,9 @@ class Scene {
   static uint64_t TreeVersion() { return treeVersion_; }
   /// Rises when a shown object moves or otherwise looks different.
   static uint64_t LookVersion() { return lookVersion_; }
+  /// Rises when any of its objects, shown or not, gains, loses or reorders a child, is renamed or is destroyed: when
+  /// a search by name may find something else.
+  uint64_t ShapeVersion() const { return shapeVersion_; }
 
  private:
   friend class Component;
@@ -88,6 +91,7 @@ class Scene {
   /// Those made for `prepared_`, in their order, which may be the first of their type once the standing scene goes.
   std::vector<Component*> preparedComponents_;
   int64_t componentsMade_ = 0;
+  uint64_t shapeVersion_ = 0;
   static inline uint64_t treeVersion_ = 0;
   static inline uint64_t lookVersion_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/number_format.h"
+#include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/simulated/simulated_platform.h"
 
@@ -65,6 +66,23 @@ TEST(DateTime, RefusesWhatIsNotOnTheCalendar) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
   EXPECT_EQ(DateTime().AddSeconds(1e300).Local().year, 9999);
+}
+
+TEST(Strings, SplitGivesTheTrimmedPiecesBetweenAnyOfTheSeparatorsAndNoEmptyOnes) {
+  const struct {
+    std::string_view text;
+    std::string_view separators;
+    std::vector<std::string_view> pieces;
+  } cases[] = {
+      {"", ";", {}},
+      {";;", ";", {}},
+      {"a", ";", {"a"}},
+      {" Open ; Close(x) ;", ";", {"Open", "Close(x)"}},
+      {"1, 2 3,,4", " ,", {"1", "2", "3", "4"}},
+      {"a\tb\r\nc  ", " \t\r\n", {"a", "b", "c"}},
+      {"\xe9;\xff", ";", {"\xe9", "\xff"}},
+  };
+  for (const auto& one : cases) EXPECT_EQ(Split(one.text, one.separators), one.pieces) << one.text;
 }
 
 TEST(Utf8, CountsAndCutsByCharactersAndSurvivesMalformedBytes) {

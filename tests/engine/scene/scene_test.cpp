@@ -46,6 +46,19 @@ class Diarist : public Component {
   Action frame_;
 };
 
+/// Renames what `target` names and gives its own object a child as it is bound, as a component that makes part of its
+/// interface itself does.
+class Sprouter : public Component {
+ public:
+  void Bind(Binder& bind) override {
+    Ref<Object> target;
+    bind.Field("target", target);
+    std::string name;
+    if (bind.Field("rename", name)) target->SetName(name);
+    if (bind.Field("sprout", name)) Owner().AddChild(name);
+  }
+};
+
 class SceneTest : public testing::Test {
  protected:
   void Load(std::string_view elements) {
@@ -53,6 +66,7 @@ class SceneTest : public testing::Test {
     ComponentTypes types;
     types.Add<Diarist>();
     types.AddTag<Diarist>("diarist");
+    types.AddTag<Sprouter>("sprouter");
     library = std::make_unique<SceneLibrary>(types);
     library->AddFile("test", Concat("<scene>", elements, "</scene>"));
     scene = std::make_unique<Scene>(*library);
@@ -235,6 +249,28 @@ TEST_F(SceneTest, AnObjectFindsTheNearestOfANameAndTheFirstInTheFileAmongEquals)
   }
   top.Find("x")->Destroy();
   EXPECT_EQ(top.Find("x"), Named("right").Find("x"));
+}
+
+TEST_F(SceneTest, AFieldFindsWhatAnEarlierBindRenamedOrAddedAndNotWhatItRenamedAway) {
+  // The first two partners are looked for before anything changes.
+  const std::string_view before = R"x(<object name="box"><object name="old"/></object>
+                                      <diarist name="early" partner="box/old"/><diarist partner="old"/>)x";
+  Load(Concat("<object name=\"top\">", before, R"x(<sprouter target="box/old" rename="new" sprout="grown"/>
+                                                   <diarist name="renamed" partner="box/new"/>
+                                                   <diarist name="added" partner="grown"/></object>)x"));
+  const auto partnerOf = [&](std::string_view name) { return Named(Concat("top/", name)).Require<Diarist>().partner; };
+  EXPECT_EQ(partnerOf("early"), &Named("top/box/new"));
+  EXPECT_EQ(partnerOf("renamed"), &Named("top/box/new"));
+  EXPECT_EQ(partnerOf("added"), &Named("top/grown"));
+
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"x(<sprouter target="box/old" rename="new"/><diarist partner="old"/>)x", "no fitting object 'old'"},
+      {R"x(<sprouter target="box" rename="crate"/><diarist partner="box/old"/>)x", "no fitting object 'box/old'"},
+  };
+  for (const auto& [after, message] : cases) {
+    EXPECT_THAT([&] { Load(Concat("<object>", before, after, "</object>")); }, ThrowsMessage<Error>(HasSubstr(message)))
+        << after;
+  }
 }
 
 Routine WaitAndWrite(Diarist* diarist, float seconds) {
