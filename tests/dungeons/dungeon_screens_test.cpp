@@ -151,7 +151,9 @@ TEST_F(DungeonScreensTest, AnEndlessRunStartsOnAFloorThatWasReached) {
   Save().highestEndlessDungeonFloor = 37;
   Prepare("endless");
   EXPECT_EQ(Preparation().currentFloorChosen, 30);
-  Play("press endlessFloorButton\npress endlessDungeonFloorButtons[4]\npress endlessDungeonFloorButtons[2]");
+  // The monsters page stands where the floors open, so it gives way to them.
+  Play("press monstersTab\npress endlessFloorButton\nexpect hidden monstersPanel");
+  Play("press endlessDungeonFloorButtons[4]\npress endlessDungeonFloorButtons[2]");
   Press("enterButton");
   EXPECT_EQ(Dungeons().GetCurrentDungeonFloor(), 20);
 }
