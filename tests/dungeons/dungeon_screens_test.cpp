@@ -151,7 +151,9 @@ TEST_F(DungeonScreensTest, AnEndlessRunStartsOnAFloorThatWasReached) {
   Save().highestEndlessDungeonFloor = 37;
   Prepare("endless");
   EXPECT_EQ(Preparation().currentFloorChosen, 30);
-  Play("press endlessFloorButton\npress endlessDungeonFloorButtons[4]\npress endlessDungeonFloorButtons[2]");
+  // The monsters page stands where the floors open, so it gives way to them.
+  Play("press monstersTab\npress endlessFloorButton\nexpect hidden monstersPanel");
+  Play("press endlessDungeonFloorButtons[4]\npress endlessDungeonFloorButtons[2]");
   Press("enterButton");
   EXPECT_EQ(Dungeons().GetCurrentDungeonFloor(), 20);
 }
@@ -231,6 +233,41 @@ TEST_F(DungeonScreensTest, TheMistsTopCrystalsStandForDeathThenLifeThenBothToget
   EXPECT_EQ(rowWhenMet(life + 1), "RRRRRRR");
   while (gods.GetGodPlusUpgrade("goddeath") <= life) gods.AddGodPlusUpgrade("goddeath");
   EXPECT_EQ(rowWhenMet(life + 1), "GRRRRRR") << "death alone";
+}
+
+TEST_F(DungeonScreensTest, TheMistsShowEachGodMetAndOnlyThose) {
+  GodsManager& gods = *GodsManager::Instance;
+  Play("fixture at-the-mists\nmenu DungeonSelectMenu");
+  const auto highestOfTheOthers = [&] {
+    int highest = 0;
+    for (const GodInfo* god : gods.godDatabaseList)
+      if (god->godID != "goddeath") highest = std::max(highest, gods.GetGodPlusUpgrade(god->godID));
+    return highest;
+  };
+  while (gods.GetGodPlusUpgrade("goddeath") <= highestOfTheOthers()) gods.AddGodPlusUpgrade("goddeath");
+  FindObject("worldMap").Require<MistGate>().godPlusUpgradeRequiredForMists = gods.GetGodPlusUpgrade("goddeath");
+  Play("press bosses\npress vale");
+
+  std::string button;
+  for (Object* crystal : FindObjects("beyond/mistButtonCrystals"))
+    button += crystal->Find("crystal")->IsActive() ? 'G' : '-';
+  EXPECT_EQ(button, "----G") << "warfare, knowledge, protection, life, death";
+
+  Play("press beyond");
+  const std::vector<Object*> crystals = FindObjects("mistPanel/mistPanelCrystals");
+  std::string icons, texts;
+  for (Object* crystal : crystals) {
+    Object* icon = crystal->Find("godIcon");
+    if (!icon) continue;
+    const auto letter = [](const Color& color) {
+      return color == TextColor::Green() ? 'G' : color == TextColor::Red() ? 'R' : '?';
+    };
+    icons += letter(icon->Require<Image>().GetColor());
+    texts += letter(crystal->Find("godPlusText")->Require<Label>().GetColor());
+    EXPECT_LT(crystal->Find("crystal")->Require<Image>().GetColor().a, 1) << "the big crystals are seen through";
+  }
+  EXPECT_EQ(icons, "GRRRR") << "death, life, warfare, protection, knowledge";
+  EXPECT_EQ(texts, icons);
 }
 
 TEST_F(DungeonScreensTest, ResultsCountOnceAndLeadToTheCreditsOnce) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "frame/menu_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/town/town_manager.h"
@@ -88,6 +91,30 @@ TEST_F(ItemScreensTest, BulkDismantlingIsSilentWithNothingMarkedAndPaysForMoreKi
   EXPECT_EQ(purse - Owned().currencyAmount, 2 * (91 * 200 + 13 * 100));
   EXPECT_EQ(Owned().GetTotalAmountOfItems(), 0);
   EXPECT_EQ(Owned().GetTotalAmountOfMaterial("ore13"), starIron + 1);
+}
+
+TEST_F(ItemScreensTest, TheGainsShownAreThoseOfTheLastDismantleAlone) {
+  Owned().itemInventory.clear();
+  const EquipPtr sword = Make("sword1");
+  Owned().AddItem(sword);
+  for (int piece = 0; piece < 2; ++piece) Owned().AddItem(Make("lightbody13"));
+  const Sprite ore = sword->GetEquipInfo().GetUpgradeMaterial()->itemIcon;
+  const Sprite hide = Make("lightbody13")->GetEquipInfo().GetUpgradeMaterial()->itemIcon;
+  ASSERT_NE(ore, hide);
+  const auto shows = [](const Sprite& material) {
+    return std::ranges::any_of(FindObjects("dismantling/itemsGained"), [&](Object* row) {
+      return row->Find("itemIcon")->Require<Image>().GetSprite() == material;
+    });
+  };
+  Play("menu DismantlingMenu");
+  Grid("dismantling/inventoryMenu").DoItem(sword, 1);
+  EXPECT_TRUE(shows(ore));
+
+  // Without a hover between, as on a touch screen.
+  SaveFile::Instance->bulkDismantleFilterOptions.SetRarityFilter("common", true);
+  Play("press dismantling/sellAll\npress dismantling/sellAll");
+  EXPECT_TRUE(shows(hide));
+  EXPECT_FALSE(shows(ore)) << "the sword's ore came from the dismantle before";
 }
 
 TEST_F(ItemScreensTest, AStackLocksAsOneAndSellsOnlyItsUnlockedRecords) {

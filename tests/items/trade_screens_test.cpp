@@ -167,22 +167,31 @@ TEST_F(TradeScreensTest, ACellPromisesThePointsThatWearingItsPieceBrings) {
   }
 }
 
-TEST_F(TradeScreensTest, APieceTheMemberCannotWearIsMarkedAndStillShowsItsArrow) {
+TEST_F(TradeScreensTest, APieceTheMemberCannotWearSitsOnRedWithItsMarkAndStillShowsItsArrow) {
   Open(MenuId::kEquipmentMenu);
   const EquipPtr beyond = Treasure();
+  const EquipPtr wearable = Piece("sword1");
   ASSERT_FALSE(beyond->MeetsRequirementsToEquip(*MenuManager::Instance->currentCharacter));
-  Store().itemInventory = {beyond, Piece("sword1")};
+  Store().itemInventory = {beyond, wearable};
   InventoryMenuManager::Instance->UpdateInventoryMenus();
   const auto& cells = Grid("inventoryMenu").Cells();
   ASSERT_EQ(cells.size(), 2u);
+  const Color legendary = EquipMaker::Instance->GetRarity("legendary").rarityColor;
   for (size_t cell = 0; cell < cells.size(); ++cell) {
-    const bool wearable = cells[cell].itemObject != beyond;
-    SCOPED_TRACE(wearable);
+    const ItemPtr& piece = cells[cell].itemObject;
+    SCOPED_TRACE(piece->itemID);
     const auto isShown = [cell](std::string_view mark) {
       return !FindObjects(fmt::format("inventoryButtons[{}]/{}", cell, mark)).empty();
     };
     EXPECT_TRUE(isShown("epDifferenceArrow"));
-    EXPECT_EQ(isShown("cannotUseIcon"), !wearable);
+    EXPECT_EQ(isShown("cannotUseIcon"), piece == beyond);
+    EXPECT_EQ(isShown("unwearableBackground"), piece == beyond);
+    if (piece == beyond) {
+      EXPECT_EQ(FindObject(fmt::format("inventoryButtons[{}]/unwearableBackground", cell)).Require<Image>().GetColor(),
+                ButtonColor::Red());
+      EXPECT_EQ(FindObjects("inventoryButtons").at(cell)->Require<Image>().GetColor(), legendary)
+          << "framed by its rarity";
+    }
   }
 }
 

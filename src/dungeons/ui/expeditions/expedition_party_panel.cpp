@@ -30,7 +30,8 @@ std::string DescribeTraveller(const Character& member, bool briefly) {
     const bool isLong = Utf8::Length(fullName) > kLongestBriefName;
     return level + "\n" + EscapeRichText(isLong ? Concat(Utf8::Prefix(fullName, kLongestBriefName), "..") : fullName);
   }
-  const std::string points = Tinted(TextColorId::kPoints, std::to_string(member.totalExpeditionPoints));
+  const std::string points =
+      "<size=20>" + Tinted(TextColorId::kPoints, std::to_string(member.totalExpeditionPoints)) + "</size>";
   return fmt::format("{}\n{}\n<b>{}</b>", level, Localize("DungeonSelectMenuPoints", {{"x", points}}),
                      EscapeRichText(fullName));
 }

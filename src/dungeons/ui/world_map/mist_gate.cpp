@@ -27,6 +27,7 @@ void MistCrystal::Bind(Binder& bind) {
   bind.Optional("godPlusText", godPlusText_);
   bind.Field("metColor", metColor_);
   bind.Field("unmetColor", unmetColor_);
+  bind.Field("hidesUntilMet", hidesUntilMet_);
 }
 
 void MistCrystal::Refresh(int requiredPlusUpgrade) {
@@ -35,10 +36,14 @@ void MistCrystal::Refresh(int requiredPlusUpgrade) {
       gods_, [&](const std::string& godID) { return gods.GetGodPlusUpgrade(godID) >= requiredPlusUpgrade; });
   const Color color = isMet ? metColor_ : unmetColor_;
   crystal_->SetColor(color);
+  crystal_->SetActive(isMet || !hidesUntilMet_);
   if (!godIcon_) return;
+  // The big crystal is seen through; its god's icon and standing are drawn in the same colour at full strength.
+  const Color opaque = color.WithAlpha(1);
   godIcon_->SetSprite(gods.GetGodInfo(gods_.at(0))->icon);
+  godIcon_->SetColor(opaque);
   godPlusText_->SetText(fmt::format("+{} / +{}", gods.GetGodPlusUpgrade(gods_[0]), requiredPlusUpgrade));
-  godPlusText_->SetColor(color);
+  godPlusText_->SetColor(opaque);
 }
 
 void MistGate::Bind(Binder& bind) {

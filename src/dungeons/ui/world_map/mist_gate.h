@@ -13,7 +13,8 @@ class Animator;
 class Image;
 class Label;
 
-/// A crystal of the gate, which turns from red to green once all of its gods are honoured enough.
+/// A crystal of the gate, which turns from red to green once all of its gods are honoured enough. A crystal of the
+/// mists button is not there at all until then.
 class MistCrystal : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -26,6 +27,7 @@ class MistCrystal : public Component {
   Ref<Image> godIcon_;
   Ref<Label> godPlusText_;
   Color metColor_, unmetColor_;
+  bool hidesUntilMet_ = false;
 };
 
 /// The mists that hide the far side of the world map until all five gods are honoured enough.

@@ -31,10 +31,10 @@ void InventoryButton::Bind(Binder& bind) {
   bind.Field("lockedIcon", lockedIcon_);
   bind.Field("newItemIcon", newItemIcon_);
   bind.Field("cannotUseIcon", cannotUseIcon_);
+  bind.Field("unwearableBackground", unwearableBackground_);
   bind.Field("quantityText", quantityText_);
   bind.Field("valueText", valueText_);
   bind.Field("plainColor", plainColor_);
-  bind.Field("unusableTint", unusableTint_);
   bind.Handler("ButtonPress", &InventoryButton::ButtonPress);
   bind.Handler("OnButtonOver", &InventoryButton::OnButtonOver);
   bind.Handler("OnButtonExit", [] { TooltipMenu::TurnOffTooltips(); });
@@ -42,12 +42,12 @@ void InventoryButton::Bind(Binder& bind) {
 
 void InventoryButton::ClearButton() {
   itemIcon_->SetSprite({});
-  itemIcon_->SetColor(Color::White());
   quantityText_->SetText("");
   valueText_->SetText("");
   itemIconBackground_->SetColor(plainColor_);
   epDifferenceArrow_->Hide();
   cannotUseIcon_->Hide();
+  unwearableBackground_->Hide();
   lockedIcon_->SetActive(itemOnButton && itemOnButton->isLocked);
   newItemIcon_->SetActive(itemOnButton && itemOnButton->isNew);
 }
@@ -91,7 +91,8 @@ void InventoryButton::ShowPointChange(const EquipPtr& equip) {
   const Character& member = *menus.currentCharacter;
   const bool usable = equip->MeetsRequirementsToEquip(member);
   cannotUseIcon_->SetActive(!usable);
-  if (!usable) itemIcon_->SetColor(unusableTint_);
+  // A piece the member cannot wear sits on red inside the frame of its rarity.
+  unwearableBackground_->SetActive(!usable);
   menus.uiCharacter->ApplyClone(member);
   menus.uiCharacter->EquipEquipment(equip);
   const EPDifferenceTypeInfo change =

@@ -43,11 +43,10 @@ class InventoryButton : public Component {
   Ref<Object> lockedIcon_;
   Ref<Object> newItemIcon_;
   Ref<Object> cannotUseIcon_;
+  Ref<Object> unwearableBackground_;
   Ref<Label> quantityText_;
   Ref<Label> valueText_;
   Color plainColor_;
-  /// Dims the icon of a piece that the member cannot wear.
-  Color unusableTint_;
 };
 
 /// Cycles the click mode of all grids, and names it for its screen.
