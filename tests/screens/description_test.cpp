@@ -5,9 +5,12 @@
 #include "combat/abilities/ability_info.h"
 #include "engine/core/time.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/gods_manager.h"
 #include "items/equip_item_object.h"
@@ -77,12 +80,19 @@ TEST_F(DescriptionPanel, APageForgetsWhatTheLastOneCouldDo) {
   EXPECT_TRUE(sales.empty());
 }
 
-TEST_F(DescriptionPanel, ALockedSkillDoesNotAscend) {
+TEST_F(DescriptionPanel, ALockedSkillDoesNotAscendAndItsButtonLooksRefused) {
   MenuManager::Instance->currentMenuID = MenuId::kCharacterMenu;
   Character& hero = *(MenuManager::Instance->currentCharacter = SaveFile::Instance->characterRoster[0]);
   hero.SetSkillLevel("swords", Character::kTopSkillLevel);
   Panel().DisplaySkillDescription(*SkillDatabase::Instance->GetSkill("swords"));
-  Play("press description/lockButton\npress description/bottomAscendSkillButton");
+  const auto colors = [] {
+    return std::pair(FindObject("description/bottomAscendSkillButton").Require<Image>().GetColor(),
+                     FindObject("description/bottomAscendSkillButton/label").Require<Label>().GetColor());
+  };
+  EXPECT_EQ(colors(), std::pair(ButtonColor::Yellow(), TextColor::White()));
+  Play("press description/lockButton");
+  EXPECT_EQ(colors(), std::pair(ButtonColor::Red(), TextColor::Red()));
+  Play("press description/bottomAscendSkillButton");
   EXPECT_TRUE(Panel().IsShown());
   Play("press description/lockButton\npress description/bottomAscendSkillButton");
   EXPECT_EQ(hero.GetSkillAscendCount("swords"), 1);
