@@ -3,6 +3,7 @@
 #include "characters/definitions/skill_database.h"
 #include "combat/abilities/ability_database.h"
 #include "combat/abilities/ability_info.h"
+#include "engine/core/number_format.h"
 #include "engine/core/time.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/image.h"
@@ -144,8 +145,12 @@ TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
     std::string text;
     std::string expected;
   };
+  const AbilityInfo& gather = abilities.GetAbility("gather");
   const Case cases[] = {
-      {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("gather"), hero), "x</size>40 )"},
+      {DescriptionTexts::GetAbilityDescription(gather, hero), "x</size>40 )"},
+      {DescriptionTexts::GetAbilityDescription(gather, hero),
+       fmt::format("{} seconds ({})", FormatNumber(gather.GetDelay(hero), "0.#"),
+                   FormatNumber(gather.GetBaseDelay(hero), "0.#"))},
       {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("lifeswork"), hero), "x</size>1 )"},
       {DescriptionTexts::GetAscendancyDescription(hero).substr(0, 2), "\n\n"},
       {std::string(1, DescriptionTexts::GetAscendancyDescription(hero).back()), "\n"},
