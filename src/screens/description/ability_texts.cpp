@@ -127,8 +127,8 @@ void AddHitChances(TextLines& lines, const AbilityInfo& ability, const Character
     const Character& enemy = *card->characterOnCard;
     const std::string chance =
         FormatNumber(AbilityDatabase::CalculateHitChance(ability, character, enemy) * 100, "0.#");
-    lines.Add("{}",
-              Localize("DescriptionMenuHitChanceInfo", {{"x", chance + "%"}, {"c", enemy.GetNameAndPartyPosition()}}));
+    lines.Add("{}", Localize("DescriptionMenuHitChanceInfo",
+                             {{"x", chance + "%"}, {"c", enemy.GetNameInSentenceAndPartyPosition()}}));
   }
 }
 
