@@ -33,6 +33,11 @@ std::string Character::GetNameAndPartyPosition() const {
   return fmt::format("{} ({})", characterName, partyPosition + 1);
 }
 
+std::string Character::GetNameInSentenceAndPartyPosition() const {
+  const RaceInfo* kind = IsMonster() ? FindRace() : nullptr;
+  return fmt::format("{} ({})", kind ? kind->GetNameInSentence() : characterName, partyPosition + 1);
+}
+
 void Character::SetCard(CharacterCard* newCard) { card = newCard; }
 
 bool Character::IsOnPartyCard() const { return card ? !card->opponentCard : clonedFromPartyCard_; }

@@ -49,6 +49,8 @@ class Character : public LifetimeStatistics, public IXml, public LiveCount<Chara
   /// Throws when `characterRaceID` names no race.
   const RaceInfo& Race() const;
   std::string GetNameAndPartyPosition() const;
+  /// The same inside a sentence, where a monster's kind may bring its article (see `RaceInfo::GetNameInSentence`).
+  std::string GetNameInSentenceAndPartyPosition() const;
   void SetCard(CharacterCard* newCard);
   /// Becomes a working copy of `other` on which equipment can be tried without touching the original.
   void ApplyClone(const Character& other);

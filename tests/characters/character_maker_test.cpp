@@ -19,6 +19,18 @@ TEST_F(CharacterMaking, RacesAreFoundInAnyCaseAndKeepTheirAuthoredKeys) {
   EXPECT_TRUE(maker.GetRace("impkin")->GetRandomName().starts_with("RandomImpkinName"));
 }
 
+TEST_F(CharacterMaking, InASentenceAMonsterTakesItsKindsSentenceFormAndAMemberTheirOwnName) {
+  const CharacterPtr rat = CharacterMaker::Instance->CreateMonster(*CharacterMaker::Instance->GetMonsterRace("rat"));
+  const CharacterPtr member = CharacterMaker::Instance->CreateRandomCharacter(1);
+  rat->partyPosition = 1;
+  member->characterName = "The Bold";
+  EXPECT_EQ(rat->GetNameInSentenceAndPartyPosition(), "RaceNameRat (2)");
+  SetText("RaceNameRatInSentence", "the rat");
+  SetText(Concat(member->Race().GetName(), "InSentence"), "the impkin");
+  EXPECT_EQ(rat->GetNameInSentenceAndPartyPosition(), "the rat (2)");
+  EXPECT_EQ(member->GetNameInSentenceAndPartyPosition(), "The Bold (1)");
+}
+
 TEST_F(CharacterMaking, TheCompendiumAdmitsWhatIsUnknown) {
   const MonsterInfo& rat = *CharacterMaker::Instance->GetMonsterRace("rat");
   EXPECT_EQ(rat.GetMonsterWeight(), "BeastiaryMenuInfoWeightSingle");

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/utf8.h"
 #include "engine/locale/localization.h"
@@ -70,6 +73,27 @@ TEST_F(LanguageContent, TheNamesDrawnAtRandomFitTheFieldsThatTheyAreTypedIn) {
           << language.folder << " " << key << ": " << text;
     }
     EXPECT_GT(names, GuildManager::kRandomGuildNameCount) << language.folder;
+  }
+}
+
+TEST_F(LanguageContent, AMonsterNameThatBeginsWithAnArticleHasItInLowerCaseInsideASentence) {
+  const struct {
+    std::string_view language;
+    std::vector<std::string_view> articles;
+  } cases[] = {{Language::kEnglish, {"The "}}, {Language::kPortuguese, {"O ", "A ", "Os ", "As "}}};
+  for (const auto& [language, articles] : cases) {
+    const Localization::Table& table = texts.TableOf(language);
+    int named = 0;
+    for (const auto& [key, name] : table) {
+      if (!key.starts_with("RaceName") || key.ends_with("InSentence")) continue;
+      if (std::ranges::none_of(articles, [&](std::string_view article) { return name.starts_with(article); })) continue;
+      ++named;
+      const auto inSentence = table.find(key + "InSentence");
+      ASSERT_NE(inSentence, table.end()) << language << " " << key;
+      EXPECT_EQ(inSentence->second, static_cast<char>(std::tolower(name[0])) + name.substr(1))
+          << language << " " << key;
+    }
+    EXPECT_GT(named, 0) << language;
   }
 }
 

@@ -80,6 +80,25 @@ TEST_F(DungeonRecords, TheLogKeepsItsNewestLinesAndFiltersOnlyHideThem) {
       Dungeons().GetDungeonLogString().ends_with("<color=log-yellow>$ <color=plain>12</color> coins</color>\n"));
 }
 
+TEST_F(DungeonRecords, TheLootLineHasAFormForASingleItem) {
+  const struct {
+    int items, currency;
+    std::string_view key;
+  } cases[] = {{7, 263, "DungeonLogPartyGainedItemsAndCurrency"},
+               {1, 263, "DungeonLogPartyGainedOneItemAndCurrency"},
+               {7, 0, "DungeonLogPartyGainedItems"},
+               {1, 0, "DungeonLogPartyGainedOneItem"},
+               {0, 263, "DungeonLogPartyGainedCurrency"}};
+  for (const auto& [items, currency, key] : cases) SetText(key, Concat(key, " {i} {c}"));
+  for (const auto& [items, currency, key] : cases) {
+    Dungeons().ClearDungeonLog();
+    Dungeons().DrawGainItemsToDungeonLog(items, currency);
+    EXPECT_TRUE(Dungeons().GetDungeonLogString().ends_with(
+        fmt::format("$ {} <color=plain>{}</color> <color=plain>{}</color></color>\n", key, items, currency)))
+        << Dungeons().GetDungeonLogString();
+  }
+}
+
 TEST_F(DungeonRecords, AStatusLineFollowsAMomentLater) {
   Advance(1);
   Dungeons().ClearDungeonLog();

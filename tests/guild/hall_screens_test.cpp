@@ -75,6 +75,17 @@ TEST_F(HallScreensTest, ARepeatShowsWhatItPaysAndPaysEveryRepeatAtOnce) {
   EXPECT_EQ(Purse() - before, 3 * (rats.currencyReward / 2));
 }
 
+TEST_F(HallScreensTest, AKillQuestNamesItsMonsterAsASentenceHoldsIt) {
+  QuestManager& quests = *QuestManager::Instance;
+  std::erase(SaveFile::Instance->questsCompleted, "CheeseBaron");
+  if (!quests.HasQuestBeenAccepted(*quests.GetQuestInfo("CheeseBaron"))) {
+    quests.AcceptQuest(*quests.GetQuestInfo("CheeseBaron"));
+  }
+  Play("menu QUESTS\npress quests/rankLetterDisplays[0]\npress quests/state[1]");
+  EXPECT_TRUE(ShowsText("Defeat the Cheese Baron "));
+  EXPECT_FALSE(ShowsText("Defeat The"));
+}
+
 TEST_F(HallScreensTest, APulledTicketComesInFrontOfTheOthersAndNoTicketMoves) {
   SaveFile::Instance->guildQuestLevel = 6;
   Play("menu QUESTS\npress quests/rankLetterDisplays[6]");

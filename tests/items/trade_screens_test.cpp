@@ -4,12 +4,14 @@
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/text_color.h"
 #include "items/item_screen_test.h"
 #include "screens/description/description_menu.h"
 #include "screens/description/description_texts.h"
+#include "support/captured_log.h"
 
 namespace qm {
 namespace {
@@ -235,6 +237,22 @@ TEST_F(TradeScreensTest, TheFilterEditorWritesItsScreensRuleAndTheGridFollows) {
   EXPECT_TRUE(rule.CheckEquipFilter(*kept));
   Press("reset");
   EXPECT_TRUE(rule.IsOnDefaultSettings());
+}
+
+TEST_F(TradeScreensTest, TheFilterEditorShowsALogicItDoesNotKnowAsTheFirstAndSaysSo) {
+  LootFilterOptions& rule = SaveFile::Instance->inventoryFilterOptions;
+  Store().itemInventory.clear();
+  rule.logic = static_cast<FilterLogicType>(7);
+  CapturedLog log;
+  Play("menu InventoryMenu\npress filterInventoryButtonImage");
+  const int faults = log.Count("Filter Logic \"7\" is not set up.");
+  EXPECT_GE(faults, 1);
+  const std::string shown = FindObject("LogicText").Require<Label>().Text();
+
+  Press("logic");
+  EXPECT_EQ(rule.logic, FilterLogicType::RarityOrTierOrItemType);
+  EXPECT_EQ(FindObject("LogicText").Require<Label>().Text(), shown);
+  EXPECT_EQ(Count(log.problems), faults) << "a known logic is no fault";
 }
 
 TEST_F(TradeScreensTest, ACellItsTooltipAndItsPageNameWhatTheTradeThenPaysOrCosts) {

@@ -3,11 +3,15 @@
 #include "characters/definitions/skill_database.h"
 #include "combat/abilities/ability_database.h"
 #include "combat/abilities/ability_info.h"
+#include "engine/core/number_format.h"
 #include "engine/core/time.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/ids/menu_ids.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/button_color.h"
+#include "frame/ui/text_color.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/gods_manager.h"
 #include "items/equip_item_object.h"
@@ -77,12 +81,19 @@ TEST_F(DescriptionPanel, APageForgetsWhatTheLastOneCouldDo) {
   EXPECT_TRUE(sales.empty());
 }
 
-TEST_F(DescriptionPanel, ALockedSkillDoesNotAscend) {
+TEST_F(DescriptionPanel, ALockedSkillDoesNotAscendAndItsButtonLooksRefused) {
   MenuManager::Instance->currentMenuID = MenuId::kCharacterMenu;
   Character& hero = *(MenuManager::Instance->currentCharacter = SaveFile::Instance->characterRoster[0]);
   hero.SetSkillLevel("swords", Character::kTopSkillLevel);
   Panel().DisplaySkillDescription(*SkillDatabase::Instance->GetSkill("swords"));
-  Play("press description/lockButton\npress description/bottomAscendSkillButton");
+  const auto colors = [] {
+    return std::pair(FindObject("description/bottomAscendSkillButton").Require<Image>().GetColor(),
+                     FindObject("description/bottomAscendSkillButton/label").Require<Label>().GetColor());
+  };
+  EXPECT_EQ(colors(), std::pair(ButtonColor::Yellow(), TextColor::White()));
+  Play("press description/lockButton");
+  EXPECT_EQ(colors(), std::pair(ButtonColor::Red(), TextColor::Red()));
+  Play("press description/bottomAscendSkillButton");
   EXPECT_TRUE(Panel().IsShown());
   Play("press description/lockButton\npress description/bottomAscendSkillButton");
   EXPECT_EQ(hero.GetSkillAscendCount("swords"), 1);
@@ -134,8 +145,12 @@ TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
     std::string text;
     std::string expected;
   };
+  const AbilityInfo& gather = abilities.GetAbility("gather");
   const Case cases[] = {
-      {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("gather"), hero), "x</size>40 )"},
+      {DescriptionTexts::GetAbilityDescription(gather, hero), "x</size>40 )"},
+      {DescriptionTexts::GetAbilityDescription(gather, hero),
+       fmt::format("{} seconds ({})", FormatNumber(gather.GetDelay(hero), "0.#"),
+                   FormatNumber(gather.GetBaseDelay(hero), "0.#"))},
       {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("lifeswork"), hero), "x</size>1 )"},
       {DescriptionTexts::GetAscendancyDescription(hero).substr(0, 2), "\n\n"},
       {std::string(1, DescriptionTexts::GetAscendancyDescription(hero).back()), "\n"},

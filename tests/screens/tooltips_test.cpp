@@ -8,8 +8,10 @@
 #include "dungeons/ids/dungeon_upgrade_ids.h"
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "dungeons/run/dungeon_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "frame/menu_manager.h"
+#include "guild/guild_manager.h"
 #include "save/save_file.h"
 #include "screens/description/description_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
@@ -94,6 +96,21 @@ TEST_F(TooltipTest, TheSampleOfAMonsterIsNeverAnElite) {
   const MonsterInfo& kind = *run.currentDungeon->monsters.front();
   ASSERT_TRUE(CharacterMaker::Instance->CreateMonster(kind)->isElite);
   EXPECT_FALSE(CharacterMaker::Instance->CreateSampleMonster(kind)->isElite);
+}
+
+TEST_F(TooltipTest, AKindNeverBeatenIsBlackedOutOnItsPageButNotOverItsOwnCard) {
+  Play("fixture live-run");
+  const MonsterInfo& kind = *DungeonManager::Instance->currentDungeon->monsters.front();
+  GuildManager& guild = *GuildManager::Instance;
+  guild.ReportMonsterDefeat(kind.GetID(), -guild.GetAmountOfMonsterDefeated(kind.GetID()));
+  const auto tint = [](std::string_view path) { return FindObject(path).Require<Image>().GetColor(); };
+
+  MenuManager::Instance->descriptionMenu->DisplayMonsterDescription(kind);
+  EXPECT_EQ(tint("description/monsterImageIcon"), (Color{0, 0, 0, 1}));
+  MenuManager::Instance->descriptionMenu->ButtonCloseMenu();
+  TooltipMenu::Instance->DisplayMonsterTooltip(nullptr, kind);
+  EXPECT_EQ(tint("tooltips/holder/monsterDescriptionPanel/monsterImageIcon"), (Color{1, 1, 1, 1}));
+  EXPECT_TRUE(ShowsText("??????????")) << "the name stays unknown";
 }
 
 }  // namespace

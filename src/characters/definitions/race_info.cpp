@@ -49,6 +49,8 @@ void RaceInfo::ReadFaces(RecordReader& in) {
 
 std::string RaceInfo::GetName() const { return Localize(nameKey_); }
 
+std::string RaceInfo::GetNameInSentence() const { return LocalizeInSentence(nameKey_); }
+
 std::string RaceInfo::GetDescription() const { return Localize(descriptionKey_); }
 
 std::string RaceInfo::DescribeGainsPerLevel() const {

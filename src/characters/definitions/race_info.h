@@ -31,6 +31,9 @@ struct RaceInfo : StartingKit {
   /// The id in lower case, as characters and defeat counts store it.
   const std::string& GetID() const { return loweredID_; }
   std::string GetName() const;
+  /// A monster kind's name as a sentence holds it, which in English and Portuguese may bring the article in lower case
+  /// ("Defeat the Cheese Baron").
+  std::string GetNameInSentence() const;
   std::string GetDescription() const;
   /// The life and barrier a member of this race gains with each level, as the race's summary shows them.
   std::string DescribeGainsPerLevel() const;

@@ -109,8 +109,10 @@ void DungeonManager::DrawGainStatusEffectToDungeonLog(const Character& character
 
 void DungeonManager::DrawGainItemsToDungeonLog(int itemsGained, int currencyGained) {
   if (itemsGained <= 0 && currencyGained <= 0) return;
-  std::string_view key = "DungeonLogPartyGainedItemsAndCurrency";
-  if (currencyGained <= 0) key = "DungeonLogPartyGainedItems";
+  // One item has a line of its own, for the languages that say "1 item" but "2 items".
+  const bool oneItem = itemsGained == 1;
+  std::string_view key = oneItem ? "DungeonLogPartyGainedOneItemAndCurrency" : "DungeonLogPartyGainedItemsAndCurrency";
+  if (currencyGained <= 0) key = oneItem ? "DungeonLogPartyGainedOneItem" : "DungeonLogPartyGainedItems";
   if (itemsGained <= 0) key = "DungeonLogPartyGainedCurrency";
   DrawToDungeonLog("$ " + Localize(key, {{"i", LogFigure(itemsGained)}, {"c", LogFigure(currencyGained)}}),
                    MessageColor::Yellow, DungeonLogEntryType::Items);

@@ -7,10 +7,27 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/data/data_value.h"
 
 namespace qm {
 namespace {
+
+/// The text without the closing rich-text tags at its end.
+std::string_view WithoutClosingTags(std::string_view text) {
+  while (text.ends_with('>')) {
+    const std::size_t open = text.rfind("</");
+    if (open == std::string_view::npos || text.find('>', open) != text.size() - 1) break;
+    text = text.substr(0, open);
+  }
+  return text;
+}
+
+/// Chinese and Japanese letters and marks, full-width forms among them, which need no blank between words.
+bool IsWrittenWithoutBlanks(char32_t letter) {
+  return (letter >= 0x2E80 && letter <= 0x9FFF) || (letter >= 0xF900 && letter <= 0xFAFF) ||
+         (letter >= 0xFF00 && letter <= 0xFFEF);
+}
 
 std::size_t LanguageIndex(std::string_view name) {
   const auto found = std::ranges::find(kLanguages, name, &Language::name);
@@ -117,13 +134,14 @@ std::string LocalizeInSentence(std::string_view key) {
 }
 
 std::string Labelled(std::string_view label, std::string_view value) {
-  std::string_view visible = label;
-  while (visible.ends_with('>')) {
-    const std::size_t open = visible.rfind("</");
-    if (open == std::string_view::npos || visible.find('>', open) != visible.size() - 1) break;
-    visible = visible.substr(0, open);
-  }
-  return Concat(label, visible.ends_with("\uFF1A") ? "" : " ", value);
+  return Concat(label, WithoutClosingTags(label).ends_with("\uFF1A") ? "" : " ", value);
+}
+
+std::string Joined(std::string_view first, std::string_view second) {
+  const std::string_view visible = WithoutClosingTags(first);
+  const std::string_view last = visible.substr(Utf8::WithoutLast(visible).size());
+  std::size_t offset = 0;
+  return Concat(first, !last.empty() && IsWrittenWithoutBlanks(Utf8::Next(last, offset)) ? "" : " ", second);
 }
 
 std::string Localize(std::string_view key) { return Localization::Current().Text(key); }

@@ -97,4 +97,8 @@ std::string LocalizeInSentence(std::string_view key);
 /// write it, already holds its gap, so no space follows it. Closing rich-text tags at the label's end are looked past.
 std::string Labelled(std::string_view label, std::string_view value);
 
+/// Two phrases with a blank between them, which Chinese and Japanese leave out after their own letters and marks, as
+/// they put no blank between words or sentences. Closing rich-text tags at the first one's end are looked past.
+std::string Joined(std::string_view first, std::string_view second);
+
 }  // namespace qm

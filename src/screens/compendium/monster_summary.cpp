@@ -89,7 +89,7 @@ void MonsterSummary::ShowMonster(const MonsterInfo& monster, const Character* sp
   const MonsterKnowledge known = MonsterKnowledge::Of(monster);
   monsterNameText_->SetText(Utf8::Uppercased(known.Name(monster)));
   monsterImageIcon_->SetSprite(monster.raceIcon);
-  monsterImageIcon_->SetColor(known.HasMet() ? Color{1, 1, 1, 1} : unmetTint_);
+  if (unmetTint_) monsterImageIcon_->SetColor(known.HasMet() ? Color{1, 1, 1, 1} : *unmetTint_);
   ShowDefeats(known);
   ShowGuildBonus(monster, known);
   const CharacterPtr sample = specimen ? nullptr : CharacterMaker::Instance->CreateSampleMonster(monster);

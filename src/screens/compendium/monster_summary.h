@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -36,7 +37,9 @@ class MonsterSummary : public Component {
   std::vector<Ref<Label>> monsterStatNameTexts_;
   std::vector<Ref<Label>> monsterStatNumberTexts_;
   Color unlitPipColor_;
-  Color unmetTint_;
+  /// The picture's tint while no monster of the kind has fallen. Without one, as in the tooltip, the picture keeps the
+  /// tint that the scene gives it: the kind stands on screen in its first battle, so there is no secret to keep.
+  std::optional<Color> unmetTint_;
   bool bonusOnOneLine_ = false;
 };
 

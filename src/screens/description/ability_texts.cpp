@@ -57,12 +57,12 @@ void AddFigures(TextLines& lines, const AbilityInfo& ability, const Character& c
                     Localize(magic ? "StatMagicAccuracyName" : "StatMeleeAccuracyName"));
   }
 
-  const std::string delay = fmt::format("{} ({})", FormatNumber(ability.GetDelay(character), "0.#"),
-                                        FormatNumber(ability.GetBaseDelay(character), "0.#"));
+  const std::string delay = FormatNumber(ability.GetDelay(character), "0.#");
   const bool magic = ability.speedBonusStat == SpeedBonusStat::MagicSpeedBonus;
   const std::string speedStat = Localize(magic ? "StatMagicSpeedBonusName" : "StatMeleeSpeedBonusName");
-  lines.Add("{} {}{}", Tinted(TextColorId::kFigure, Localize("DescriptionMenuAbilityInfoDelay")),
+  lines.Add("{} {} ({}){}", Tinted(TextColorId::kFigure, Localize("DescriptionMenuAbilityInfoDelay")),
             Localize("DescriptionMenuAbilityInfoDelaySeconds", {{"x", delay}}),
+            FormatNumber(ability.GetBaseDelay(character), "0.#"),
             ability.basicWeaponAttack ? "" : Concat(" ", Tinted(TextColorId::kMuted, Concat("(", speedStat, ")"))));
 }
 
@@ -127,8 +127,8 @@ void AddHitChances(TextLines& lines, const AbilityInfo& ability, const Character
     const Character& enemy = *card->characterOnCard;
     const std::string chance =
         FormatNumber(AbilityDatabase::CalculateHitChance(ability, character, enemy) * 100, "0.#");
-    lines.Add("{}",
-              Localize("DescriptionMenuHitChanceInfo", {{"x", chance + "%"}, {"c", enemy.GetNameAndPartyPosition()}}));
+    lines.Add("{}", Localize("DescriptionMenuHitChanceInfo",
+                             {{"x", chance + "%"}, {"c", enemy.GetNameInSentenceAndPartyPosition()}}));
   }
 }
 

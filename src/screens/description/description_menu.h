@@ -116,7 +116,7 @@ class DescriptionMenu : public Component, public DescriptionTexts {
   Ref<DescriptionButton> bottomButton_;
   Ref<DescriptionButton> bottomBuyAndEquipButton_;
   Ref<DescriptionButton> lockButton_;
-  Ref<Object> bottomAscendSkillButton_;
+  Ref<DescriptionButton> bottomAscendSkillButton_;
   Sprite purchaseSpriteIcon_, equipSpriteIcon_, unequipSpriteIcon_, dismantleSpriteIcon_, lockSprite_, unlockSprite_;
 
   ItemPtr currentItemObject_;

@@ -91,8 +91,11 @@ void DescriptionMenu::SetupBottomButtonsForSkill(std::string_view skillID) {
   const bool locked = character->IsSkillLocked(skillID);
   descriptionPanel_->SetLocked(locked);
   SetLockButtonState(locked);
-  bottomAscendSkillButton_->SetActive(character->GetAscendancyLevel() < CharacterMaker::Instance->MaxAscendency &&
-                                      character->GetSkillLevel(skillID) >= Character::kTopSkillLevel);
+  const bool atTop = character->GetAscendancyLevel() < CharacterMaker::Instance->MaxAscendency &&
+                     character->GetSkillLevel(skillID) >= Character::kTopSkillLevel;
+  bottomAscendSkillButton_->SetActive(atTop);
+  // A locked skill refuses to ascend, and its button says so before it is pressed.
+  if (atTop) bottomAscendSkillButton_->SetAllowed(!locked);
 }
 
 void DescriptionMenu::SetLockButtonState(bool locked) {

@@ -25,14 +25,19 @@ void DescriptionButton::Bind(Binder& bind) {
   bind.Own(background_);
   bind.Field("icon", icon_);
   bind.Field("label", label_);
+  bind.Field("allowedColor", allowedColor_);
 }
 
 void DescriptionButton::Offer(Sprite icon, std::string_view text, bool allowed) {
   Show();
   icon_->SetSprite(icon);
   label_->SetText(text);
+  SetAllowed(allowed);
+}
+
+void DescriptionButton::SetAllowed(bool allowed) {
   label_->SetColor(TextColor::Covered(allowed));
-  background_->SetColor(ButtonColor::Allowed(allowed));
+  background_->SetColor(allowed && allowedColor_ ? *allowedColor_ : ButtonColor::Allowed(allowed));
 }
 
 void QuantityRow::Bind(Binder& bind) {

@@ -3,10 +3,12 @@
 /// The smaller parts of the description panel.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "characters/character_types.h"
+#include "engine/core/color.h"
 #include "engine/core/signal.h"
 #include "engine/core/sprite.h"
 #include "engine/scene/component.h"
@@ -18,16 +20,20 @@ class Label;
 class UtilityLoadout;
 struct AbilityInfo;
 
-/// A button of the bottom row, blue while its action can be taken and red while it cannot.
+/// A button of the bottom row, blue (or the colour that the scene gives it) while its action can be taken and red
+/// while it cannot.
 class DescriptionButton : public Component {
  public:
   void Bind(Binder& bind) override;
   void Offer(Sprite icon, std::string_view text, bool allowed = true);
+  /// Keeps the icon and the label's text.
+  void SetAllowed(bool allowed);
 
  private:
   Ref<Image> background_;
   Ref<Image> icon_;
   Ref<Label> label_;
+  std::optional<Color> allowedColor_;
 };
 
 /// Picks how many of a stack. A held arrow steps faster and faster.

@@ -84,5 +84,20 @@ TEST(Localization, LabelsKeepOneGapBeforeTheirValue) {
   for (const auto& each : cases) EXPECT_EQ(Labelled(each.label, each.value), each.joined) << each.label;
 }
 
+TEST(Localization, PhrasesAreJoinedByABlankOnlyWhereTheLanguageWritesOne) {
+  const struct {
+    std::string_view first, second, joined;
+  } cases[] = {
+      {"Press to", "Inspect", "Press to Inspect"},
+      {"札を押すと受注します。", "条件を", "札を押すと受注します。条件を"},
+      {"押すと", "調べる", "押すと調べる"},
+      {"点击时", "查看", "点击时查看"},
+      {"<color=yellow>按下時</color>", "查看", "<color=yellow>按下時</color>查看"},
+      {"Lv", "3", "Lv 3"},
+      {"", "3", " 3"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(Joined(each.first, each.second), each.joined) << each.first;
+}
+
 }  // namespace
 }  // namespace qm

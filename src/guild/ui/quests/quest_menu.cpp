@@ -94,8 +94,9 @@ void QuestMenu::UpdateMenu() {
   currentQuestBoard_->UpdateBoard(rank.rank, questMenuState_);
   currentViewingRankText_->SetText(Localize("QuestMenuCurrentRankQuests", {{"r", rank.rankDisplayString}}));
   currentViewingRankText_->SetColor(rank.rankColor);
-  menuInstructionText_->SetText(Localize(isBoard ? "QuestMenuPressToAcceptTitle" : "QuestMenuPressToCompleteTitle") +
-                                " " + Localize("QuestMenuIfRequirementsAreMet"));
+  menuInstructionText_->SetText(
+      Joined(Localize(isBoard ? "QuestMenuPressToAcceptTitle" : "QuestMenuPressToCompleteTitle"),
+             Localize("QuestMenuIfRequirementsAreMet")));
   questBoardBackground_->SetColor(rank.questBoardColor);
   questBoardBackground_->SetActive(isBoard);
   questBookBackground_->SetActive(!isBoard);

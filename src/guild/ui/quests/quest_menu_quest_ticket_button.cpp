@@ -115,7 +115,7 @@ std::string QuestMenuQuestTicketButton::ObjectiveText(QuestMenuState state) cons
             : std::clamp(GuildManager::Instance->GetAmountOfMonsterDefeated(monster->GetID()), 0, target);
     return Localize("QuestMenuKillObjective", {{"amount", std::to_string(amount)},
                                                {"targetAmount", std::to_string(target)},
-                                               {"monsterName", monster->GetName()}});
+                                               {"monsterName", monster->GetNameInSentence()}});
   }
   if (const SkillInfo* skill = quest.requiredSkillLevel) {
     return Localize("QuestMenuSkillObjective",

@@ -2,6 +2,7 @@
 
 #include "dungeons/ui/preparation/dungeon_view_menu.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -98,9 +99,14 @@ void ChangeLootFilterMenu::UpdateMenu() {
 }
 
 std::string ChangeLootFilterMenu::DescribeLogic() const {
-  const int logic = static_cast<int>(currentFilter_->logic);
+  int logic = static_cast<int>(currentFilter_->logic);
+  // A saved game may carry a logic that this game does not know, which reads as the first one.
+  if (!HasIndex(kLogicWords, logic)) {
+    Log::Error("Filter Logic \"{}\" is not set up.", logic);
+    logic = 0;
+  }
   std::string text = Localize("LootFilterLogicHeader") + "\n";
-  for (const std::string_view word : Split(kLogicWords[HasIndex(kLogicWords, logic) ? logic : 0])) {
+  for (const std::string_view word : Split(kLogicWords[logic])) {
     text += "\n" + Localize(Concat("LootFilterLogic", word));
   }
   return text;

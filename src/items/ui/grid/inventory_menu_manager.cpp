@@ -35,7 +35,7 @@ std::string InventoryMenuManager::GetInventoryClickModeString(int mainMenuType) 
   if (!HasIndex(kActions, mainMenuType)) return "";
   const std::string_view modes[] = {"InventoryMenuClickModeInspect", kActions[mainMenuType],
                                     "InventoryMenuClickModeLock"};
-  return Localize("InventoryMenuClickMode") + " " + Localize(modes[static_cast<int>(inventoryClickMode)]);
+  return Joined(Localize("InventoryMenuClickMode"), Localize(modes[static_cast<int>(inventoryClickMode)]));
 }
 
 }  // namespace qm
