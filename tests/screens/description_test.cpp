@@ -10,6 +10,7 @@
 #include "frame/menu_manager.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/gods_manager.h"
+#include "guild/town/town_manager.h"
 #include "items/equip_item_object.h"
 #include "items/equip_maker.h"
 #include "items/item_database.h"
@@ -130,6 +131,9 @@ TEST_F(DescriptionPanel, AHeldArrowStepsFromTheNextFrameSoonerEachTimeInTheGames
 TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
   const Character& hero = *SaveFile::Instance->characterRoster[0];
   const AbilityDatabase& abilities = *AbilityDatabase::Instance;
+  const std::string skill = DescriptionTexts::GetSkillDescription(*SkillDatabase::Instance->skillDatabaseList.at(1));
+  const std::string upgrade =
+      DescriptionTexts::GetLocationUpgradeDescription(*TownManager::Instance->GetLocation("tavern"));
   struct Case {
     std::string text;
     std::string expected;
@@ -139,6 +143,9 @@ TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
       {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("lifeswork"), hero), "x</size>1 )"},
       {DescriptionTexts::GetAscendancyDescription(hero).substr(0, 2), "\n\n"},
       {std::string(1, DescriptionTexts::GetAscendancyDescription(hero).back()), "\n"},
+      {std::string(1, skill.back()), "\n"},
+      {upgrade.substr(0, 1), "\n"},
+      {std::string(1, upgrade.back()), "\n"},
   };
   for (const Case& c : cases) EXPECT_NE(c.text.find(c.expected), std::string::npos) << c.text;
 
