@@ -52,6 +52,17 @@ TEST_F(CompendiumTest, DefeatsUncoverAMonstersPageStepByStep) {
   }
 }
 
+TEST_F(CompendiumTest, ABonusOfHalfAPercentIsNotRoundedAway) {
+  const MonsterInfo& baron = *CharacterMaker::Instance->GetMonsterRace("cheesebaron");
+  ASSERT_EQ(baron.statDefeatBonus->statDisplayType, StatDisplayType::Percent);
+  ASSERT_FLOAT_EQ(baron.statPerDefeatBonus, 0.005f);
+  for (const auto& [defeats, shown] : {std::pair{10, "+0.5% "}, {30, "+1.5% "}, {40, "+2% "}}) {
+    SetDefeats(baron, defeats);
+    MenuManager::Instance->beastiaryMenu->ViewMonster(baron);
+    EXPECT_TRUE(ShowsText(shown + baron.statDefeatBonus->GetName())) << defeats;
+  }
+}
+
 TEST_F(CompendiumTest, PagesWrapAndBackLeadsThroughTheIndex) {
   const size_t kinds = CharacterMaker::Instance->monsterRaceDatabase.size();
   Play("press compendium/monsterViewButtons[0]\npress compendium/previous");
