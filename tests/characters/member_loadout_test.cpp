@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
 #include "frame/notifications/notification_manager.h"
+#include "frame/tinted_text.h"
 #include "items/equip_item_object.h"
 #include "save/save_file.h"
 #include "screens/abilities/ability_menu_button.h"
@@ -113,6 +114,21 @@ TEST_F(MemberLoadoutTest, AnAbilityMovesBetweenSlotsWhateverTheSavedListHeld) {
     Play("press abilities/slot[0]\npress abilities/slot[0]");
     EXPECT_EQ(Master().equippedAbilityIDs[0], "none");
   }
+}
+
+TEST_F(MemberLoadoutTest, ASlotAboveTheMembersLevelSaysSoInTheUnmetColourAndStaysShut) {
+  Master().equippedAbilityIDs.assign(5, "none");
+  const auto textOfLastSlot = [] {
+    return FindObjects("abilities/slot").back()->Find("levelRequirementText")->Require<Label>().Text();
+  };
+  // Opening the screen works the level out afresh, so it is set once the screen is up, and a tab redraws it.
+  Play("menu AbilityMenu");
+  Master().SetSkillLevel("level", 19);
+  Play("press abilities/category[0]\npress abilities/slot[4]\nexpect hidden abilities/slot[4]/equippingSymbol");
+  EXPECT_EQ(textOfLastSlot(), Tinted(TextColorId::kUnmet, Localize("AbilitiesMenuRequiresLevel", {{"x", "20"}})));
+  Master().SetSkillLevel("level", 20);
+  Play("press abilities/category[0]\npress abilities/slot[4]\nexpect visible abilities/slot[4]/equippingSymbol");
+  EXPECT_EQ(textOfLastSlot(), Localize("RosterMenuFreeSlot"));
 }
 
 TEST_F(MemberLoadoutTest, AnAbilityThatIsNotYetLearntCannotBeAssigned) {

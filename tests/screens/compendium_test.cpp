@@ -1,4 +1,5 @@
 #include "characters/character_maker.h"
+#include "characters/definitions/monster_info.h"
 #include "characters/definitions/stat_info.h"
 #include "dungeons/definitions/dungeon_info.h"
 #include "dungeons/run/dungeon_manager.h"
@@ -9,6 +10,7 @@
 #include "guild/guild_manager.h"
 #include "guild/ids/achievement_ids.h"
 #include "screens/compendium/beastiary_menu.h"
+#include "screens/description/description_menu.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -50,6 +52,17 @@ TEST_F(CompendiumTest, DefeatsUncoverAMonstersPageStepByStep) {
   }
 }
 
+TEST_F(CompendiumTest, ABonusOfHalfAPercentIsNotRoundedAway) {
+  const MonsterInfo& baron = *CharacterMaker::Instance->GetMonsterRace("cheesebaron");
+  ASSERT_EQ(baron.statDefeatBonus->statDisplayType, StatDisplayType::Percent);
+  ASSERT_FLOAT_EQ(baron.statPerDefeatBonus, 0.005f);
+  for (const auto& [defeats, shown] : {std::pair{10, "+0.5% "}, {30, "+1.5% "}, {40, "+2% "}}) {
+    SetDefeats(baron, defeats);
+    MenuManager::Instance->beastiaryMenu->ViewMonster(baron);
+    EXPECT_TRUE(ShowsText(shown + baron.statDefeatBonus->GetName())) << defeats;
+  }
+}
+
 TEST_F(CompendiumTest, PagesWrapAndBackLeadsThroughTheIndex) {
   const size_t kinds = CharacterMaker::Instance->monsterRaceDatabase.size();
   Play("press compendium/monsterViewButtons[0]\npress compendium/previous");
@@ -61,6 +74,18 @@ TEST_F(CompendiumTest, PagesWrapAndBackLeadsThroughTheIndex) {
     expect visible compendium/beastiaryIndexPanel
     press compendium/back
     expect menu HomeMenu)");
+}
+
+TEST_F(CompendiumTest, ThePanelsSecondSideSaysHowTheGuildLearnsAndLeavesTheNaturalHistoryToTheCompendium) {
+  const MonsterInfo& monster = *CharacterMaker::Instance->monsterRaceDatabase.front();
+  SetDefeats(monster, 100);
+  MenuManager::Instance->descriptionMenu->DisplayMonsterDescription(monster);
+  Play("press description/turn");
+  EXPECT_TRUE(ShowsText(Localize("DescriptionMenuMonsterInfoLearningTitle")));
+  EXPECT_FALSE(ShowsText(monster.GetMonsterDiet()));
+  Play("press description/close\nmenu BEASTIARY\npress compendium/monsterViewButtons[0]\npress compendium/turn");
+  EXPECT_TRUE(ShowsText(monster.GetMonsterDiet()));
+  EXPECT_FALSE(ShowsText(Localize("DescriptionMenuMonsterInfoLearningTitle")));
 }
 
 TEST_F(CompendiumTest, OnlyAFullCompendiumEarnsItsAchievement) {

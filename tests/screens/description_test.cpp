@@ -14,6 +14,7 @@
 #include "frame/ui/text_color.h"
 #include "guild/gods/god_ability_info.h"
 #include "guild/gods/gods_manager.h"
+#include "guild/town/town_manager.h"
 #include "items/equip_item_object.h"
 #include "items/equip_maker.h"
 #include "items/item_database.h"
@@ -141,6 +142,9 @@ TEST_F(DescriptionPanel, AHeldArrowStepsFromTheNextFrameSoonerEachTimeInTheGames
 TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
   const Character& hero = *SaveFile::Instance->characterRoster[0];
   const AbilityDatabase& abilities = *AbilityDatabase::Instance;
+  const std::string skill = DescriptionTexts::GetSkillDescription(*SkillDatabase::Instance->skillDatabaseList.at(1));
+  const std::string upgrade =
+      DescriptionTexts::GetLocationUpgradeDescription(*TownManager::Instance->GetLocation("tavern"));
   struct Case {
     std::string text;
     std::string expected;
@@ -154,6 +158,9 @@ TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
       {DescriptionTexts::GetAbilityDescription(abilities.GetAbility("lifeswork"), hero), "x</size>1 )"},
       {DescriptionTexts::GetAscendancyDescription(hero).substr(0, 2), "\n\n"},
       {std::string(1, DescriptionTexts::GetAscendancyDescription(hero).back()), "\n"},
+      {std::string(1, skill.back()), "\n"},
+      {upgrade.substr(0, 1), "\n"},
+      {std::string(1, upgrade.back()), "\n"},
   };
   for (const Case& c : cases) EXPECT_NE(c.text.find(c.expected), std::string::npos) << c.text;
 
@@ -162,13 +169,30 @@ TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
   EXPECT_EQ(TextOf("description/descriptionText"), "");
 }
 
-TEST_F(DescriptionPanel, ARecruitCellShowsBonusLevelsOnlyBesideATopSkill) {
+TEST_F(DescriptionPanel, ARecruitCellPicksOutATopSkillAndTitlesTheRateItIsLearntAt) {
   Panel().DisplayCharacterDescription(*SaveFile::Instance->characterRoster[0], 1, [] {});
   auto& cell = FindObject("description/characterDescriptionSkills[0]").Require<CharacterDescriptionSkillDisplay>();
-  const std::tuple<bool, int, std::string> cases[] = {{true, 3, "3"}, {true, 0, ""}, {false, 3, ""}};
-  for (const auto& [top, bonus, shown] : cases) {
-    cell.UpdateDisplay({}, top, 10, bonus, 0);
-    EXPECT_EQ(TextOf("description/characterDescriptionSkills[0]/skillLevelBonusText"), shown) << top << " " << bonus;
+  const auto label = [&cell](std::string_view name) -> Label& { return cell.Owner().Find(name)->Require<Label>(); };
+  const struct {
+    bool top;
+    int bonus;
+    float rate;
+    std::string bonusShown, rateShown;
+  } cases[] = {
+      {true, 3, 0.25f, "3", "+25%"}, {true, 0, -0.1f, "", "-10%"}, {false, 3, 0, "", ""}, {false, 0, 0.5f, "", "+50%"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("top {} bonus {} rate {}", c.top, c.bonus, c.rate));
+    cell.UpdateDisplay({}, c.top, 10, c.bonus, c.rate);
+    EXPECT_EQ(label("skillLevelBonusText").Text(), c.bonusShown);
+    EXPECT_EQ(label("skillLevelText").GetColor(), c.top ? TextColor::Yellow() : TextColor::Cyan());
+    EXPECT_EQ(cell.Owner().Find("skillIcon")->Require<Image>().GetColor(),
+              c.top ? TextColor::Yellow() : Color::White());
+    EXPECT_EQ(label("bonusExpNumberText").Text(), c.rateShown);
+    EXPECT_EQ(label("bonusExpTitleText").IsShown(), c.rate != 0);
+    if (c.rate == 0) continue;
+    for (const char* name : {"bonusExpNumberText", "bonusExpTitleText"}) {
+      EXPECT_EQ(label(name).GetColor(), c.rate > 0 ? TextColor::Green() : TextColor::Red()) << name;
+    }
   }
 }
 

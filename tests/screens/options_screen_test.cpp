@@ -102,5 +102,13 @@ TEST_F(ResolutionChoice, EachModeShowsItsOwnRateAndChoosingItSetsThatRate) {
   EXPECT_EQ(platform.display.refreshRate, (RefreshRate{60000, 1001}));
 }
 
+// The pointer's options share the interface tab.
+using PointerOptions = InterfaceSizeOnAWideWindow;
+
+TEST_F(PointerOptions, AChosenCursorIsKeptAtOnceThoughTheGameIsKilledBeforeAnotherChange) {
+  Play("press options/cursor\npress cursors/choice[2]\nkill\nuntil menu TitleMenu");
+  EXPECT_EQ(SaveFile::Instance->cursorChoiceOption, 2);
+}
+
 }  // namespace
 }  // namespace qm

@@ -16,5 +16,6 @@ Color Red() { return Themed("text-red"); }
 Color Yellow() { return Themed("text-yellow"); }
 Color Green() { return Themed("text-green"); }
 Color LightBlue() { return Themed("text-lightblue"); }
+Color Cyan() { return Themed("text-cyan"); }
 
 }  // namespace qm::TextColor

@@ -11,6 +11,7 @@ Color Red();
 Color Yellow();
 Color Green();
 Color LightBlue();
+Color Cyan();
 
 /// Of an amount that the player has enough of, or has not.
 inline Color Covered(bool isCovered) { return isCovered ? White() : Red(); }

@@ -58,8 +58,9 @@ void AbilityMenuButton::ShowFreeSlot(const Character& member) {
   SetButtonAsEmpty();
   const std::string level = std::to_string(equipSlotLevelEquirement);
   abilityButtonImage_->SetColor(ButtonColor::Allowed(IsSlotOpen(member)));
-  levelRequirementText_->SetText(IsSlotOpen(member) ? Localize("RosterMenuFreeSlot")
-                                                    : Localize("AbilitiesMenuRequiresLevel", {{"x", level}}));
+  levelRequirementText_->SetText(
+      IsSlotOpen(member) ? Localize("RosterMenuFreeSlot")
+                         : Tinted(RequirementTint(false), Localize("AbilitiesMenuRequiresLevel", {{"x", level}})));
 }
 
 void AbilityMenuButton::UpdateButton(const AbilityInfo& ability, const Character& member,

@@ -19,6 +19,7 @@
 #include "screens/compendium/monster_knowledge.h"
 #include "screens/compendium/monster_page.h"
 #include "screens/compendium/monster_view_button.h"
+#include "screens/compendium/natural_history.h"
 #include "screens/tooltips/tooltip_menu.h"
 
 namespace qm {
@@ -32,6 +33,7 @@ void BeastiaryMenu::Bind(Binder& bind) {
   bind.Field("beastiaryIndexPanel", beastiaryIndexPanel_);
   bind.Field("beastiaryMonsterPanel", beastiaryMonsterPanel_);
   bind.Field("monsterPage", monsterPage_);
+  bind.Field("beastiaryMonsterExtraInfo", naturalHistory_);
   bind.Field("titleText", titleText_);
   bind.Field("pager", pager_);
   bind.Field("noMonstersDefeatedMessage", noMonstersDefeatedMessage_);
@@ -96,7 +98,9 @@ void BeastiaryMenu::ShowIndex() {
 void BeastiaryMenu::ShowMonster() {
   titleText_->SetText(Localize("BeastiaryMenuBeastiaryMonster"));
   pager_->ShowPage(currentMonsterPage_, Count(MonsterKinds()));
-  monsterPage_->ViewMonsterInfo(*MonsterKinds().at(currentMonsterPage_));
+  const MonsterInfo& monster = *MonsterKinds().at(currentMonsterPage_);
+  monsterPage_->ViewMonsterInfo(monster);
+  naturalHistory_->ShowMonster(monster, MonsterKnowledge::Of(monster).level);
 }
 
 int BeastiaryMenu::TotalIndexPages() const {

@@ -9,6 +9,7 @@ namespace qm {
 class Image;
 class Label;
 class MonsterPage;
+class NaturalHistory;
 class MonsterViewButton;
 class Pager;
 struct MonsterInfo;
@@ -43,6 +44,7 @@ class BeastiaryMenu : public MainMenu {
   Ref<Object> beastiaryIndexPanel_;
   Ref<Object> beastiaryMonsterPanel_;
   Ref<MonsterPage> monsterPage_;
+  Ref<NaturalHistory> naturalHistory_;
   Ref<Label> titleText_;
   Ref<Pager> pager_;
   Ref<Object> noMonstersDefeatedMessage_;

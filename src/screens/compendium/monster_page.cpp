@@ -13,7 +13,6 @@
 #include "screens/compendium/ability_view_button.h"
 #include "screens/compendium/monster_knowledge.h"
 #include "screens/compendium/monster_summary.h"
-#include "screens/compendium/natural_history.h"
 
 namespace qm {
 namespace {
@@ -54,7 +53,6 @@ void MonsterPage::ViewMonsterInfo(const MonsterInfo& monster) {
   summary_->ShowMonster(monster, nullptr);
   ShowLocation(monster, knowledgeLevel);
   ShowAbilities(monster, knowledgeLevel);
-  beastiaryMonsterExtraInfo_->ShowMonster(monster, knowledgeLevel);
   ShowSide();
 }
 

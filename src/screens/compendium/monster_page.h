@@ -11,13 +11,12 @@ class AbilityViewButton;
 class Image;
 class Label;
 class MonsterSummary;
-class NaturalHistory;
 struct MonsterInfo;
 
 enum class BeastiaryMonsterState { DefaultInfo = 0, ExtraInfo = 1 };
 
-/// All that the guild knows of one kind of monster, on two sides: how it fights, and its natural history. The
-/// compendium and the description panel each hold one.
+/// All that the guild knows of one kind of monster, on two sides: how it fights, and a second side of its owner's. The
+/// compendium writes the monster's natural history there; the description panel's says how the guild learns.
 class MonsterPage : public Component {
  public:
   BeastiaryMonsterState monsterState = BeastiaryMonsterState::DefaultInfo;
@@ -38,7 +37,7 @@ class MonsterPage : public Component {
   Ref<Label> monsterLocationInfoText_;
   std::vector<Ref<AbilityViewButton>> monsterAbilityButtons_;
   Ref<Object> beastiaryMonsterDefaultInfo_;
-  Ref<NaturalHistory> beastiaryMonsterExtraInfo_;
+  Ref<Object> beastiaryMonsterExtraInfo_;
   Ref<Label> monsterPageButtonText_;
   Sprite questionMarkSprite_;
   bool allowTooltips_ = false;

@@ -66,7 +66,7 @@ std::string DescriptionTexts::GetSkillDescription(const SkillInfo& skill) {
     lines.Add("+{} {}", percent ? FormatNumber(amount * 100, "0.00") + "%" : FormatNumber(amount, "0"),
               stat->GetName());
   }
-  return lines.Take();
+  return lines.Take() + "\n";
 }
 
 std::string DescriptionTexts::GetRaceDescription(const RaceInfo& race) {
@@ -136,7 +136,7 @@ std::string DescriptionTexts::GetLocationUpgradeDescription(const LocationInfo& 
   for (const std::string& key : location.locationUpgradeCosts.at(level).upgradeDescriptions) {
     lines.Add("+ {}", Localize(key));
   }
-  return lines.Take();
+  return "\n" + lines.Take() + "\n";
 }
 
 std::string DescriptionTexts::GetWorldSettingsDescription(float worldsetting1, float worldsetting2, float worldsetting3,

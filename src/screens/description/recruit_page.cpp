@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/tinted_text.h"
+#include "frame/ui/text_color.h"
 #include "screens/description/description_texts.h"
 
 namespace qm {
@@ -26,6 +27,7 @@ void CharacterDescriptionSkillDisplay::Bind(Binder& bind) {
   bind.Field("skillLevelText", skillLevelText_);
   bind.Field("skillLevelBonusText", skillLevelBonusText_);
   bind.Field("bonusExpNumberText", bonusExpNumberText_);
+  bind.Field("bonusExpTitleText", bonusExpTitleText_);
   bind.Field("plainColor", plainColor_);
   bind.Field("topColor", topColor_);
 }
@@ -34,12 +36,17 @@ void CharacterDescriptionSkillDisplay::UpdateDisplay(Sprite skillSprite, bool to
                                                      int bonusSkillLevel, float expBonus) {
   frame_->SetColor(topSkill ? topColor_ : plainColor_);
   skillIcon_->SetSprite(skillSprite);
+  skillIcon_->SetColor(topSkill ? TextColor::Yellow() : Color::White());
   skillLevelText_->SetText(std::to_string(skillLevel));
-  skillLevelText_->SetColor(topSkill ? TextColor::Yellow() : TextColor::White());
+  skillLevelText_->SetColor(topSkill ? TextColor::Yellow() : TextColor::Cyan());
   skillLevelBonusText_->SetText(topSkill && bonusSkillLevel > 0 ? std::to_string(bonusSkillLevel) : "");
-  bonusExpNumberText_->SetActive(expBonus != 0);
-  bonusExpNumberText_->SetText(fmt::format("{}{}%", expBonus > 0 ? "+" : "", FormatNumber(expBonus * 100, "0")));
-  bonusExpNumberText_->SetColor(expBonus > 0 ? TextColor::Green() : TextColor::Red());
+
+  bonusExpNumberText_->SetText(
+      expBonus == 0 ? "" : fmt::format("{}{}%", expBonus > 0 ? "+" : "", FormatNumber(expBonus * 100, "0")));
+  bonusExpTitleText_->SetActive(expBonus != 0);
+  for (const Ref<Label>& label : {bonusExpNumberText_, bonusExpTitleText_}) {
+    label->SetColor(expBonus > 0 ? TextColor::Green() : TextColor::Red());
+  }
 }
 
 void RecruitPage::Bind(Binder& bind) {

@@ -15,7 +15,8 @@ class Image;
 class Label;
 struct RaceInfo;
 
-/// One skill of a recruit: its level, and how much faster or slower the recruit's people learn it.
+/// One skill of a recruit: its level, and how much faster or slower the recruit's people learn it. A top skill is
+/// picked out in yellow.
 class CharacterDescriptionSkillDisplay : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -28,6 +29,7 @@ class CharacterDescriptionSkillDisplay : public Component {
   Ref<Label> skillLevelText_;
   Ref<Label> skillLevelBonusText_;
   Ref<Label> bonusExpNumberText_;
+  Ref<Label> bonusExpTitleText_;
   Color plainColor_;
   Color topColor_;
 };

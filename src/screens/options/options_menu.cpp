@@ -99,8 +99,9 @@ void OptionsMenu::TurnOnMenu() {
 }
 
 void OptionsMenu::TurnOffMenu() {
-  ButtonMappingManager::ClosePanel(Owner());
+  // The game runs again before the pad goes back to the screen behind.
   if (!waspaused_) GameplayManager::Instance->ResumeTimeScale();
+  ButtonMappingManager::ClosePanel(Owner());
 }
 
 void OptionsMenu::TurnOffMenuButton() {
