@@ -60,5 +60,26 @@ TEST(EventPump, APadPluggedInLaterIsHeardAndLetsGoWhenUnplugged) {
   EXPECT_EQ(amounts[PadControl::East] + amounts[PadControl::LeftStickUp], 0);
 }
 
+TEST(EventPump, EachKeyTellsTheControlAndShiftKeysHeldAtIt) {
+  const GlWindow window("Test", GlWindow::Mode::Offscreen);
+  EventPump pump(window);
+  const std::pair<SDL_Keymod, std::pair<bool, bool>> cases[] = {
+      {KMOD_NONE, {false, false}},  {KMOD_LCTRL, {true, false}},
+      {KMOD_RSHIFT, {false, true}}, {static_cast<SDL_Keymod>(KMOD_RCTRL | KMOD_LSHIFT), {true, true}},
+      {KMOD_CAPS, {false, false}},
+  };
+  for (const auto& [held, expected] : cases) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym = {SDL_SCANCODE_A, SDLK_a, static_cast<Uint16>(held), 0};
+    SDL_PushEvent(&event);
+    const std::vector<InputEvent> input = pump.Poll().input;
+    ASSERT_EQ(input.size(), 1u);
+    const KeyEvent& key = std::get<KeyEvent>(input[0]);
+    EXPECT_EQ(key.key, Key::A);
+    EXPECT_EQ(std::pair(key.control, key.shift), expected) << held;
+  }
+}
+
 }  // namespace
 }  // namespace qm
