@@ -3,6 +3,7 @@
 #include "engine/locale/localization.h"
 #include "save/options_file.h"
 #include "save/save_fixture.h"
+#include "support/captured_log.h"
 
 namespace qm {
 namespace {
@@ -100,10 +101,23 @@ TEST_F(OptionsTest, OldFilesGetTheEffectOptionsBack) {
   for (const int version : {101, 102}) {
     Store(kOptionsFile,
           {{"internalversionnumber", version}, {"OptionSeeDamageNumbers", false}, {"OptionTotalEffects", 1}});
+    const CapturedLog log;
     LoadAfresh();
     EXPECT_EQ(Options().seeDamageNumbersOption, version == 101);
     EXPECT_EQ(Options().totalEffectsOption, version == 101 ? 3 : 1);
+    EXPECT_EQ(log.Count(fmt::format("OLD OPTION SAVE DETECTED! v{}", version)), 1);
   }
+}
+
+TEST_F(OptionsTest, AFirstLaunchOrACurrentFileIsNotOld) {
+  const CapturedLog firstLaunch;
+  LoadAfresh();
+  EXPECT_EQ(firstLaunch.Count("OLD OPTION"), 0);
+
+  Saves().SaveOptions();
+  const CapturedLog relaunch;
+  LoadAfresh();
+  EXPECT_EQ(relaunch.Count("OLD OPTION"), 0);
 }
 
 TEST_F(OptionsTest, ALanguageFileCountsOnlyWhenItNamesALanguage) {
