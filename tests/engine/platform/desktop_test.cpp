@@ -5,6 +5,7 @@
 #include "engine/platform/desktop/desktop_notifications.h"
 #include "engine/platform/desktop/event_pump.h"
 #include "engine/platform/desktop/gl_window.h"
+#include "engine/platform/desktop/window_place.h"
 #include "engine/storage/memory_file_system.h"
 
 namespace qm {
@@ -58,6 +59,33 @@ TEST(EventPump, APadPluggedInLaterIsHeardAndLetsGoWhenUnplugged) {
   SDL_JoystickDetachVirtual(device);
   poll();
   EXPECT_EQ(amounts[PadControl::East] + amounts[PadControl::LeftStickUp], 0);
+}
+
+TEST(WindowPlace, TheWholeWindowLiesInTheWorkAreaAndCentredThere) {
+  constexpr WindowFrame kTitleBarAndEdges{.top = 20, .left = 1, .bottom = 5, .right = 1};
+  constexpr Resolution kSmallest{640, 480};
+  struct Case {
+    const char* what;
+    Resolution wanted;
+    WindowRect workArea;
+    WindowFrame frame;
+    WindowRect inside;
+  };
+  const Case cases[] = {
+      {"fits", {1280, 720}, {0, 0, 1600, 900}, kTitleBarAndEdges, {160, 97, 1280, 720}},
+      {"the desktop's own size", {1600, 900}, {0, 0, 1600, 900}, kTitleBarAndEdges, {1, 20, 1598, 875}},
+      {"below a panel", {1600, 900}, {0, 30, 1600, 870}, kTitleBarAndEdges, {1, 50, 1598, 845}},
+      {"beside a dock on a second screen",
+       {1920, 1080},
+       {1648, 0, 1872, 1080},
+       kTitleBarAndEdges,
+       {1649, 20, 1870, 1055}},
+      {"no frame without a window manager", {1600, 900}, {0, 0, 1600, 900}, {}, {0, 0, 1600, 900}},
+      {"the smallest is larger than the room", {1280, 720}, {0, 0, 800, 500}, kTitleBarAndEdges, {1, 20, 798, 480}},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(PlaceInWorkArea(one.wanted, one.workArea, one.frame, kSmallest), one.inside) << one.what;
+  }
 }
 
 TEST(EventPump, EachKeyTellsTheControlAndShiftKeysHeldAtIt) {
