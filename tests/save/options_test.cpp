@@ -85,16 +85,18 @@ TEST_F(OptionsTest, AValueThatTheScreenCouldNotHaveChosenTakesTheDefault) {
                        {"OptionFPSLimit", 1},
                        {"OptionPartyTargetAI", 4},
                        {"OptionCursorChoice", 999},
-                       {"OptionUIScale", 7},
                        {"OptionResolutionWidth", 0},
                        {"OptionAutosave", std::string("no")}});
   LoadAfresh();
   EXPECT_EQ(Options(), defaults);
 
-  platform.mobile = true;
-  Store(kOptionsFile, {{"OptionUIScale", -3}});
-  LoadAfresh();
-  EXPECT_EQ(Options().uiScaleOption, 0);
+  // A scale beyond the ends is taken as the nearest end that the device offers.
+  for (const auto& [mobile, stored, scale] : {std::tuple(false, 7, 6), {false, -9, -4}, {true, -3, 0}}) {
+    platform.mobile = mobile;
+    Store(kOptionsFile, {{"OptionUIScale", stored}});
+    LoadAfresh();
+    EXPECT_EQ(Options().uiScaleOption, scale) << stored;
+  }
 }
 
 TEST_F(OptionsTest, OldFilesGetTheEffectOptionsBack) {
