@@ -22,7 +22,8 @@ class GlWindow : public Display {
   };
 
   /// Throws, in words meant for the player, when there is no display or it cannot draw the game. The window opens as
-  /// the plan says, so that it shows in the mode and size it keeps; without one, in a window of the first size.
+  /// the plan says, so that it shows in the mode and size it keeps; without one, in a window of the first size. A
+  /// window that would reach past the desktop's work area, frame and all, is made to fit it.
   GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan> plan = std::nullopt);
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
