@@ -24,7 +24,7 @@ void Frontend::Receive(const Input& input, std::span<const InputEvent> events) {
   FitToWindow();
   // Typing comes first, so that the key which presses a field is not also typed into it.
   for (const InputEvent& event : events) {
-    if (IsTyping()) Guarded([&] { Edit(event, input); });
+    if (IsTyping()) Guarded([&] { Edit(event); });
   }
   for (const Input::PointerStep& step : input.PointerSteps()) Guarded([&] { Replay(step); });
   ui_.Update();
@@ -52,13 +52,13 @@ void Frontend::Replay(const Input::PointerStep& step) {
   }
 }
 
-void Frontend::Edit(const InputEvent& event, const Input& input) {
+void Frontend::Edit(const InputEvent& event) {
   if (const auto* typed = std::get_if<TextEvent>(&event)) {
     return typed->composing ? ui_.SetComposition(typed->text) : ui_.TypeText(typed->text);
   }
   const auto* key = std::get_if<KeyEvent>(&event);
   if (!key || !key->down) return;
-  if (input.ControlHeld()) {
+  if (key->control) {
     if (key->key == Key::V) return ui_.TypeText(platform_.Clipboard());
     if (key->key == Key::A) return ui_.PressKey(EditKey::SelectAll);
     const TextField* field = ui_.FocusedField();
@@ -69,7 +69,7 @@ void Frontend::Edit(const InputEvent& event, const Input& input) {
     if (key->key == Key::C || key->key == Key::X) return;
   }
   for (const auto& [pressed, meaning] : kEditKeys) {
-    if (pressed == key->key) ui_.PressKey(meaning, input.ShiftHeld());
+    if (pressed == key->key) ui_.PressKey(meaning, key->shift);
   }
 }
 

@@ -20,7 +20,7 @@ class Frontend final : public InputReceiver {
  private:
   void FitToWindow();
   void Replay(const Input::PointerStep& step);
-  void Edit(const InputEvent& event, const Input& input);
+  void Edit(const InputEvent& event);
   void FollowFocusedField();
 
   Platform& platform_;

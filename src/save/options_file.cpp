@@ -66,8 +66,8 @@ constexpr OptionField kOptionFields[] = {
     {"OptionShowNotifications", &PlayerOptions::showNotificationsOption},
     {SaveFileNames::kShowStartupLogosKey, &PlayerOptions::showStartupLogosOption},
     {"OptionCharacterDungeonAnimations", &PlayerOptions::characterDungeonAnimationsOption},
-    {"OptionUIScale", &PlayerOptions::uiScaleOption,
-     Within<PlayerOptions::kLowestUIScale, PlayerOptions::kHighestUIScale>},
+    // Whoever reads it clamps it to the scales that the device offers.
+    {"OptionUIScale", &PlayerOptions::uiScaleOption},
 };
 
 template <typename T>

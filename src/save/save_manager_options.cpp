@@ -44,12 +44,15 @@ void SaveManager::LoadOptions() {
   save.resolutionHeightOption = screen.ScreenSize().height;
   save.autoLoseStalematesOption = false;
 
+  bool read = false;
   for (const std::string& file : {GetOptionsSaveFile(), GetBackupSaveFile(GetOptionsSaveFile())}) {
     if (!SaveStore::Current().IsIntact(file)) continue;
     LoadOptionsNow(file);
+    read = true;
     break;
   }
-  UpgradeOptions();
+  // A first launch has no file that could be old, and its options are already the newest defaults.
+  if (read) UpgradeOptions();
 
   ApplyMusicOption(save.musicAudioOption);
   screen.targetFrameRate = save.fpsLimitOption;

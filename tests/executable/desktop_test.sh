@@ -183,6 +183,52 @@ StaysAWindowWhereFullScreenCannotBeHad() {
   [[ $(full_screen_option) == 0 ]] || fail "a press on the window went elsewhere"
 }
 
+# A window manager that frames windows, with room kept for panels at three edges of the screen.
+start_window_manager() {
+  cat >openbox.xml <<'XML'
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>30</top><bottom>40</bottom><left>48</left><right>0</right></margins>
+</openbox_config>
+XML
+  openbox --config-file "$PWD/openbox.xml" 2>openbox.err &
+  wait_until has_work_area
+}
+
+has_work_area() { xprop -root -notype _NET_WORKAREA | grep -q ' = '; }
+
+# Whether the window, frame and all, lies in the work area, and fills it where it asked for the whole screen.
+# lies_in_work_area fills|fits
+lies_in_work_area() {
+  local ax ay aw ah left right top bottom x y w h place
+  read -r ax ay aw ah _ <<<"$(xprop -root -notype _NET_WORKAREA | sed 's/.*= //; s/,/ /g')"
+  read -r left right top bottom <<<"$(xprop -id "$window" -notype _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+  eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/{print "x=" $NF} /Absolute upper-left Y/{print "y=" $NF}
+    /Width:/{print "w=" $NF} /Height:/{print "h=" $NF}')"
+  place="${w}x$h at $x,$y in a frame of $left,$right,$top,$bottom, with the work area ${aw}x$ah at $ax,$ay"
+  ((x - left >= ax && y - top >= ay && x + w + right <= ax + aw && y + h + bottom <= ay + ah)) ||
+    fail "the window sticks out of the work area: $place"
+  if [[ $1 == fills ]]; then
+    ((x - left == ax && y - top == ay && w + left + right == aw && h + top + bottom == ah)) ||
+      fail "the window does not fill the work area: $place"
+  fi
+}
+
+LeavesFullScreenWithinTheWorkArea() {
+  start_display 1600x900
+  start_window_manager
+  start_game
+  local game=$!
+  switch_full_screen
+  [[ $(full_screen_option) == 0 ]] || fail "the press on the full-screen switch went elsewhere"
+  lies_in_work_area fills
+  # The options keep the size that was asked for, and the next launch makes room for the frame again.
+  "$build/close-window" "$window"
+  wait "$game" || fail "the game ended with status $?"
+  rm "$log"
+  start_game
+  lies_in_work_area fills
+}
+
 StartsAndClosesFromItsWindow() {
   start_display
   install_game

@@ -3,6 +3,7 @@
 #include "engine/locale/localization.h"
 #include "save/options_file.h"
 #include "save/save_fixture.h"
+#include "support/captured_log.h"
 
 namespace qm {
 namespace {
@@ -84,26 +85,41 @@ TEST_F(OptionsTest, AValueThatTheScreenCouldNotHaveChosenTakesTheDefault) {
                        {"OptionFPSLimit", 1},
                        {"OptionPartyTargetAI", 4},
                        {"OptionCursorChoice", 999},
-                       {"OptionUIScale", 7},
                        {"OptionResolutionWidth", 0},
                        {"OptionAutosave", std::string("no")}});
   LoadAfresh();
   EXPECT_EQ(Options(), defaults);
 
-  platform.mobile = true;
-  Store(kOptionsFile, {{"OptionUIScale", -3}});
-  LoadAfresh();
-  EXPECT_EQ(Options().uiScaleOption, 0);
+  // A scale beyond the ends is taken as the nearest end that the device offers.
+  for (const auto& [mobile, stored, scale] : {std::tuple(false, 7, 6), {false, -9, -4}, {true, -3, 0}}) {
+    platform.mobile = mobile;
+    Store(kOptionsFile, {{"OptionUIScale", stored}});
+    LoadAfresh();
+    EXPECT_EQ(Options().uiScaleOption, scale) << stored;
+  }
 }
 
 TEST_F(OptionsTest, OldFilesGetTheEffectOptionsBack) {
   for (const int version : {101, 102}) {
     Store(kOptionsFile,
           {{"internalversionnumber", version}, {"OptionSeeDamageNumbers", false}, {"OptionTotalEffects", 1}});
+    const CapturedLog log;
     LoadAfresh();
     EXPECT_EQ(Options().seeDamageNumbersOption, version == 101);
     EXPECT_EQ(Options().totalEffectsOption, version == 101 ? 3 : 1);
+    EXPECT_EQ(log.Count(fmt::format("OLD OPTION SAVE DETECTED! v{}", version)), 1);
   }
+}
+
+TEST_F(OptionsTest, AFirstLaunchOrACurrentFileIsNotOld) {
+  const CapturedLog firstLaunch;
+  LoadAfresh();
+  EXPECT_EQ(firstLaunch.Count("OLD OPTION"), 0);
+
+  Saves().SaveOptions();
+  const CapturedLog relaunch;
+  LoadAfresh();
+  EXPECT_EQ(relaunch.Count("OLD OPTION"), 0);
 }
 
 TEST_F(OptionsTest, ALanguageFileCountsOnlyWhenItNamesALanguage) {

@@ -133,6 +133,43 @@ TEST_F(CreationTest, TheNameFieldAnswersTheDesktopsEditingKeys) {
   EXPECT_EQ(Hero().characterName, "doAldoAl");
 }
 
+// On a slow frame a key of a chord can go down and up in the same frame as the Control or Shift key is let go; it is
+// still a chord. And a key let go before Shift went down is still a plain key.
+TEST_F(CreationTest, AChordIsReadFromTheKeysOwnEventsOnSlowFrames) {
+  GoToHero();
+  Play("press hero/confirm\npress hero/yes\npress guild/nameInput");
+  const auto inOneFrame = [this](std::initializer_list<std::pair<Key, bool>> keys) {
+    for (const auto& [key, down] : keys) platform.Send(KeyEvent{key, down});
+    Step();
+  };
+  const auto chord = [&](Key modifier, Key key) {
+    inOneFrame({{modifier, true}});
+    inOneFrame({{key, true}, {key, false}, {modifier, false}});
+  };
+  const std::string& guildName = SaveFile::Instance->guildName;
+  ASSERT_FALSE(guildName.empty());
+
+  chord(Key::LeftControl, Key::A);
+  Play("type Ravens");
+  EXPECT_EQ(guildName, "Ravens");
+  chord(Key::LeftShift, Key::Left);
+  chord(Key::LeftShift, Key::Left);
+  chord(Key::LeftControl, Key::X);
+  EXPECT_EQ(guildName, "Rave");
+  EXPECT_EQ(platform.clipboard, "ns");
+  chord(Key::LeftControl, Key::V);
+  chord(Key::LeftControl, Key::V);
+  chord(Key::LeftControl, Key::A);
+  chord(Key::LeftControl, Key::C);
+  EXPECT_EQ(platform.clipboard, "Ravensns");
+
+  inOneFrame({{Key::End, true}, {Key::End, false}});
+  inOneFrame({{Key::Home, true}, {Key::Home, false}, {Key::LeftShift, true}});
+  inOneFrame({{Key::LeftShift, false}, {Key::Right, true}, {Key::Right, false}});
+  Play("type -");
+  EXPECT_EQ(guildName, "R-avensns") << "neither arrow selected anything";
+}
+
 // Where there is a pointer, pointing at a race shows it on the hero until the pointer leaves, and pointing at a race
 // or a skill describes it in a tooltip; only a press keeps a race, and only a press opens the description panel.
 TEST_F(CreationTest, PointingAtARaceShowsAndDescribesItAndPointingAtASkillDescribesIt) {

@@ -13,6 +13,10 @@ struct KeyEvent {
   bool down = false;
   /// The system's auto-repeat of a held key.
   bool repeat = false;
+  /// Whether a Control or a Shift key was down at this very event. Several keys can go down and up within one frame,
+  /// so what is held at the frame's end does not tell a chord from a plain key.
+  bool control = false;
+  bool shift = false;
 };
 
 struct TextEvent {

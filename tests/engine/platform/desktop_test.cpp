@@ -5,6 +5,7 @@
 #include "engine/platform/desktop/desktop_notifications.h"
 #include "engine/platform/desktop/event_pump.h"
 #include "engine/platform/desktop/gl_window.h"
+#include "engine/platform/desktop/window_place.h"
 #include "engine/storage/memory_file_system.h"
 
 namespace qm {
@@ -58,6 +59,54 @@ TEST(EventPump, APadPluggedInLaterIsHeardAndLetsGoWhenUnplugged) {
   SDL_JoystickDetachVirtual(device);
   poll();
   EXPECT_EQ(amounts[PadControl::East] + amounts[PadControl::LeftStickUp], 0);
+}
+
+TEST(WindowPlace, TheWholeWindowLiesInTheWorkAreaAndCentredThere) {
+  constexpr WindowFrame kTitleBarAndEdges{.top = 20, .left = 1, .bottom = 5, .right = 1};
+  constexpr Resolution kSmallest{640, 480};
+  struct Case {
+    const char* what;
+    Resolution wanted;
+    WindowRect workArea;
+    WindowFrame frame;
+    WindowRect inside;
+  };
+  const Case cases[] = {
+      {"fits", {1280, 720}, {0, 0, 1600, 900}, kTitleBarAndEdges, {160, 97, 1280, 720}},
+      {"the desktop's own size", {1600, 900}, {0, 0, 1600, 900}, kTitleBarAndEdges, {1, 20, 1598, 875}},
+      {"below a panel", {1600, 900}, {0, 30, 1600, 870}, kTitleBarAndEdges, {1, 50, 1598, 845}},
+      {"beside a dock on a second screen",
+       {1920, 1080},
+       {1648, 0, 1872, 1080},
+       kTitleBarAndEdges,
+       {1649, 20, 1870, 1055}},
+      {"no frame without a window manager", {1600, 900}, {0, 0, 1600, 900}, {}, {0, 0, 1600, 900}},
+      {"the smallest is larger than the room", {1280, 720}, {0, 0, 800, 500}, kTitleBarAndEdges, {1, 20, 798, 480}},
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(PlaceInWorkArea(one.wanted, one.workArea, one.frame, kSmallest), one.inside) << one.what;
+  }
+}
+
+TEST(EventPump, EachKeyTellsTheControlAndShiftKeysHeldAtIt) {
+  const GlWindow window("Test", GlWindow::Mode::Offscreen);
+  EventPump pump(window);
+  const std::pair<SDL_Keymod, std::pair<bool, bool>> cases[] = {
+      {KMOD_NONE, {false, false}},  {KMOD_LCTRL, {true, false}},
+      {KMOD_RSHIFT, {false, true}}, {static_cast<SDL_Keymod>(KMOD_RCTRL | KMOD_LSHIFT), {true, true}},
+      {KMOD_CAPS, {false, false}},
+  };
+  for (const auto& [held, expected] : cases) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym = {SDL_SCANCODE_A, SDLK_a, static_cast<Uint16>(held), 0};
+    SDL_PushEvent(&event);
+    const std::vector<InputEvent> input = pump.Poll().input;
+    ASSERT_EQ(input.size(), 1u);
+    const KeyEvent& key = std::get<KeyEvent>(input[0]);
+    EXPECT_EQ(key.key, Key::A);
+    EXPECT_EQ(std::pair(key.control, key.shift), expected) << held;
+  }
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void TranslateKeyboard(const SDL_Event& event, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      out.emplace_back(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN, event.key.repeat != 0});
+      out.emplace_back(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN, event.key.repeat != 0,
+                                (event.key.keysym.mod & KMOD_CTRL) != 0, (event.key.keysym.mod & KMOD_SHIFT) != 0});
       break;
     case SDL_TEXTINPUT:
       out.emplace_back(TextEvent{event.text.text, false});

@@ -83,6 +83,11 @@ GlWindow::GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan
   const bool fullScreen = plan && plan->fullScreen;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  if (!fullScreen) {
+    // The frame is not known before the window shows; it is made room for once it is.
+    const WindowRect inside = qm::PlaceInWorkArea(size, WorkArea(), {}, kSmallestWindow);
+    place = {inside.x, inside.y, inside.width, inside.height};
+  }
   // Asked for full screen where no window manager runs, SDL would wait a tenth of a second for an answer that never
   // comes before the window shows; a plain window at the screen's corner and size covers it as well.
   coversScreen_ = fullScreen && size == screen && NoWindowManagerOnTheXServer() && ScreenBounds(place);
@@ -97,6 +102,7 @@ GlWindow::GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan
   }
   SDL_SetWindowMinimumSize(window_, kSmallestWindow.width, kSmallestWindow.height);
   if (flags & SDL_WINDOW_FULLSCREEN) StayAWindowUnlessFull();
+  if (!fullScreen && mode == Mode::OnScreen) PlaceInWorkArea(size, true);
 }
 
 GlWindow::~GlWindow() { Close(); }
@@ -204,12 +210,59 @@ void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<Ref
     return StayAWindowUnlessFull();
   }
   coversScreen_ = false;
-  const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(ScreenIndex());
   const Vec2 units = glm::round(Vec2(size.width, size.height) / PixelDensity());
   SDL_SetWindowFullscreen(window_, 0);
   SDL_RestoreWindow(window_);
-  SDL_SetWindowSize(window_, static_cast<int>(units.x), static_cast<int>(units.y));
-  SDL_SetWindowPosition(window_, centred, centred);
+  PlaceInWorkArea({static_cast<int>(units.x), static_cast<int>(units.y)}, false);
+}
+
+WindowRect GlWindow::WorkArea() const {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(ScreenIndex(), &area) != 0 && !ScreenBounds(area)) {
+    const Resolution screen = ScreenSize();
+    area = {0, 0, screen.width, screen.height};
+  }
+  return {area.x, area.y, area.w, area.h};
+}
+
+WindowFrame GlWindow::Frame() {
+  // A window manager frames a window within a few milliseconds; one that gives no frame at all is waited for a little
+  // over a tenth of a second.
+  constexpr int kLooks = 15;
+  constexpr int kMillisecondsApart = 10;
+  WindowFrame frame;
+  const auto look = [&] {
+    return SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+  };
+  // Some systems cannot tell; their windows are placed as if they had no frame.
+  if (!look() || frame != WindowFrame{} || NoWindowManagerOnTheXServer()) return frame;
+  // SDL learns of the frame from the window manager's messages, and places a window by the frame it last learnt of:
+  // none, right after the window opens or leaves full screen.
+  for (int looked = 1; frame == WindowFrame{} && looked < kLooks; ++looked) {
+    SDL_Delay(kMillisecondsApart);
+    // The player's input stays queued for the next frame.
+    SDL_PumpEvents();
+    look();
+  }
+  return frame;
+}
+
+void GlWindow::PlaceInWorkArea(Resolution size, bool unlessInside) {
+  const WindowRect workArea = WorkArea();
+  const WindowFrame frame = Frame();
+  WindowRect now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.width, &now.height);
+  const bool inside = now.x - frame.left >= workArea.x && now.y - frame.top >= workArea.y &&
+                      now.x + now.width + frame.right <= workArea.x + workArea.width &&
+                      now.y + now.height + frame.bottom <= workArea.y + workArea.height;
+  if (unlessInside && inside) return;
+  const WindowRect place = qm::PlaceInWorkArea(size, workArea, frame, kSmallestWindow);
+  if (place == now) return;
+  Log::Info("the window is {}x{} at {},{} so that it lies in the work area", place.width, place.height, place.x,
+            place.y);
+  SDL_SetWindowSize(window_, place.width, place.height);
+  SDL_SetWindowPosition(window_, place.x, place.y);
 }
 
 bool GlWindow::EnterScreenMode(Resolution size, std::optional<RefreshRate> rate) {

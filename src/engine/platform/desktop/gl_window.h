@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/desktop/window_place.h"
 #include "engine/platform/display.h"
 
 struct SDL_Window;
@@ -21,7 +22,8 @@ class GlWindow : public Display {
   };
 
   /// Throws, in words meant for the player, when there is no display or it cannot draw the game. The window opens as
-  /// the plan says, so that it shows in the mode and size it keeps; without one, in a window of the first size.
+  /// the plan says, so that it shows in the mode and size it keeps; without one, in a window of the first size. A
+  /// window that would reach past the desktop's work area, frame and all, is made to fit it.
   GlWindow(const std::string& title, Mode mode, std::optional<WindowPlan> plan = std::nullopt);
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
@@ -58,6 +60,14 @@ class GlWindow : public Display {
   /// Where no window manager runs, a window as large as the screen covers it already and becomes full screen where it
   /// is, rather than asking nobody for it. False where it cannot.
   bool CoverScreenWhereItIs();
+  /// The screen less its panels and docks, in the system's units; the whole screen where SDL cannot tell them.
+  WindowRect WorkArea() const;
+  /// The frame that the window manager puts round the window while it is not full screen. The window manager may take
+  /// a moment to put it there once the window shows or leaves full screen; this waits for it where one runs.
+  WindowFrame Frame();
+  /// Gives the window that size, or as much of it as the work area has room for beside the frame, with the frame
+  /// centred in the work area. With `unlessInside`, a window whose frame lies in the work area already stays as it is.
+  void PlaceInWorkArea(Resolution size, bool unlessInside);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "engine/platform/platform.h"
@@ -41,8 +42,9 @@ class SimulatedPlatform : public Platform {
   const Culture& DeviceCulture() const override { return culture; }
   void OpenLink(std::string_view url) override { openedLinks.emplace_back(url); }
 
-  /// The next frame receives it.
-  void Send(const InputEvent& event) { events_.push_back(event); }
+  /// The next frame receives it. A key event also tells the Control and Shift keys sent down and not yet up, as a
+  /// keyboard does.
+  void Send(InputEvent event);
   /// Forgets what belonged to the game that just ended; files, clocks and notifications stay.
   void EndProcess();
 
@@ -75,6 +77,7 @@ class SimulatedPlatform : public Platform {
  private:
   DiskFileSystem disk_;
   std::vector<InputEvent> events_;
+  std::set<Key> heldModifiers_;
   double steadySeconds_ = 0;
 };
 
