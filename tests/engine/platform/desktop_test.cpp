@@ -6,6 +6,7 @@
 #include "engine/platform/desktop/event_pump.h"
 #include "engine/platform/desktop/gl_window.h"
 #include "engine/storage/memory_file_system.h"
+#include "support/captured_log.h"
 
 namespace qm {
 namespace {
@@ -28,6 +29,20 @@ TEST(DesktopNotifications, ThoseDueWhileTheGameRunsAreShownOnceAlsoAfterARestart
   second.Cancel(calledBack);
   for (const int seconds : {29, 31, 32}) second.ShowThoseDue(at(seconds));
   EXPECT_THAT(shown, testing::ElementsAre("home"));
+}
+
+TEST(DesktopNotifications, AFileLargerThanAnyTheGameKeepsIsNotRead) {
+  MemoryFileSystem disk;
+  const DateTime now = DateTime::FromUnixSeconds(2e9);
+  std::vector<std::string> shown;
+  const auto start = [&] {
+    return DesktopNotifications(disk, "/waiting", now, [&](const auto& due) { shown.push_back(due.title); });
+  };
+  start().Schedule({"home", std::string(std::size_t{1} << 20, 'x'), now.AddSeconds(10), "", ""}, "");
+  const CapturedLog log;
+  start().ShowThoseDue(now.AddSeconds(20));
+  EXPECT_THAT(shown, testing::IsEmpty());
+  EXPECT_EQ(log.Count("the waiting notifications are lost: cannot read /waiting: it is larger"), 1);
 }
 
 TEST(EventPump, APadPluggedInLaterIsHeardAndLetsGoWhenUnplugged) {
