@@ -1,15 +1,59 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
 
 #include "engine/platform/desktop/desktop_notifications.h"
 #include "engine/platform/desktop/event_pump.h"
 #include "engine/platform/desktop/gl_window.h"
+#include "engine/platform/desktop/user_data_folder.h"
 #include "engine/storage/memory_file_system.h"
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 
 namespace qm {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The user's data folder is made in a temporary one while this lives.
+class DataHome {
+ public:
+  DataHome() {
+    if (const char* before = std::getenv("XDG_DATA_HOME")) before_ = before;
+    ::setenv("XDG_DATA_HOME", home_.path.c_str(), 1);
+  }
+  DataHome(const DataHome&) = delete;
+  DataHome& operator=(const DataHome&) = delete;
+  ~DataHome() {
+    if (before_) {
+      ::setenv("XDG_DATA_HOME", before_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+  }
+
+  fs::path Folder() const { return home_.path / "quillmere"; }
+
+ private:
+  TemporaryFolder home_;
+  std::optional<std::string> before_;
+};
+
+TEST(UserDataFolder, OpensWithoutWaitingWhereItsLogIsAPipeAndLeavesThePipeAlone) {
+  const DataHome home;
+  fs::create_directories(home.Folder() / "log-previous.txt");
+  ASSERT_EQ(::mkfifo((home.Folder() / "log.txt").c_str(), 0644), 0);
+  {
+    const UserDataFolder folder("quillmere");
+    Log::Info("a line that the pipe never gets");
+  }
+  EXPECT_TRUE(fs::is_fifo(home.Folder() / "log.txt"));
+  EXPECT_TRUE(fs::is_directory(home.Folder() / "log-previous.txt"));
+}
 
 TEST(DesktopNotifications, ThoseDueWhileTheGameRunsAreShownOnceAlsoAfterARestart) {
   MemoryFileSystem disk;

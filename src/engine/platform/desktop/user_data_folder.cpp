@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +15,7 @@
 namespace qm {
 namespace {
 
-constexpr std::streamoff kLargestLog = 4 << 20;
+constexpr std::size_t kLargestLog = 4 << 20;
 
 std::filesystem::path UserDataHome() {
   if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && chosen[0] == '/') return chosen;
@@ -34,6 +35,20 @@ int LockFolder(const std::filesystem::path& folder) {
   return descriptor;
 }
 
+/// A pipe in its place would hold the game up until something read from it, and a device might be written to for
+/// ever: the log is kept only in a plain file.
+std::FILE* OpenLog(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  struct stat status {};
+  const bool isPlain = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  std::FILE* log = isPlain ? ::fdopen(descriptor, "w") : nullptr;
+  if (!log) {
+    if (descriptor >= 0) ::close(descriptor);
+    Log::Warning("the log goes to stderr alone, for {} is not a file that can be written", file.string());
+  }
+  return log;
+}
+
 }  // namespace
 
 std::filesystem::path UserCacheFolder(std::string_view name) {
@@ -46,10 +61,15 @@ std::filesystem::path UserCacheFolder(std::string_view name) {
 UserDataFolder::UserDataFolder(std::string_view name)
     : path_(UserDataHome() / name),
       lock_(LockFolder(path_)),
+      log_(nullptr, &std::fclose),
       redirect_([this](LogLevel level, std::string_view line) { WriteLog(level, line); }) {
-  std::error_code firstRun;
-  std::filesystem::rename(path_ / "log.txt", path_ / "log-previous.txt", firstRun);
-  log_.open(path_ / "log.txt");
+  std::error_code notKept;
+  std::filesystem::rename(path_ / "log.txt", path_ / "log-previous.txt", notKept);
+  log_.reset(OpenLog(path_ / "log.txt"));
+  if (notKept && notKept != std::errc::no_such_file_or_directory) {
+    Log::Warning("the log of the last run is not kept in {}: {}", (path_ / "log-previous.txt").string(),
+                 notKept.message());
+  }
 }
 
 UserDataFolder::~UserDataFolder() { ::close(lock_); }
@@ -59,7 +79,10 @@ void UserDataFolder::WriteLog(LogLevel level, std::string_view line) {
   if (line == lastLine_) return;
   lastLine_ = line;
   Log::WriteToStderr(level, line);
-  if (log_.tellp() < kLargestLog) log_ << Log::Prefix(level) << line << std::endl;
+  if (!log_ || logBytes_ >= kLargestLog) return;
+  const std::string entry = fmt::format("{}{}\n", Log::Prefix(level), line);
+  logBytes_ += std::fwrite(entry.data(), 1, entry.size(), log_.get());
+  std::fflush(log_.get());
 }
 
 }  // namespace qm
