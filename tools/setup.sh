@@ -8,7 +8,7 @@ GAME_PACKAGES=(
   # The window that says why the game cannot start draws with the display's own fonts.
   xfonts-base
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool x11-utils)
 CHECK_PACKAGES=(git clang clang-format clang-tidy libclang-rt-14-dev)
 
 is_installed() {

@@ -241,4 +241,22 @@ ReachesItsTitlePastSpecialFiles() {
   wait "$game_pid" || fail "the game ended with status $?"
 }
 
+error_window_shown() { xwininfo -root -children | grep -q '"Quillmere cannot run"'; }
+error_window_gone() { ! error_window_shown; }
+
+# The window that says why the game cannot run goes with the game, even a game that was killed, and leaves the saves
+# free for the next launch.
+ItsErrorWindowEndsWithIt() {
+  start_display
+  install_game
+  printf '\n[unfinished\n' >installed/share/quillmere/content/data/broken.toml
+  "$game" 2>refusal.err &
+  local pid=$!
+  wait_until error_window_shown
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  wait_until error_window_gone
+  flock --nonblock "$XDG_DATA_HOME/quillmere" true || fail "the saves are still locked"
+}
+
 "$1"

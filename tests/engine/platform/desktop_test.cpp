@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <optional>
 
 #include "engine/platform/desktop/desktop_notifications.h"
@@ -53,6 +55,30 @@ TEST(UserDataFolder, OpensWithoutWaitingWhereItsLogIsAPipeAndLeavesThePipeAlone)
   }
   EXPECT_TRUE(fs::is_fifo(home.Folder() / "log.txt"));
   EXPECT_TRUE(fs::is_directory(home.Folder() / "log-previous.txt"));
+}
+
+TEST(UserDataFolder, AProcessForkedFromTheGameDoesNotKeepTheSavesLocked) {
+  const DataHome home;
+  std::optional<UserDataFolder> game(std::in_place, "quillmere");
+  int started[2];
+  ASSERT_EQ(::pipe(started), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(started[0]);
+    ::close(started[1]);
+    ::pause();
+    ::_exit(EXIT_SUCCESS);
+  }
+  ASSERT_GT(child, 0);
+  // Once the child has closed its end, it runs code of its own.
+  ::close(started[1]);
+  char none = 0;
+  EXPECT_EQ(::read(started[0], &none, 1), 0);
+  ::close(started[0]);
+  game.reset();
+  EXPECT_NO_THROW(UserDataFolder("quillmere")) << "the next launch is told that the game is running";
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
 }
 
 TEST(DesktopNotifications, ThoseDueWhileTheGameRunsAreShownOnceAlsoAfterARestart) {

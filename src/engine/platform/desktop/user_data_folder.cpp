@@ -1,13 +1,16 @@
 #include "engine/platform/desktop/user_data_folder.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/error.h"
 #include "engine/storage/disk_file_system.h"
@@ -16,6 +19,14 @@ namespace qm {
 namespace {
 
 constexpr std::size_t kLargestLog = 4 << 20;
+
+/// The descriptor that holds the folder's lock. A process forked from the game shares it, and would keep the folder
+/// locked after the game had ended, as long as it ran.
+std::atomic<int> heldLock{-1};
+
+void LetGoOfTheLockInAChild() {
+  if (const int descriptor = heldLock.load(); descriptor >= 0) ::close(descriptor);
+}
 
 std::filesystem::path UserDataHome() {
   if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && chosen[0] == '/') return chosen;
@@ -32,6 +43,9 @@ int LockFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
     throw Error("the game is already running with the saves in {}", folder.string());
   }
+  static std::once_flag inChildren;
+  std::call_once(inChildren, [] { ::pthread_atfork(nullptr, nullptr, &LetGoOfTheLockInAChild); });
+  heldLock = descriptor;
   return descriptor;
 }
 
@@ -72,7 +86,10 @@ UserDataFolder::UserDataFolder(std::string_view name)
   }
 }
 
-UserDataFolder::~UserDataFolder() { ::close(lock_); }
+UserDataFolder::~UserDataFolder() {
+  heldLock = -1;
+  ::close(lock_);
+}
 
 void UserDataFolder::WriteLog(LogLevel level, std::string_view line) {
   // A mistake made in every frame must not fill the disk that the saves are on.

@@ -15,6 +15,7 @@ std::filesystem::path UserCacheFolder(std::string_view name);
 
 /// The game's folder among the user's data. While this lives, no second copy of the game can open it and save over
 /// the first one's progress, and the debug log goes to a file there, when that is a plain file, as well as to stderr.
+/// A process forked from the game does not keep the folder locked.
 class UserDataFolder {
  public:
   /// Throws when the folder cannot be made or is in use.
