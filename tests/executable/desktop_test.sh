@@ -223,9 +223,10 @@ ReachesItsTitlePastSpecialFiles() {
     rm "$raster"
     mkfifo "$raster"
   done
-  rm "$log"
+  # The options and the language are then written anew, each aside first.
+  rm "$log" "$data"/*.es3
   mkdir -p "$data/log-previous.txt" "$data/Workshop/Faces" "$data/Workshop/Emblems"
-  mkfifo "$log" "$data/Workshop/Faces/pipe.png"
+  mkfifo "$log" "$data/Workshop/Faces/pipe.png" "$data/SaveOptionsv1.es3.tmp" "$data/SaveLanguagev1.es3.tmp"
   # Sparse, so that they take no room on the disk.
   truncate -s 1536M "$data/notifications" "$data/Workshop/Faces/huge.png" "$data/Workshop/Emblems/huge.png"
 
@@ -237,6 +238,7 @@ ReachesItsTitlePastSpecialFiles() {
   grep -q "^warning: Skipped .*/Faces/huge.png" game.err || fail "the huge face was not skipped with a warning"
   grep -q "^warning: the waiting notifications are lost" game.err || fail "the huge notifications were read"
   grep -q "^warning: the log goes to stderr alone" game.err || fail "the game did not say where its log goes"
+  grep -q "cannot write .*/SaveLanguagev1.es3.tmp: it is not a plain file" game.err || fail "the language went elsewhere"
   kill "$game_pid"
   wait "$game_pid" || fail "the game ended with status $?"
 }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -52,15 +51,16 @@ int LockFolder(const std::filesystem::path& folder) {
 /// A pipe in its place would hold the game up until something read from it, and a device might be written to for
 /// ever: the log is kept only in a plain file.
 std::FILE* OpenLog(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  struct stat status {};
-  const bool isPlain = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  std::FILE* log = isPlain ? ::fdopen(descriptor, "w") : nullptr;
-  if (!log) {
-    if (descriptor >= 0) ::close(descriptor);
-    Log::Warning("the log goes to stderr alone, for {} is not a file that can be written", file.string());
+  try {
+    const int descriptor = DiskFileSystem::OpenToWrite(file);
+    if (std::FILE* log = ::fdopen(descriptor, "w")) return log;
+    const int code = errno;
+    ::close(descriptor);
+    throw Error("cannot write {}: {}", file.string(), std::strerror(code));
+  } catch (const Error& error) {
+    Log::Warning("the log goes to stderr alone: {}", error.what());
+    return nullptr;
   }
-  return log;
 }
 
 }  // namespace
