@@ -255,4 +255,56 @@ NamesTheFileAndLineOfBrokenContent() {
   expect_refusal "$game" 'broken\.toml:2'
 }
 
+# Pipes and huge files where the game keeps its own, in the data and cache folders, hold it back neither from its
+# title nor past its memory: they are read without waiting, up to a size, or not at all.
+ReachesItsTitlePastSpecialFiles() {
+  start_display
+  local data=$XDG_DATA_HOME/quillmere cache=$XDG_CACHE_HOME/quillmere raster game_pid peak
+  # A first run keeps its large drawings in the cache, each under the name that a later run looks for.
+  start_game
+  kill "$!"
+  wait "$!" || fail "the first run ended with status $?"
+  ls "$cache"/*.raster >/dev/null || fail "the first run kept no drawings"
+  for raster in "$cache"/*.raster; do
+    rm "$raster"
+    mkfifo "$raster"
+  done
+  # The options and the language are then written anew, each aside first.
+  rm "$log" "$data"/*.es3
+  mkdir -p "$data/log-previous.txt" "$data/Workshop/Faces" "$data/Workshop/Emblems"
+  mkfifo "$log" "$data/Workshop/Faces/pipe.png" "$data/SaveOptionsv1.es3.tmp" "$data/SaveLanguagev1.es3.tmp"
+  # Sparse, so that they take no room on the disk.
+  truncate -s 1536M "$data/notifications" "$data/Workshop/Faces/huge.png" "$data/Workshop/Emblems/huge.png"
+
+  timeout 120 "$build/quillmere" 2>game.err &
+  game_pid=$!
+  wait_until grep -q "showed the scene main" game.err
+  peak=$(sed -n 's/^VmHWM: *\([0-9]*\) kB$/\1/p' "/proc/$game_pid/status")
+  ((peak < 1024 * 1024)) || fail "start-up took $peak kB"
+  grep -q "^warning: Skipped .*/Faces/huge.png" game.err || fail "the huge face was not skipped with a warning"
+  grep -q "^warning: the waiting notifications are lost" game.err || fail "the huge notifications were read"
+  grep -q "^warning: the log goes to stderr alone" game.err || fail "the game did not say where its log goes"
+  grep -q "cannot write .*/SaveLanguagev1.es3.tmp: it is not a plain file" game.err || fail "the language went elsewhere"
+  kill "$game_pid"
+  wait "$game_pid" || fail "the game ended with status $?"
+}
+
+error_window_shown() { xwininfo -root -children | grep -q '"Quillmere cannot run"'; }
+error_window_gone() { ! error_window_shown; }
+
+# The window that says why the game cannot run goes with the game, even a game that was killed, and leaves the saves
+# free for the next launch.
+ItsErrorWindowEndsWithIt() {
+  start_display
+  install_game
+  printf '\n[unfinished\n' >installed/share/quillmere/content/data/broken.toml
+  "$game" 2>refusal.err &
+  local pid=$!
+  wait_until error_window_shown
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  wait_until error_window_gone
+  flock --nonblock "$XDG_DATA_HOME/quillmere" true || fail "the saves are still locked"
+}
+
 "$1"

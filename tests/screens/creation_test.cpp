@@ -6,6 +6,7 @@
 #include "characters/definitions/skill_database.h"
 #include "characters/definitions/skill_info.h"
 #include "engine/platform/content_folders.h"
+#include "engine/render/image_codec.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "frame/custom_images/modding_manager.h"
@@ -16,6 +17,7 @@
 #include "screens/creation/character_creation_menu.h"
 #include "screens/story/typed_text.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace qm {
 namespace {
@@ -222,6 +224,26 @@ TEST_F(CreationTest, APictureInTheFacesFolderCanBeChosenAndABrokenOneIsSkipped) 
 
   Press("hero/randomColors");
   EXPECT_EQ(Hero().customFaceID, "");
+}
+
+TEST_F(CreationTest, ThePlayersPicturesAreReadOnlyUpToTheirShareOfMemory) {
+  // All clear, at the largest size a picture may have: a small file that takes 64 MB once decoded.
+  const TemporaryFolder disk;
+  WritePng(Bitmap(4096, 4096), disk.path / "large.png");
+  const std::string large = DiskFileSystem().Read(disk.path / "large.png");
+  const std::filesystem::path folder = ContentFolder() / "faces";
+  for (const char* name : {"a.png", "b.png", "c.png", "e.png"}) platform.files.files[folder / name] = large;
+  platform.files.files[folder / "d.png"] = kOnePixelPng;
+  // Whatever trails its picture, a file this large is no face.
+  platform.files.files[folder / "f.png"] = std::string(kOnePixelPng) + std::string(std::size_t{16} << 20, '\0');
+  Allow("e.png: the faces and emblems read before it take all the memory kept for them");
+  Allow("f.png: cannot read");
+  Restart();
+  Play("until menu TitleMenu");
+
+  std::vector<std::string> keys;
+  for (const auto& [loaded, sprite] : ModdingManager::Instance->customSpritesDictionary) keys.push_back(loaded);
+  EXPECT_THAT(keys, testing::ElementsAre("content/faces/a", "content/faces/b", "content/faces/c", "content/faces/d"));
 }
 
 TEST_F(CreationTest, AChangeOfRaceKeepsTheMembersSkills) {

@@ -128,13 +128,18 @@ std::string BandOf(std::string_view svg, const SvgRoot& root, float top, float h
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
   // Players supply these files; the header is checked first so that a tiny file cannot ask for gigabytes.
+  if (!PngPixelCount(bytes)) return std::nullopt;
+  return Premultiplied(IMG_LoadPNG_RW(OpenBytes(bytes).get()));
+}
+
+std::optional<std::int64_t> PngPixelCount(std::string_view bytes) {
   constexpr std::size_t kWidthOffset = 16;
   constexpr std::size_t kHeightOffset = 20;
   if (bytes.size() < kHeightOffset + 4 || !bytes.starts_with("\x89PNG")) return std::nullopt;
-  if (std::max(BigEndianAt(bytes, kWidthOffset), BigEndianAt(bytes, kHeightOffset)) > kLargestPngSide) {
-    return std::nullopt;
-  }
-  return Premultiplied(IMG_LoadPNG_RW(OpenBytes(bytes).get()));
+  const std::uint32_t width = BigEndianAt(bytes, kWidthOffset);
+  const std::uint32_t height = BigEndianAt(bytes, kHeightOffset);
+  if (std::max(width, height) > kLargestPngSide) return std::nullopt;
+  return std::int64_t{width} * height;
 }
 
 std::optional<Vec2> ReadSvgSize(std::string_view svg) {

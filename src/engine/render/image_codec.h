@@ -11,6 +11,9 @@ namespace qm {
 
 /// Nothing when the bytes are not a PNG picture of a sane size.
 std::optional<Bitmap> DecodePng(std::string_view bytes);
+/// How many pixels a PNG picture says it has, read from its header alone, so that it costs nothing to ask before the
+/// picture is decoded; nothing when the bytes are no PNG picture of a sane size.
+std::optional<std::int64_t> PngPixelCount(std::string_view bytes);
 
 /// The size an SVG drawing gives itself; nothing when it gives none.
 std::optional<Vec2> ReadSvgSize(std::string_view svg);

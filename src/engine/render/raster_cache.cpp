@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
+#include "engine/storage/disk_file_system.h"
 
 namespace qm {
 namespace {
@@ -76,23 +78,30 @@ Digest DigestOf(const void* data, std::size_t size) {
   return {first, Mixed(lanes[3] + Mixed(lanes[2] + Mixed(lanes[1] + Mixed(lanes[0] ^ first))))};
 }
 
-std::optional<Bitmap> ReadRaster(const fs::path& file, const RasterCache::Key& key) {
-  const FilePtr stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+/// No file that the cache keeps is larger than `largest`.
+std::optional<Bitmap> ReadRaster(const fs::path& file, const RasterCache::Key& key, std::uintmax_t largest) {
+  std::string bytes;
+  try {
+    // A pipe or a device in the file's place would never give its bytes, or never stop: only a plain file is read.
+    bytes = DiskFileSystem().Read(file, static_cast<std::size_t>(largest));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   Header header{};
-  if (!stream || std::fread(&header, sizeof header, 1, stream.get()) != 1) return std::nullopt;
+  if (bytes.size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, bytes.data(), sizeof header);
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion ||
       header.width != static_cast<std::uint32_t>(key.width) ||
       header.height != static_cast<std::uint32_t>(key.height) || header.stamp != key.stamp ||
       header.drawing != key.drawing || header.columns < 1 || header.rows < 1 || header.columns > kLargestSide ||
-      header.rows > kLargestSide) {
+      header.rows > kLargestSide ||
+      bytes.size() != sizeof header + std::size_t{header.columns} * header.rows * sizeof(std::uint32_t)) {
     return std::nullopt;
   }
   Bitmap bitmap(static_cast<int>(header.columns), static_cast<int>(header.rows));
-  const std::size_t bytes = bitmap.pixels.size() * sizeof(std::uint32_t);
-  if (std::fread(bitmap.pixels.data(), 1, bytes, stream.get()) != bytes || std::fgetc(stream.get()) != EOF ||
-      DigestOf(bitmap.pixels.data(), bytes) != header.pixels) {
-    return std::nullopt;
-  }
+  const std::size_t pixelBytes = bitmap.pixels.size() * sizeof(std::uint32_t);
+  std::memcpy(bitmap.pixels.data(), bytes.data() + sizeof header, pixelBytes);
+  if (DigestOf(bitmap.pixels.data(), pixelBytes) != header.pixels) return std::nullopt;
   return bitmap;
 }
 
@@ -160,7 +169,7 @@ std::optional<Bitmap> RasterCache::Find(const Key& key) {
   const fs::path file = FileOf(key);
   std::error_code error;
   if (!fs::exists(file, error)) return std::nullopt;
-  std::optional<Bitmap> bitmap = ReadRaster(file, key);
+  std::optional<Bitmap> bitmap = ReadRaster(file, key, largestBytes_);
   if (bitmap) {
     // The files used longest ago are the first to go.
     fs::last_write_time(file, fs::file_time_type::clock::now(), error);

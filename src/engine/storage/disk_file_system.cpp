@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/error.h"
 
@@ -17,13 +18,17 @@ namespace {
 class OpenFile {
  public:
   OpenFile(const FileSystem::Path& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  explicit OpenFile(int opened) : descriptor(opened) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
     if (descriptor >= 0) ::close(descriptor);
   }
 
-  const int descriptor;
+  /// Leaves the descriptor open, for the caller to close.
+  int Release() { return std::exchange(descriptor, -1); }
+
+  int descriptor;
 };
 
 [[noreturn]] void ThrowDiskError(std::string_view verb, const FileSystem::Path& path, int code = errno) {
@@ -80,8 +85,7 @@ void DiskFileSystem::CreateFolders(const Path& folder) {
 
 void DiskFileSystem::Write(const Path& path, std::string_view bytes) {
   if (path.has_parent_path()) CreateFolders(path.parent_path());
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.descriptor < 0) ThrowDiskError("write", path);
+  const OpenFile file(OpenToWrite(path));
   while (!bytes.empty()) {
     const ssize_t count = ::write(file.descriptor, bytes.data(), bytes.size());
     if (count > 0) bytes.remove_prefix(count);
@@ -95,6 +99,19 @@ void DiskFileSystem::Move(const Path& from, const Path& to) {
   // Some file systems cannot sync a folder; the rename has happened all the same.
   const OpenFile folder(to.parent_path(), O_RDONLY | O_DIRECTORY);
   if (folder.descriptor >= 0) ::fsync(folder.descriptor);
+}
+
+int DiskFileSystem::OpenToWrite(const Path& path) {
+  // Opening a pipe to write would wait for a reader, and a device would take the bytes elsewhere.
+  OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY);
+  const auto notPlain = [&path] { return Error("cannot write {}: it is not a plain file", path.string()); };
+  // A pipe that nothing reads from is not even opened.
+  if (file.descriptor < 0 && errno == ENXIO) throw notPlain();
+  if (file.descriptor < 0) ThrowDiskError("write", path);
+  struct stat status {};
+  if (::fstat(file.descriptor, &status) != 0) ThrowDiskError("write", path);
+  if (!S_ISREG(status.st_mode)) throw notPlain();
+  return file.Release();
 }
 
 void DiskFileSystem::Delete(const Path& path) {

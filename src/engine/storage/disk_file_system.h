@@ -15,6 +15,10 @@ class DiskFileSystem : public FileSystem {
   void Write(const Path& path, std::string_view bytes) override;
   void Move(const Path& from, const Path& to) override;
   void Delete(const Path& path) override;
+
+  /// Opens a plain file to write, made when missing and emptied, for the caller to close. A pipe or a device in its
+  /// place is refused without waiting on it.
+  static int OpenToWrite(const Path& path);
 };
 
 }  // namespace qm

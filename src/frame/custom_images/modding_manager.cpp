@@ -1,6 +1,8 @@
 #include "frame/custom_images/modding_manager.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/lists.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/content_folders.h"
 #include "engine/platform/platform.h"
 #include "engine/render/art.h"
+#include "engine/render/image_codec.h"
 #include "engine/render/text/rich_text.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/routine.h"
@@ -26,6 +29,12 @@ using ImagesByFolder = std::map<Path, std::vector<Path>>;
 
 constexpr std::string_view kImageExtension = ".png";
 constexpr double kSliceSeconds = 1.0 / 60;
+/// A face or an emblem is a small picture: some kilobytes, a few megabytes for a large photograph. A larger file is
+/// nothing that the game could show, and reading it would only take the memory.
+constexpr std::size_t kLargestImageFile = std::size_t{16} << 20;
+/// What all the player's pictures may take as pixels in memory together: a thousand faces of 256 by 256, or four of
+/// the largest size a picture can have. Those past it are left out, so that no folder of them can fill the memory.
+constexpr std::int64_t kMostImageBytes = std::int64_t{256} << 20;
 
 ImageFolder GameFaceFolder() { return {ContentFolder() / "faces", "content/faces"}; }
 ImageFolder GameEmblemFolder() { return {ContentFolder() / "emblems", "content/emblems"}; }
@@ -67,14 +76,24 @@ ImagesByFolder ListImages(const Path& folder) {
   return images;
 }
 
-void LoadImageFile(const Path& file, const ImageFolder& from, OrderedTable<Sprite>& images) {
+/// `imageBytes` counts what the pictures read so far take in memory.
+void LoadImageFile(const Path& file, const ImageFolder& from, OrderedTable<Sprite>& images, std::int64_t& imageBytes) {
   try {
     const std::string key = KeyOf(file, from);
     if (images.Contains(key)) throw Error("another image has the same name");
+    const std::string bytes = Platform::Current().Files().Read(file, kLargestImageFile);
+    // The header says how large the picture is before it is decoded.
+    const std::optional<std::int64_t> pixels = PngPixelCount(bytes);
+    if (!pixels) throw Error("it is not a PNG image, or one too large to show");
+    const std::int64_t decoded = *pixels * std::int64_t{sizeof(std::uint32_t)};
+    if (imageBytes + decoded > kMostImageBytes) {
+      throw Error("the faces and emblems read before it take all the memory kept for them");
+    }
     // Named by its whole path, a picture cannot take the place of one of the game's own.
-    const Sprite sprite = Art::Get().sprites.AddPng(file.string(), Platform::Current().Files().Read(file));
+    const Sprite sprite = Art::Get().sprites.AddPng(file.string(), bytes);
     if (!sprite) throw Error("it is not a PNG image");
     images.Add(key, sprite);
+    imageBytes += decoded;
   } catch (const std::exception& error) {
     Log::Warning("Skipped {}: {}", file.string(), error.what());
   }
@@ -109,6 +128,7 @@ void ModdingManager::OnWake() {
 Routine ModdingManager::LoadMods(Ref<ModScreenPane> pane) {
   if (IsCustomContentDisabled()) co_return;
   pane_ = pane;
+  imageBytes_ = 0;
   sliceStart_ = Platform::Current().SteadySeconds();
   const Kind faces{&customSpritesDictionary, numDefaultFaces_, "CustomImagesLoadingFaces"};
   const Kind emblems{&customEmblemsDictionary, numDefaultEmblems_, "CustomImagesLoadingEmblems"};
@@ -136,7 +156,7 @@ Routine ModdingManager::LoadFolder(Kind kind, ImageFolder from) {
         co_await EndOfFrame();
         sliceStart_ = Platform::Current().SteadySeconds();
       }
-      LoadImageFile(file, from, *kind.images);
+      LoadImageFile(file, from, *kind.images, imageBytes_);
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -62,6 +63,8 @@ class ModdingManager : public Singleton<ModdingManager> {
   int numDefaultEmblems_ = 3;
   Sprite fileNotFoundSprite_;
   Ref<ModScreenPane> pane_;
+  /// What the pictures read so far take in memory.
+  std::int64_t imageBytes_ = 0;
   double sliceStart_ = 0;
 };
 

@@ -1,15 +1,86 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
 
 #include "engine/platform/desktop/desktop_notifications.h"
 #include "engine/platform/desktop/event_pump.h"
 #include "engine/platform/desktop/gl_window.h"
+#include "engine/platform/desktop/user_data_folder.h"
 #include "engine/platform/desktop/window_place.h"
 #include "engine/storage/memory_file_system.h"
+#include "support/captured_log.h"
+#include "support/temporary_folder.h"
 
 namespace qm {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The user's data folder is made in a temporary one while this lives.
+class DataHome {
+ public:
+  DataHome() {
+    if (const char* before = std::getenv("XDG_DATA_HOME")) before_ = before;
+    ::setenv("XDG_DATA_HOME", home_.path.c_str(), 1);
+  }
+  DataHome(const DataHome&) = delete;
+  DataHome& operator=(const DataHome&) = delete;
+  ~DataHome() {
+    if (before_) {
+      ::setenv("XDG_DATA_HOME", before_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+  }
+
+  fs::path Folder() const { return home_.path / "quillmere"; }
+
+ private:
+  TemporaryFolder home_;
+  std::optional<std::string> before_;
+};
+
+TEST(UserDataFolder, OpensWithoutWaitingWhereItsLogIsAPipeAndLeavesThePipeAlone) {
+  const DataHome home;
+  fs::create_directories(home.Folder() / "log-previous.txt");
+  ASSERT_EQ(::mkfifo((home.Folder() / "log.txt").c_str(), 0644), 0);
+  {
+    const UserDataFolder folder("quillmere");
+    Log::Info("a line that the pipe never gets");
+  }
+  EXPECT_TRUE(fs::is_fifo(home.Folder() / "log.txt"));
+  EXPECT_TRUE(fs::is_directory(home.Folder() / "log-previous.txt"));
+}
+
+TEST(UserDataFolder, AProcessForkedFromTheGameDoesNotKeepTheSavesLocked) {
+  const DataHome home;
+  std::optional<UserDataFolder> game(std::in_place, "quillmere");
+  int started[2];
+  ASSERT_EQ(::pipe(started), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(started[0]);
+    ::close(started[1]);
+    ::pause();
+    ::_exit(EXIT_SUCCESS);
+  }
+  ASSERT_GT(child, 0);
+  // Once the child has closed its end, it runs code of its own.
+  ::close(started[1]);
+  char none = 0;
+  EXPECT_EQ(::read(started[0], &none, 1), 0);
+  ::close(started[0]);
+  game.reset();
+  EXPECT_NO_THROW(UserDataFolder("quillmere")) << "the next launch is told that the game is running";
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
 
 TEST(DesktopNotifications, ThoseDueWhileTheGameRunsAreShownOnceAlsoAfterARestart) {
   MemoryFileSystem disk;
@@ -29,6 +100,20 @@ TEST(DesktopNotifications, ThoseDueWhileTheGameRunsAreShownOnceAlsoAfterARestart
   second.Cancel(calledBack);
   for (const int seconds : {29, 31, 32}) second.ShowThoseDue(at(seconds));
   EXPECT_THAT(shown, testing::ElementsAre("home"));
+}
+
+TEST(DesktopNotifications, AFileLargerThanAnyTheGameKeepsIsNotRead) {
+  MemoryFileSystem disk;
+  const DateTime now = DateTime::FromUnixSeconds(2e9);
+  std::vector<std::string> shown;
+  const auto start = [&] {
+    return DesktopNotifications(disk, "/waiting", now, [&](const auto& due) { shown.push_back(due.title); });
+  };
+  start().Schedule({"home", std::string(std::size_t{1} << 20, 'x'), now.AddSeconds(10), "", ""}, "");
+  const CapturedLog log;
+  start().ShowThoseDue(now.AddSeconds(20));
+  EXPECT_THAT(shown, testing::IsEmpty());
+  EXPECT_EQ(log.Count("the waiting notifications are lost: cannot read /waiting: it is larger"), 1);
 }
 
 TEST(EventPump, APadPluggedInLaterIsHeardAndLetsGoWhenUnplugged) {

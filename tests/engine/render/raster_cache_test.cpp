@@ -1,6 +1,7 @@
 #include "engine/render/raster_cache.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -131,6 +132,10 @@ TEST_F(RasterCacheTest, DrawsAgainWhereAFileIsDamagedAndThenKeepsItAfresh) {
   const fs::path file = RasterCache(folder.path).FileOf(key);
   fs::remove(file);
   fs::create_directory(file);
+  EXPECT_FALSE(RasterCache(folder.path).Find(key));
+  // Nor is a pipe, which would never give a byte if it were waited on.
+  fs::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
   EXPECT_FALSE(RasterCache(folder.path).Find(key));
 }
 

@@ -174,5 +174,17 @@ TEST(SaveStore, ReadsNoPipeNoDeviceAndNothingLargerThanAnySave) {
   EXPECT_EQ(store.Load<int>("good", "number"), 7);
 }
 
+TEST(SaveStore, APipeWhereASaveIsWrittenAsideIsNotWaitedOnAndGivesWayToTheNextSave) {
+  const TemporaryFolder folder;
+  DiskFileSystem disk;
+  SaveStore store(disk, folder.path);
+  ASSERT_EQ(mkfifo(FileSystem::TemporaryFor(folder.path / "slot").c_str(), 0644), 0);
+  store.Save("slot", "number", 1);
+  EXPECT_THROW(store.StoreCachedFile("slot"), Error);
+  store.Save("slot", "number", 2);
+  store.StoreCachedFile("slot");
+  EXPECT_EQ(store.Load<int>("slot", "number"), 2);
+}
+
 }  // namespace
 }  // namespace qm

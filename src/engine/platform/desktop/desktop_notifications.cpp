@@ -14,6 +14,8 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kLastNotificationKey = "LastID";
+/// One notification waits for each expedition under way, in a hundred bytes or so: a larger file is none of the game's.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
 void AppendBusText(DBusMessageIter& arguments, std::string_view text) {
   // The library aborts on text that is not valid UTF-8.
@@ -35,7 +37,7 @@ DesktopNotifications::DesktopNotifications(FileSystem& files, std::filesystem::p
   try {
     if (files_.Exists(file_)) ReadWaiting();
   } catch (const std::exception& error) {
-    Log::Info("the waiting notifications are lost: {}", error.what());
+    Log::Warning("the waiting notifications are lost: {}", error.what());
   }
   std::erase_if(waiting_, [now](const auto& entry) { return entry.second.fireTime <= now; });
 }
@@ -63,7 +65,7 @@ void DesktopNotifications::ShowThoseDue(DateTime now) {
 }
 
 void DesktopNotifications::ReadWaiting() {
-  const StoreFile contents = StoreFile::Decode(files_.Read(file_));
+  const StoreFile contents = StoreFile::Decode(files_.Read(file_, kLargestFile));
   for (const auto& [key, value] : contents.Entries()) {
     if (key == kLastNotificationKey) {
       lastID_ = std::get<int>(value);

@@ -1,9 +1,16 @@
 #include "engine/platform/desktop/desktop_platform.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <random>
 #include <utility>
 
@@ -16,6 +23,18 @@ namespace qm {
 namespace {
 
 constexpr double kBatteryReadingSeconds = 30;
+
+/// The game's process while it shows the window of an error. The window is drawn by a process forked from the game,
+/// which must end with the game, even when the game is killed, and not stay on the screen for ever.
+std::atomic<pid_t> errorWindowOwner{0};
+
+void EndWithTheGameInAChild() {
+  const pid_t game = errorWindowOwner.load();
+  if (game == 0) return;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The game may have ended before it was asked.
+  if (::getppid() != game) ::_exit(EXIT_FAILURE);
+}
 
 std::unique_ptr<AudioDevice> OpenSpeakersOrSilence() {
   if (auto mixer = Mixer::OpenSpeakers()) return mixer;
@@ -47,8 +66,12 @@ DesktopPlatform::DesktopPlatform(const std::string& appName, const std::filesyst
 DesktopPlatform::~DesktopPlatform() = default;
 
 void DesktopPlatform::ShowError(const std::string& title, const std::string& text) {
+  static std::once_flag inChildren;
+  std::call_once(inChildren, [] { ::pthread_atfork(nullptr, nullptr, &EndWithTheGameInAChild); });
+  errorWindowOwner = ::getpid();
   // Without a display this fails, and the terminal has been told already.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  errorWindowOwner = 0;
 }
 
 float DesktopPlatform::BeginFrame() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ namespace qm {
 std::filesystem::path UserCacheFolder(std::string_view name);
 
 /// The game's folder among the user's data. While this lives, no second copy of the game can open it and save over
-/// the first one's progress, and the debug log goes to a file there as well as to stderr.
+/// the first one's progress, and the debug log goes to a file there, when that is a plain file, as well as to stderr.
+/// A process forked from the game does not keep the folder locked.
 class UserDataFolder {
  public:
   /// Throws when the folder cannot be made or is in use.
@@ -29,7 +31,9 @@ class UserDataFolder {
 
   std::filesystem::path path_;
   int lock_;
-  std::ofstream log_;
+  /// None when the log's place holds something other than a plain file.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> log_;
+  std::size_t logBytes_ = 0;
   std::string lastLine_;
   Log::Redirect redirect_;
 };
