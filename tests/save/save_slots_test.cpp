@@ -270,6 +270,10 @@ TEST_F(SaveSlotsTest, AnImportOrASlotBeyondWhatTheGameCanMakeIsRefusedAndTheTitl
       {"an expedition of ten", with("<partyCharacterIDs>", "<partyCharacterIDs>" + Repeated("<entry>0</entry>", 7)),
        false},
       {"a list of ids past any kind", with(tutorials, tutorials + Repeated("<entry>tut4tavern</entry>", 4096)), false},
+      {"an id in two pieces past any path",
+       with("<entry>tut4tavern</entry>",
+            "<entry>" + std::string(4000, 't') + "<![CDATA[" + std::string(97, 't') + "]]></entry>"),
+       false},
   };
   GiveRandomNamesTexts();
   CapturedLog log;
@@ -314,6 +318,42 @@ TEST_F(SaveSlotsTest, AGameThatTheTitleWouldCallUnreadableIsNotImported) {
       RunCompression(Replaced(HandWritten("current.xml"), "versionnumber=\"1\"", "versionnumber=\"2\""));
   ASSERT_TRUE(Saves().ImportFromClipboard(1)) << "a newer build's game is the title's to show";
   EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
+}
+
+TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
+  const std::string game = HandWritten("current.xml");
+  const auto entry = [&game](std::string_view pieces) {
+    return Replaced(game, "<entry>tut4tavern</entry>", fmt::format("<entry>{}</entry>", pieces));
+  };
+  const std::string half(2048, 'a');
+  const std::string longer(4000, 'a');
+  const struct {
+    const char* what;
+    std::string document;
+    bool taken;
+  } cases[] = {
+      {"a text in two pieces that fits", entry(half + "<![CDATA[" + half + "]]>"), true},
+      {"a text in nested pieces past the limit", entry("<a>" + longer + "</a><b>" + longer + "</b>"), false},
+  };
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    platform.files.files.clear();
+    SaveAs("mine");
+    const auto before = platform.files.files;
+    platform.clipboard = RunCompression(test.document);
+    ASSERT_EQ(Saves().ImportFromClipboard(1), test.taken);
+    if (!test.taken) {
+      EXPECT_EQ(platform.files.files, before);
+      continue;
+    }
+    for (int save = 0; save < 3; ++save) {
+      ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+      EXPECT_EQ(Save().tutorialsSeen.at(0), half + half);
+      ASSERT_TRUE(Saves().SaveGame());
+    }
+    EXPECT_TRUE(Saves().WouldLoad(Saves().GetFileData(kBackupFile)));
+  }
 }
 
 TEST(ClipboardTextTest, ReadsWhatOtherToolsPackAndStopsAtTheSizeLimit) {
