@@ -314,10 +314,22 @@ TEST_F(SaveSlotsTest, AGameThatTheTitleWouldCallUnreadableIsNotImported) {
     EXPECT_FALSE(Saves().ImportFromClipboard(1));
     EXPECT_EQ(platform.files.files, before);
   }
-  platform.clipboard =
-      RunCompression(Replaced(HandWritten("current.xml"), "versionnumber=\"1\"", "versionnumber=\"2\""));
-  ASSERT_TRUE(Saves().ImportFromClipboard(1)) << "a newer build's game is the title's to show";
-  EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
+  const std::string game = HandWritten("current.xml");
+  const std::pair<const char*, std::string> shown[] = {
+      {"a newer build's game", Replaced(game, "versionnumber=\"1\"", "versionnumber=\"2\"")},
+      {"members written in capitals",
+       Replaced(Replaced(game, "<character ", "<Character "), "</character>", "</Character>")},
+  };
+  SetText("TitleMenuSaveInfoHero", "{x1} (Lv {x2})");
+  for (const auto& [what, document] : shown) {
+    SCOPED_TRACE(what);
+    platform.files.files.clear();
+    platform.clipboard = RunCompression(document);
+    ASSERT_TRUE(Saves().ImportFromClipboard(1));
+    const SlotHeader header = SlotHeader::Read(1);
+    EXPECT_EQ(header.state, SlotHeader::State::Readable);
+    EXPECT_THAT(header.saveInfo, testing::HasSubstr("Wren"));
+  }
 }
 
 TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
