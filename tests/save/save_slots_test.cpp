@@ -5,6 +5,7 @@
 #include "dungeons/expeditions/expedition.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
+#include "guild/achievements/achievement_manager.h"
 #include "guild/guild_manager.h"
 #include "save/clipboard_text.h"
 #include "save/save_fixture.h"
@@ -143,6 +144,41 @@ TEST_F(SaveSlotsTest, AFileThatCouldNotBeReadIsKeptBesideTheSlotUntilTheSlotIsDe
     Saves().DeleteSave(1);
     EXPECT_TRUE(platform.files.files.empty());
   }
+}
+
+TEST_F(SaveSlotsTest, ADamagedSaveLeftBetweenItsRenamesIsKeptAsWell) {
+  SaveAs("older");
+  SaveAs("newer");
+  // A save that was killed once the file had gone to the backup, and whose new bytes were then damaged.
+  SaveStore::Current().MoveFile(kSlotFile, kBackupFile);
+  std::string damaged = BytesOf(kBackupFile);
+  damaged[damaged.size() / 2] ^= 8;
+  platform.files.files[FileSystem::TemporaryFor(SaveStore::Current().FullPath(kSlotFile))] = damaged;
+
+  ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+  ASSERT_TRUE(SaveAs("latest"));
+  EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), damaged);
+  EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"newer\""));
+  EXPECT_EQ(LoadedGuildName(), "latest");
+}
+
+TEST_F(SaveSlotsTest, KeptFilesAreNumberedByAgeAndAllGoWithTheirSlot) {
+  SaveAs("older");
+  SaveAs("newer");
+  for (const char* kept : {"SaveFile1v1_unreadable2.es3", "SaveFile1v1_unreadable3.es3", "SaveFile10v1_unreadable.es3",
+                           "SaveFile1v1_unreadable03.es3"}) {
+    Plant(kept, "<root");
+  }
+  BytesOf(kSlotFile).resize(100);
+  ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+  const std::string unreadable = BytesOf(kSlotFile);
+  ASSERT_TRUE(SaveAs("latest"));
+  EXPECT_EQ(BytesOf("SaveFile1v1_unreadable4.es3"), unreadable) << "the player took the first away";
+
+  Saves().DeleteSave(1);
+  std::vector<std::string> left;
+  for (const auto& [path, bytes] : platform.files.files) left.push_back(path.filename().string());
+  EXPECT_THAT(left, testing::UnorderedElementsAre("SaveFile10v1_unreadable.es3", "SaveFile1v1_unreadable03.es3"));
 }
 
 TEST_F(SaveSlotsTest, AKeptFileGoesBackIntoItsPlaceWhenTheSaveAfterItFails) {
@@ -366,6 +402,36 @@ TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
     }
     EXPECT_TRUE(Saves().WouldLoad(Saves().GetFileData(kBackupFile)));
   }
+}
+
+TEST_F(SaveSlotsTest, TryingTheGameBeforeItIsWrittenEarnsTheOpenGameNothing) {
+  LoadText(Replaced(HandWritten("current.xml"), "rarityid=\"common\"", "rarityid=\"legendary\""));
+  MenuManager::Instance->inASaveFile = true;
+  int changes = 0;
+  AchievementManager::Instance->achievementsChanged.Connect(Saves(), [&changes] { ++changes; });
+  ASSERT_TRUE(Saves().SaveGame());
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(MenuManager::Instance->inASaveFile);
+}
+
+TEST_F(SaveSlotsTest, OnlyAFileThatLoadsBecomesTheBackupAndTheGameWritesNoOther) {
+  SaveAs("older");
+  SaveAs("newer");
+  ASSERT_EQ(LoadedGuildName(), "newer");
+  // Changed under the open game, the file is tried again before it takes the backup's place.
+  Plant(kSlotFile, Unloadable());
+  const std::string changed = BytesOf(kSlotFile);
+  CapturedLog log;
+  ASSERT_TRUE(SaveAs("latest"));
+  EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), changed);
+  EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"older\""));
+
+  const auto before = platform.files.files;
+  for (int tutorial = 0; tutorial <= 4096; ++tutorial) Save().tutorialsSeen.push_back(fmt::format("t{}", tutorial));
+  EXPECT_FALSE(SaveAs("beyond what loads"));
+  EXPECT_EQ(timesFailed, 1);
+  EXPECT_EQ(platform.files.files, before);
+  EXPECT_EQ(LoadedGuildName(), "latest");
 }
 
 TEST(ClipboardTextTest, ReadsWhatOtherToolsPackAndStopsAtTheSizeLimit) {
