@@ -26,6 +26,19 @@ struct SaveSlotsTest : SaveFixture {
     return Replaced(HandWritten("current.xml"), "</gods>", "<dungeondata dictionarykey='godlife'/></gods>");
   }
 
+  /// Imports the document into a slot that holds a game of its own, which a refused import leaves as it was.
+  bool ImportOverAGame(std::string_view document) {
+    platform.files.files.clear();
+    SaveAs("mine");
+    const auto before = platform.files.files;
+    platform.clipboard = RunCompression(document);
+    const bool taken = Saves().ImportFromClipboard(1);
+    if (!taken) {
+      EXPECT_EQ(platform.files.files, before);
+    }
+    return taken;
+  }
+
   int timesSaved = 0;
   int timesFailed = 0;
 };
@@ -316,14 +329,7 @@ TEST_F(SaveSlotsTest, AnImportOrASlotBeyondWhatTheGameCanMakeIsRefusedAndTheTitl
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     ASSERT_NE(test.document, game);
-    platform.files.files.clear();
-    SaveAs("mine");
-    const auto before = platform.files.files;
-    platform.clipboard = RunCompression(test.document);
-    EXPECT_EQ(Saves().ImportFromClipboard(1), test.fits);
-    if (!test.fits) {
-      EXPECT_EQ(platform.files.files, before);
-    }
+    EXPECT_EQ(ImportOverAGame(test.document), test.fits);
     EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
     EXPECT_EQ(LoadedGuildName() == "mine", !test.fits);
 
@@ -386,15 +392,8 @@ TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    platform.files.files.clear();
-    SaveAs("mine");
-    const auto before = platform.files.files;
-    platform.clipboard = RunCompression(test.document);
-    ASSERT_EQ(Saves().ImportFromClipboard(1), test.taken);
-    if (!test.taken) {
-      EXPECT_EQ(platform.files.files, before);
-      continue;
-    }
+    ASSERT_EQ(ImportOverAGame(test.document), test.taken);
+    if (!test.taken) continue;
     for (int save = 0; save < 3; ++save) {
       ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
       EXPECT_EQ(Save().tutorialsSeen.at(0), half + half);
