@@ -124,7 +124,7 @@ class SaveManager : public Singleton<SaveManager> {
   bool WriteFailed(const std::exception& error) const;
   void UpgradeOptions() const;
 
-  /// A hash of the text of each file that loaded or was written in this session, by file name.
+  /// A hash of the text of each file that loaded or was written since the game started, by file name.
   std::map<std::string, std::size_t, std::less<>> loading_files_;
 };
 
