@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,15 +112,18 @@ void Check(XmlElement root) {
     limits.CheckElement(element);
     const std::size_t most = limits.MostChildren(element);
     std::size_t children = 0;
+    // A text may come in pieces, as text and then a section of raw text, and is read as one.
+    std::string text;
     for (const XmlElement child : element.children()) {
       if (child.type() != pugi::node_element) {
-        limits.CheckText(element.name(), child.value());
+        text += child.value();
       } else if (++children > most) {
         throw Error("its {} holds more than the {} that the game can make", element.name(), most);
       } else {
         pending.push_back(child);
       }
     }
+    limits.CheckText(element.name(), text);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "dungeons/expeditions/expedition.h"
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/log.h"
+#include "frame/menu_manager.h"
 #include "guild/gods/god_save_data.h"
 #include "guild/gods/gods_manager.h"
 #include "save/document_limits.h"
@@ -229,6 +230,9 @@ void SaveManager::OnPostLoad() const { GodsManager::Instance->RunSanityCheck(); 
 bool SaveManager::WouldLoad(std::string_view text) const {
   GameState& game = *SaveFile::Instance;
   GameState openGame = std::exchange(game, GameState());
+  // The game on trial is not the one being played: what its members have done earns the open game nothing.
+  MenuManager* menus = MenuManager::Instance.Get();
+  const bool inASaveFile = menus && std::exchange(menus->inASaveFile, false);
   bool loads = true;
   try {
     LoadData(ParseDocument(text).get());
@@ -236,6 +240,7 @@ bool SaveManager::WouldLoad(std::string_view text) const {
     Log::Info("The game would not load: {}", error.what());
     loads = false;
   }
+  if (menus) menus->inASaveFile = inASaveFile;
   game = std::move(openGame);
   return loads;
 }

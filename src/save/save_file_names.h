@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,19 @@ inline std::string SetAside(std::string_view slotFileName, int copy) {
   std::string name = std::string(slotFileName).append("_unreadable");
   if (copy > 1) name.append(std::to_string(copy));
   return name.append(kExtension);
+}
+
+/// Which of the slot's kept files `fileName` is; 0 when it is none of them.
+inline int SetAsideCopy(std::string_view slotFileName, std::string_view fileName) {
+  const std::string first = SetAside(slotFileName, 1);
+  if (fileName == first) return 1;
+  const std::string_view stem = std::string_view(first).substr(0, first.size() - kExtension.size());
+  if (!fileName.starts_with(stem) || !fileName.ends_with(kExtension)) return 0;
+  const std::string_view digits = fileName.substr(stem.size(), fileName.size() - stem.size() - kExtension.size());
+  int copy = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), copy);
+  if (error != std::errc() || end != digits.data() + digits.size() || copy < 2) return 0;
+  return SetAside(slotFileName, copy) == fileName ? copy : 0;
 }
 
 }  // namespace qm::SaveFileNames

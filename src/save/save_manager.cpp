@@ -1,5 +1,7 @@
 #include "save/save_manager.h"
 
+#include <algorithm>
+#include <functional>
 #include <pugixml.hpp>
 
 #include "dungeons/expeditions/expedition_manager.h"
@@ -19,6 +21,8 @@ namespace {
 bool RewardsAreHalfPaid() {
   return ExpeditionManager::Instance && ExpeditionManager::Instance->IsResolvingExpedition();
 }
+
+std::size_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
 }  // namespace
 
@@ -68,38 +72,44 @@ bool SaveManager::SaveGame() {
 }
 
 void SaveManager::WriteSlot(const std::string& saveFileName, std::string text) {
+  // What the game could not open again is never written: it would take the place of a game that opens.
+  if (!WouldLoad(text)) throw Error("the game would not open again as it stands");
   SaveStore& store = SaveStore::Current();
   // A file that would not load never becomes the backup, nor is it lost: it may hold a newer game that can be mended.
-  const std::string setAside = SetAsideUnreadable(saveFileName);
-  const bool worthKeeping = setAside.empty() && !unloadable_files_.contains(saveFileName);
+  const std::string setAside = SetAsideUnloadable(saveFileName);
+  const std::size_t written = HashOf(text);
   try {
     store.Save(saveFileName, SaveFileNames::kDataKey, std::move(text));
-    store.StoreCachedFile(saveFileName, worthKeeping ? GetBackupSaveFile(saveFileName) : "");
+    store.StoreCachedFile(saveFileName, GetBackupSaveFile(saveFileName));
   } catch (const Error&) {
     if (!setAside.empty() && !store.FileExists(saveFileName)) store.MoveFile(setAside, saveFileName);
     throw;
   }
-  unloadable_files_.erase(saveFileName);
+  loading_files_[saveFileName] = written;
 }
 
-std::string SaveManager::SetAsideUnreadable(const std::string& saveFileName) const {
+std::string SaveManager::SetAsideUnloadable(const std::string& saveFileName) const {
   SaveStore& store = SaveStore::Current();
-  if (!store.FileExists(saveFileName)) return {};
-  if (!unloadable_files_.contains(saveFileName) && store.IsIntact(saveFileName)) return {};
-  std::string name;
-  for (int copy = 1; store.FileExists(name = SaveFileNames::SetAside(saveFileName, copy));) ++copy;
+  if (store.FileExists(saveFileName) ? HoldsGameThatLoads(saveFileName) : !store.HasDamagedLeftover(saveFileName))
+    return {};
+  const std::vector<std::string> kept = GetSetAsideFiles(saveFileName);
+  // Past the newest kept file, so that the numbers still tell their age when the player has taken some away.
+  const int copy = kept.empty() ? 1 : SaveFileNames::SetAsideCopy(saveFileName, kept.back()) + 1;
+  const std::string name = SaveFileNames::SetAside(saveFileName, copy);
   store.MoveFile(saveFileName, name);
   Log::Info("{} could not be read, and is kept as {}", saveFileName, name);
   return name;
 }
 
 std::vector<std::string> SaveManager::GetSetAsideFiles(std::string_view saveFileName) {
-  std::vector<std::string> files;
-  for (int copy = 1;; ++copy) {
-    std::string name = SaveFileNames::SetAside(saveFileName, copy);
-    if (!SaveStore::Current().FileExists(name)) return files;
-    files.push_back(std::move(name));
+  std::vector<std::pair<int, std::string>> copies;
+  for (std::string& name : SaveStore::Current().FileNames()) {
+    if (const int copy = SaveFileNames::SetAsideCopy(saveFileName, name)) copies.emplace_back(copy, std::move(name));
   }
+  std::ranges::sort(copies);
+  std::vector<std::string> files;
+  for (auto& [copy, name] : copies) files.push_back(std::move(name));
+  return files;
 }
 
 bool SaveManager::WriteFailed(const std::exception& error) const {
@@ -111,7 +121,9 @@ bool SaveManager::WriteFailed(const std::exception& error) const {
 SaveManager::LoadedFrom SaveManager::LoadGame() {
   const auto tryLoad = [this](const std::string& file) {
     try {
-      LoadData(GetLoadDataDocNow(file).get());
+      const std::string text = GetFileData(file);
+      LoadData(ParseDocument(text).get());
+      loading_files_[file] = HashOf(text);
       return true;
     } catch (const std::exception& error) {
       Log::Info("Could not load {}: {}", file, error.what());
@@ -122,12 +134,7 @@ SaveManager::LoadedFrom SaveManager::LoadGame() {
   const std::string file = GetSaveFile();
   SaveFile::Instance->CloseGame();
   const bool slotFileLoads = tryLoad(file);
-  if (slotFileLoads) {
-    unloadable_files_.erase(file);
-  } else {
-    unloadable_files_.insert(file);
-    if (!tryLoad(GetBackupSaveFile(file))) throw Error("Could not load because the doc was null.");
-  }
+  if (!slotFileLoads && !tryLoad(GetBackupSaveFile(file))) throw Error("Could not load because the doc was null.");
   SaveFile::Instance->UpdateExpeditionsAfterLoad();
   return slotFileLoads ? LoadedFrom::SlotFile : LoadedFrom::Backup;
 }
@@ -138,6 +145,7 @@ void SaveManager::DeleteSave(int saveFileNumber) {
   SaveStore::Current().DeleteFile(GetBackupSaveFile(file));
   SaveStore::Current().DeleteFile(file);
   for (const std::string& kept : GetSetAsideFiles(file)) SaveStore::Current().DeleteFile(kept);
+  loading_files_.erase(file);
 }
 
 SaveManager::Document SaveManager::GetLoadDataDoc(std::string_view saveFileName) {
@@ -162,7 +170,9 @@ std::string SaveManager::GetFileData(std::string_view saveFileName) {
 
 bool SaveManager::HoldsGameThatLoads(std::string_view saveFileName) const {
   try {
-    return WouldLoad(GetFileData(saveFileName));
+    const std::string text = GetFileData(saveFileName);
+    const auto known = loading_files_.find(saveFileName);
+    return (known != loading_files_.end() && known->second == HashOf(text)) || WouldLoad(text);
   } catch (const Error&) {
     return false;
   }
@@ -183,10 +193,7 @@ bool SaveManager::ImportFromClipboard(int saveFileNumber) {
     std::string text = RunDecompression(GetClipboard());
     // The title would call a game of an older version unreadable, so the import does not take it.
     if (IsOfAnOlderVersion(ParseDocument(text)->document_element())) throw Error("the game is of an older version");
-    if (!WouldLoad(text)) return false;
-    const std::string file = GetSpecificSaveFile(saveFileNumber);
-    if (!HoldsGameThatLoads(file)) unloadable_files_.insert(file);
-    WriteSlot(file, std::move(text));
+    WriteSlot(GetSpecificSaveFile(saveFileNumber), std::move(text));
     return true;
   } catch (const Error& error) {
     Log::Info("Could not import: {}", error.what());

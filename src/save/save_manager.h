@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,16 +115,17 @@ class SaveManager : public Singleton<SaveManager> {
  private:
   static bool IsAutosaving();
   void WriteSlot(const std::string& saveFileName, std::string text);
-  /// Moves a slot file that could not be read out of the way of a new save, and gives the name it now has; none when
-  /// the file loads or is missing.
-  std::string SetAsideUnreadable(const std::string& saveFileName) const;
+  /// Moves a slot file that would not load out of the way of a new save, and gives the name it now has; none when the
+  /// file loads or is missing.
+  std::string SetAsideUnloadable(const std::string& saveFileName) const;
+  /// Tries the file's game unless the file is as it was when it last loaded or was written.
   bool HoldsGameThatLoads(std::string_view saveFileName) const;
   /// Reports the failure and gives false.
   bool WriteFailed(const std::exception& error) const;
   void UpgradeOptions() const;
 
-  /// Slot files that did not load: damaged, unreadable, or holding a document that would not load.
-  std::set<std::string> unloadable_files_;
+  /// A hash of the text of each file that loaded or was written since the game started, by file name.
+  std::map<std::string, std::size_t, std::less<>> loading_files_;
 };
 
 }  // namespace qm

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/error.h"
 #include "engine/core/strings.h"
+#include "save/document_limits.h"
 
 namespace qm::XmlHelper {
 namespace {
@@ -79,7 +81,12 @@ template std::optional<float> Parse(std::string_view);
 std::string TextOf(XmlElement element) {
   std::string text;
   for (pugi::xml_node node = element.first_child(); node; node = NextWithin(node, element)) {
-    if (IsText(node)) text += node.value();
+    if (!IsText(node)) continue;
+    text += node.value();
+    // Pieces that each pass may join into a text that the game could never write back.
+    if (text.size() > DocumentLimits::kLongestOtherText) {
+      throw Error("its {} holds a text longer than {} bytes", element.name(), DocumentLimits::kLongestOtherText);
+    }
   }
   return text;
 }

@@ -16,7 +16,8 @@
 /// The shapes that the save document is built from: typed attributes, lists, tables, and lists and tables of records.
 ///
 /// Text forms never depend on the player's language. Readers are forgiving: a value that is missing or does not parse
-/// takes its default or is skipped, and a missing list reads as empty. Only a key that occurs twice is an error.
+/// takes its default or is skipped, and a missing list reads as empty. Only a key that occurs twice is an error, and a
+/// list entry whose text is longer than the game could ever write.
 namespace qm::XmlHelper {
 
 std::string ToText(bool value);
@@ -36,7 +37,7 @@ requires std::is_enum_v<Enum> std::string ToText(Enum value) {
 template <typename T>
 std::optional<T> Parse(std::string_view text);
 
-/// All the text inside an element.
+/// All the text inside an element. Throws when it is longer than any text that a save document holds.
 std::string TextOf(XmlElement element);
 /// The children that are elements, passing over any text between them.
 std::vector<XmlElement> ChildElements(XmlElement parent);

@@ -5,6 +5,7 @@
 #include "dungeons/expeditions/expedition.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
+#include "guild/achievements/achievement_manager.h"
 #include "guild/guild_manager.h"
 #include "save/clipboard_text.h"
 #include "save/save_fixture.h"
@@ -23,6 +24,19 @@ struct SaveSlotsTest : SaveFixture {
   /// A document that parses, and fails only when nearly all of it has been read.
   static std::string Unloadable() {
     return Replaced(HandWritten("current.xml"), "</gods>", "<dungeondata dictionarykey='godlife'/></gods>");
+  }
+
+  /// Imports the document into a slot that holds a game of its own, which a refused import leaves as it was.
+  bool ImportOverAGame(std::string_view document) {
+    platform.files.files.clear();
+    SaveAs("mine");
+    const auto before = platform.files.files;
+    platform.clipboard = RunCompression(document);
+    const bool taken = Saves().ImportFromClipboard(1);
+    if (!taken) {
+      EXPECT_EQ(platform.files.files, before);
+    }
+    return taken;
   }
 
   int timesSaved = 0;
@@ -143,6 +157,41 @@ TEST_F(SaveSlotsTest, AFileThatCouldNotBeReadIsKeptBesideTheSlotUntilTheSlotIsDe
     Saves().DeleteSave(1);
     EXPECT_TRUE(platform.files.files.empty());
   }
+}
+
+TEST_F(SaveSlotsTest, ADamagedSaveLeftBetweenItsRenamesIsKeptAsWell) {
+  SaveAs("older");
+  SaveAs("newer");
+  // A save that was killed once the file had gone to the backup, and whose new bytes were then damaged.
+  SaveStore::Current().MoveFile(kSlotFile, kBackupFile);
+  std::string damaged = BytesOf(kBackupFile);
+  damaged[damaged.size() / 2] ^= 8;
+  platform.files.files[FileSystem::TemporaryFor(SaveStore::Current().FullPath(kSlotFile))] = damaged;
+
+  ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+  ASSERT_TRUE(SaveAs("latest"));
+  EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), damaged);
+  EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"newer\""));
+  EXPECT_EQ(LoadedGuildName(), "latest");
+}
+
+TEST_F(SaveSlotsTest, KeptFilesAreNumberedByAgeAndAllGoWithTheirSlot) {
+  SaveAs("older");
+  SaveAs("newer");
+  for (const char* kept : {"SaveFile1v1_unreadable2.es3", "SaveFile1v1_unreadable3.es3", "SaveFile10v1_unreadable.es3",
+                           "SaveFile1v1_unreadable03.es3"}) {
+    Plant(kept, "<root");
+  }
+  BytesOf(kSlotFile).resize(100);
+  ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+  const std::string unreadable = BytesOf(kSlotFile);
+  ASSERT_TRUE(SaveAs("latest"));
+  EXPECT_EQ(BytesOf("SaveFile1v1_unreadable4.es3"), unreadable) << "the player took the first away";
+
+  Saves().DeleteSave(1);
+  std::vector<std::string> left;
+  for (const auto& [path, bytes] : platform.files.files) left.push_back(path.filename().string());
+  EXPECT_THAT(left, testing::UnorderedElementsAre("SaveFile10v1_unreadable.es3", "SaveFile1v1_unreadable03.es3"));
 }
 
 TEST_F(SaveSlotsTest, AKeptFileGoesBackIntoItsPlaceWhenTheSaveAfterItFails) {
@@ -270,20 +319,17 @@ TEST_F(SaveSlotsTest, AnImportOrASlotBeyondWhatTheGameCanMakeIsRefusedAndTheTitl
       {"an expedition of ten", with("<partyCharacterIDs>", "<partyCharacterIDs>" + Repeated("<entry>0</entry>", 7)),
        false},
       {"a list of ids past any kind", with(tutorials, tutorials + Repeated("<entry>tut4tavern</entry>", 4096)), false},
+      {"an id in two pieces past any path",
+       with("<entry>tut4tavern</entry>",
+            "<entry>" + std::string(4000, 't') + "<![CDATA[" + std::string(97, 't') + "]]></entry>"),
+       false},
   };
   GiveRandomNamesTexts();
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     ASSERT_NE(test.document, game);
-    platform.files.files.clear();
-    SaveAs("mine");
-    const auto before = platform.files.files;
-    platform.clipboard = RunCompression(test.document);
-    EXPECT_EQ(Saves().ImportFromClipboard(1), test.fits);
-    if (!test.fits) {
-      EXPECT_EQ(platform.files.files, before);
-    }
+    EXPECT_EQ(ImportOverAGame(test.document), test.fits);
     EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
     EXPECT_EQ(LoadedGuildName() == "mine", !test.fits);
 
@@ -310,10 +356,81 @@ TEST_F(SaveSlotsTest, AGameThatTheTitleWouldCallUnreadableIsNotImported) {
     EXPECT_FALSE(Saves().ImportFromClipboard(1));
     EXPECT_EQ(platform.files.files, before);
   }
-  platform.clipboard =
-      RunCompression(Replaced(HandWritten("current.xml"), "versionnumber=\"1\"", "versionnumber=\"2\""));
-  ASSERT_TRUE(Saves().ImportFromClipboard(1)) << "a newer build's game is the title's to show";
-  EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
+  const std::string game = HandWritten("current.xml");
+  const std::pair<const char*, std::string> shown[] = {
+      {"a newer build's game", Replaced(game, "versionnumber=\"1\"", "versionnumber=\"2\"")},
+      {"members written in capitals",
+       Replaced(Replaced(game, "<character ", "<Character "), "</character>", "</Character>")},
+  };
+  SetText("TitleMenuSaveInfoHero", "{x1} (Lv {x2})");
+  for (const auto& [what, document] : shown) {
+    SCOPED_TRACE(what);
+    platform.files.files.clear();
+    platform.clipboard = RunCompression(document);
+    ASSERT_TRUE(Saves().ImportFromClipboard(1));
+    const SlotHeader header = SlotHeader::Read(1);
+    EXPECT_EQ(header.state, SlotHeader::State::Readable);
+    EXPECT_THAT(header.saveInfo, testing::HasSubstr("Wren"));
+  }
+}
+
+TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
+  const std::string game = HandWritten("current.xml");
+  const auto entry = [&game](std::string_view pieces) {
+    return Replaced(game, "<entry>tut4tavern</entry>", fmt::format("<entry>{}</entry>", pieces));
+  };
+  const std::string half(2048, 'a');
+  const std::string longer(4000, 'a');
+  const struct {
+    const char* what;
+    std::string document;
+    bool taken;
+  } cases[] = {
+      {"a text in two pieces that fits", entry(half + "<![CDATA[" + half + "]]>"), true},
+      {"a text in nested pieces past the limit", entry("<a>" + longer + "</a><b>" + longer + "</b>"), false},
+  };
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    ASSERT_EQ(ImportOverAGame(test.document), test.taken);
+    if (!test.taken) continue;
+    for (int save = 0; save < 3; ++save) {
+      ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+      EXPECT_EQ(Save().tutorialsSeen.at(0), half + half);
+      ASSERT_TRUE(Saves().SaveGame());
+    }
+    EXPECT_TRUE(Saves().WouldLoad(Saves().GetFileData(kBackupFile)));
+  }
+}
+
+TEST_F(SaveSlotsTest, TryingTheGameBeforeItIsWrittenEarnsTheOpenGameNothing) {
+  LoadText(Replaced(HandWritten("current.xml"), "rarityid=\"common\"", "rarityid=\"legendary\""));
+  MenuManager::Instance->inASaveFile = true;
+  int changes = 0;
+  AchievementManager::Instance->achievementsChanged.Connect(Saves(), [&changes] { ++changes; });
+  ASSERT_TRUE(Saves().SaveGame());
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(MenuManager::Instance->inASaveFile);
+}
+
+TEST_F(SaveSlotsTest, OnlyAFileThatLoadsBecomesTheBackupAndTheGameWritesNoOther) {
+  SaveAs("older");
+  SaveAs("newer");
+  ASSERT_EQ(LoadedGuildName(), "newer");
+  // Changed under the open game, the file is tried again before it takes the backup's place.
+  Plant(kSlotFile, Unloadable());
+  const std::string changed = BytesOf(kSlotFile);
+  CapturedLog log;
+  ASSERT_TRUE(SaveAs("latest"));
+  EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), changed);
+  EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"older\""));
+
+  const auto before = platform.files.files;
+  for (int tutorial = 0; tutorial <= 4096; ++tutorial) Save().tutorialsSeen.push_back(fmt::format("t{}", tutorial));
+  EXPECT_FALSE(SaveAs("beyond what loads"));
+  EXPECT_EQ(timesFailed, 1);
+  EXPECT_EQ(platform.files.files, before);
+  EXPECT_EQ(LoadedGuildName(), "latest");
 }
 
 TEST(ClipboardTextTest, ReadsWhatOtherToolsPackAndStopsAtTheSizeLimit) {

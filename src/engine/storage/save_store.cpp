@@ -11,6 +11,19 @@ bool SaveStore::FileExists(std::string_view file) const { return files_.Exists(L
 
 bool SaveStore::IsIntact(std::string_view file) const { return ReadIfIntact(file).has_value(); }
 
+bool SaveStore::HasDamagedLeftover(std::string_view file) const {
+  return !FileExists(file) && files_.Exists(FileSystem::TemporaryFor(FullPath(file)));
+}
+
+std::vector<std::string> SaveStore::FileNames() const {
+  const auto folderOf = [](const FileSystem::Path& path) { return (path / "").lexically_normal(); };
+  std::vector<std::string> names;
+  for (const FileSystem::Path& path : files_.ListFiles(folder_)) {
+    if (folderOf(path.parent_path()) == folderOf(folder_)) names.push_back(path.filename().string());
+  }
+  return names;
+}
+
 StoreFile SaveStore::ReadFile(std::string_view file) const {
   const std::string bytes = files_.Read(Located(file), kLargestFile);
   try {
@@ -43,7 +56,7 @@ void SaveStore::StoreCachedFile(std::string_view file, std::string_view backup) 
 void SaveStore::MoveFile(std::string_view from, std::string_view to) {
   cache_.erase(std::string(from));
   cache_.erase(std::string(to));
-  files_.Move(Located(from), FullPath(to));
+  files_.Move(HasDamagedLeftover(from) ? FileSystem::TemporaryFor(FullPath(from)) : Located(from), FullPath(to));
 }
 
 void SaveStore::DeleteFile(std::string_view file) {

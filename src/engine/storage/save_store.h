@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/service.h"
@@ -29,6 +30,11 @@ class SaveStore : public Service<SaveStore> {
   bool FileExists(std::string_view file) const;
   /// Whether the file on disk exists and is undamaged.
   bool IsIntact(std::string_view file) const;
+  /// Whether the file is missing but a save of it was cut short between its renames, leaving the new bytes damaged
+  /// under the temporary name. They may be the newest game, so nothing writes over them before they are moved away.
+  bool HasDamagedLeftover(std::string_view file) const;
+  /// The names of the files in the store's folder, sorted.
+  std::vector<std::string> FileNames() const;
   /// The whole file as it is on disk. Throws when it is missing or damaged.
   StoreFile ReadFile(std::string_view file) const;
 
@@ -56,6 +62,7 @@ class SaveStore : public Service<SaveStore> {
     return value ? As<T>(std::move(*value), file, key) : fallback;
   }
 
+  /// Moves the file's newest bytes, which are a damaged leftover when the file itself is missing.
   void MoveFile(std::string_view from, std::string_view to);
   /// A missing file is no error.
   void DeleteFile(std::string_view file);

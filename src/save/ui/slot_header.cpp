@@ -64,11 +64,14 @@ SlotHeader SlotHeader::Read(int saveFileNumber) {
 }
 
 std::unique_ptr<Character> SlotHeader::GetMainCharacter(XmlElement root) {
-  const XmlElement element = root.child("roster").child("character");
-  if (!element) return nullptr;
-  auto hero = std::make_unique<Character>();
-  hero->LoadFromXml(element);
-  return hero;
+  // The roster's reader takes a member's element in any letter case, and so does the title.
+  for (const XmlElement element : XmlHelper::ChildElements(root.child("roster"))) {
+    if (!XmlHelper::NameEquals(element, "character")) continue;
+    auto hero = std::make_unique<Character>();
+    hero->LoadFromXml(element);
+    return hero;
+  }
+  return nullptr;
 }
 
 }  // namespace qm

@@ -43,6 +43,9 @@ TEST(SaveStore, KeepsEveryTypeOnTheRealDisk) {
   EXPECT_THROW(reader.Load<int>("file", "absent"), Error);
   EXPECT_THROW(reader.Load("file", "bool", 0), Error);
   EXPECT_EQ(disk.ListFiles(folder.path).size(), 1u);
+
+  disk.Write(folder.path / "new" / "folder" / "other", "");
+  EXPECT_EQ(reader.FileNames(), std::vector<std::string>{"file"}) << "a file in a folder of its own is not the store's";
 }
 
 TEST(SaveStore, NoticesEveryTruncationAndEveryChangedByte) {
