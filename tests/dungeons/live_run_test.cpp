@@ -255,6 +255,17 @@ TEST_F(LiveRunTest, APartyThatDiesOverItsLootDoesNotWalkOn) {
   EXPECT_EQ(RunReport().fails, 1);
 }
 
+TEST_F(LiveRunTest, NoBannerThatWasStillToComeTakesThePlaceOfADefeat) {
+  Dungeons().dungeonRoamer->StopRoamer();
+  KillParty();
+  ASSERT_TRUE(Shows(Message::PartyWipedOut));
+  // A fountain found on the same step would otherwise end the defeat, and the fallen would walk on.
+  Screen().importantMessagePanel->DisplayImportantMessage(Message::FountainHeal, 0);
+  EXPECT_TRUE(Shows(Message::PartyWipedOut));
+  EXPECT_FALSE(Await(IsWalking, 3.5));
+  EXPECT_EQ(RunReport().fails, 1);
+}
+
 TEST_F(LiveRunTest, TwoKeenSensesSearchTheWholeFloor) {
   GivePerk(PerkId::kSense5, 1);
   StartLiveRun("dungeon1");

@@ -70,6 +70,21 @@ TEST_F(InterfaceSizeOnAWideWindow, AWindowMadeTooSmallForTheChosenStepShowsTheSi
   EXPECT_EQ(SaveFile::Instance->uiScaleOption, -1);
 }
 
+TEST_F(InterfaceSizeOnAWideWindow, TheTownGrowsWithItAndThePurseStaysAsLargeAsTheScreenBeneathIt) {
+  const auto height = [](std::string_view path) { return FindObject(path).Require<Widget>().ScreenRect().Size().y; };
+  const float townAtOne = height("home/worldMap");
+  StepLarger();
+  Play("press options/back\nmenu HomeMenu");
+  EXPECT_NEAR(height("home/worldMap") / townAtOne, 1 / 0.8, 0.01);
+  EXPECT_NEAR(height("currency"), height("home/worldMap"), 1);
+  EXPECT_NEAR(height("overview/mainButton"), height("home/worldMap"), 1);
+  // The equipment screen needs all of its height, so it shows as at x1, and the purse and the button beside it too.
+  Play("menu EquipmentMenu");
+  EXPECT_NEAR(height("equipment/back") / townAtOne, 1, 0.01);
+  EXPECT_NEAR(height("currency"), height("equipment/back"), 1);
+  EXPECT_NEAR(height("overview/mainButton"), height("equipment/back"), 1);
+}
+
 TEST(ResolutionRates, AreGivenToTwoDecimalsWithHalvesToEven) {
   const std::pair<RefreshRate, const char*> cases[] = {
       {{60, 1}, "60"},          {{144, 1}, "144"},        {{60000, 1001}, "59.94"}, {{120000, 1001}, "119.88"},

@@ -9,14 +9,37 @@
 #include "app/game.h"
 #include "app/game_content.h"
 #include "engine/platform/desktop/gl_window.h"
+#include "engine/scene/object.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/screen_painter.h"
 #include "engine/ui/ui_inspector.h"
 #include "frame/menu_manager.h"
+#include "pilot/object_path.h"
 #include "save/options_file.h"
 #include "save/save_file_names.h"
 
 namespace qm {
+namespace {
+
+/// A press leaves a ripple that takes a quarter of a second to fade, and a picture taken just after a press would show
+/// it over whatever lay under the pointer. The picture is of the screen, not of the presses made to reach it.
+class RipplesLeftOut {
+ public:
+  RipplesLeftOut() {
+    for (Object* ripple : FindObjects("cursor/clickEffects")) shown_.emplace_back(ripple, ripple->Alpha());
+    for (const auto& [ripple, alpha] : shown_) ripple->SetAlpha(0);
+  }
+  RipplesLeftOut(const RipplesLeftOut&) = delete;
+  RipplesLeftOut& operator=(const RipplesLeftOut&) = delete;
+  ~RipplesLeftOut() {
+    for (const auto& [ripple, alpha] : shown_) ripple->SetAlpha(alpha);
+  }
+
+ private:
+  std::vector<std::pair<Object*, float>> shown_;
+};
+
+}  // namespace
 
 Pilot::Pilot(PilotOptions options)
     : options_(std::move(options)),
@@ -95,7 +118,10 @@ void Pilot::Shot(const std::filesystem::path& file) {
   if (!graphics_) graphics_ = std::make_unique<GlWindow>("Pilot", GlWindow::Mode::Offscreen);
   const std::filesystem::path target = std::filesystem::absolute(options_.shotFolder / file);
   std::filesystem::create_directories(target.parent_path());
-  game_->Painter().SavePng(target);
+  {
+    const RipplesLeftOut ripplesLeftOut;
+    game_->Painter().SavePng(target);
+  }
   ThrowLoggedProblems();
   if (options_.auditShots) Audit();
 }

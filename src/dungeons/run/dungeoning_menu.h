@@ -106,7 +106,9 @@ class DungeoningMenu : public Singleton<DungeoningMenu> {
   std::vector<Ref<DungeoningUtilityBeltItem>> dungeoningUtilityBeltItem_, bossingUtilityBeltItem_;
   std::vector<Ref<Object>> dungeoningMenuObjects_, bossingMenuObjects_;
   Ref<Object> abyssBackgroundFade_, enemyPartyCardsParent_;
-  float bossLayoutLift_ = 0;  // how far the opponents move up to make room for nine cards
+  /// How far the opponents stand higher with nine cards than with three; below 0 they stand lower, where the three
+  /// leave room above them for the skills that a battle trains and nine show none.
+  float bossLayoutLift_ = 0;
   Ref<Animator> encounterBackground_;
 
   Ref<Label> dungeonNameText_, currentDungeonDiveText_;

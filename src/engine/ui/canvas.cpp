@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widget_tree.h"
 
 namespace qm {
 
@@ -25,7 +26,13 @@ float Canvas::PixelsPerUnit() const { return PixelsPerUnitFor(reference_); }
 float Canvas::DesignedPixelsPerUnit() const { return PixelsPerUnitFor(kDesignedRoom); }
 
 void Canvas::ArrangeChildren(const Rect& area) {
-  for (LayoutNode* child : nodes_) child->HoldUnfittedTo(kDesignedRoom);
+  const WidgetTree& tree = UiSystem::Current().Tree();
+  for (LayoutNode* child : nodes_) {
+    child->HoldUnfittedTo(kDesignedRoom);
+    const std::string& scaleAs = static_cast<Widget*>(child)->ScaleAs();
+    const std::optional<float> pixelsPerUnit = scaleAs.empty() ? std::nullopt : tree.NamedPixelsPerUnit(scaleAs);
+    child->TakeScale(pixelsPerUnit ? std::optional(*pixelsPerUnit / PixelsPerUnit()) : std::nullopt);
+  }
   Widget::ArrangeChildren(area);
 }
 

@@ -36,6 +36,8 @@ void Widget::Bind(Binder& bind) {
   bind.Field("keepOnScreen", keepsOnScreen_);
   bind.Field("popUp", popUp_);
   bind.Field("keepClear", keptClear_);
+  bind.Field("scaleName", scaleName_);
+  bind.Field("scaleAs", scaleAs_);
   follows_ = bind.Has("follow");
   if (follows_) bind.Field("follow", followed_);
   bind.Field("followOffset", followOffset_);

@@ -57,6 +57,11 @@ class Widget : public Component, public LayoutNode {
   bool IsPopUp() const { return popUp_; }
   /// Pop-ups leave it in view as they leave controls free, though it takes no presses.
   bool IsKeptClear() const { return keptClear_; }
+  /// A layer with `scaleAs` is drawn as large as the shown widget whose `scaleName` is the same, on a canvas further
+  /// back, so that pieces of two layers that are drawn together keep their proportions.
+  const std::string& ScaleName() const { return scaleName_; }
+  const std::string& ScaleAs() const { return scaleAs_; }
+
   /// Whether it is held on a pixel or follows something, rather than standing where the layout put it.
   bool IsMoved() const { return pin_ || follows_; }
 
@@ -102,6 +107,8 @@ class Widget : public Component, public LayoutNode {
   bool keepsOnScreen_ = false;
   bool popUp_ = false;
   bool keptClear_ = false;
+  std::string scaleName_;
+  std::string scaleAs_;
   std::optional<Vec2> pin_;
   Ref<Object> followed_;
   bool follows_ = false;

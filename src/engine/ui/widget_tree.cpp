@@ -160,7 +160,25 @@ void WidgetTree::CollectChildren(Widget& parent, Object& holder) {
 }
 
 void WidgetTree::LayOut() {
-  for (Canvas* canvas : canvases_) canvas->LayOutRoot(canvas->Extent());
+  namedPixelsPerUnit_.clear();
+  for (Canvas* canvas : canvases_) {
+    canvas->LayOutRoot(canvas->Extent());
+    NoteNamedScales(*canvas, canvas->PixelsPerUnit());
+  }
+}
+
+void WidgetTree::NoteNamedScales(const Widget& widget, float pixelsPerUnit) {
+  for (const LayoutNode* node : widget.nodes_) {
+    const Widget& child = static_cast<const Widget&>(*node);
+    const float childPixelsPerUnit = pixelsPerUnit * child.FitScale();
+    if (!child.scaleName_.empty()) namedPixelsPerUnit_[child.scaleName_] = childPixelsPerUnit;
+    NoteNamedScales(child, childPixelsPerUnit);
+  }
+}
+
+std::optional<float> WidgetTree::NamedPixelsPerUnit(const std::string& name) const {
+  const auto found = namedPixelsPerUnit_.find(name);
+  return found == namedPixelsPerUnit_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void WidgetTree::PlaceAll() {

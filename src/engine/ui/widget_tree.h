@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -57,10 +60,15 @@ class WidgetTree {
   bool IsKeptClear(const Placed& placed) const;
   void Paint(DrawList& list);
 
+  /// While the canvases are laid out from the back: the window pixels per unit of the front-most shown widget with
+  /// that `scaleName` on a canvas already laid out.
+  std::optional<float> NamedPixelsPerUnit(const std::string& name) const;
+
  private:
   void CollectCanvases();
   static void CollectChildren(Widget& parent, Object& holder);
   void LayOut();
+  void NoteNamedScales(const Widget& widget, float pixelsPerUnit);
   void PlaceAll();
   void Place(Widget& widget, const Placed& parent);
   /// False when the widget follows something that cannot be seen.
@@ -76,6 +84,7 @@ class WidgetTree {
   Vec2 screenSize_{1280, 720};
   std::vector<Canvas*> canvases_;
   std::vector<Placed> placed_;
+  std::unordered_map<std::string, float> namedPixelsPerUnit_;
   std::uint64_t revision_ = 0;
   std::uint64_t structureSeen_ = -1;
   std::uint64_t layoutSeen_ = -1;

@@ -115,5 +115,20 @@ TEST(TextLayout, HanTextTakesSharedPunctuationFromTheHanFontOfItsRegion) {
             Shaped("a").Letters()[0].glyph.font);
 }
 
+TEST(TextLayout, HeadingFiguresStandAsTallAsCapitals) {
+  // Figures that sink to the height of small letters make a heading's "10" read as "IO".
+  const auto top = [](char32_t code, Typeface typeface) {
+    FontLibrary& fonts = Art::Get().fonts;
+    return -fonts.PictureOf(fonts.Find(code, typeface, false, HanForm::Japanese), 60, 0, 0).offset.y;
+  };
+  for (const Typeface typeface : {Typeface::Heading, Typeface::Body}) {
+    for (const char32_t figure : {U'0', U'1', U'9'}) {
+      EXPECT_NEAR(top(figure, typeface), top(U'H', typeface), 3)
+          << "typeface " << static_cast<int>(typeface) << ", figure " << static_cast<char>(figure);
+    }
+  }
+  EXPECT_LT(top(U'o', Typeface::Heading), top(U'0', Typeface::Heading) - 8);
+}
+
 }  // namespace
 }  // namespace qm

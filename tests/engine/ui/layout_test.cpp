@@ -93,6 +93,34 @@ TEST(Layout, ALargerInterfaceGrowsWhatHasRoomAndKeepsTheRestWhole) {
   }
 }
 
+TEST(Layout, APieceOfAnotherLayerIsDrawnAsLargeAsTheWidgetItGoesWith) {
+  // As above, the larger interface draws 5/3 as large as the usual one. The corner piece in front goes with the header
+  // of the screen behind, which grows only as far as the screen's content leaves room.
+  struct Case {
+    const char* header;
+    int body;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"<row scaleName='frame' height='44'/>", 200, "1433,0 167x67"},
+      {"<row scaleName='frame' height='44'/>", 556, "1500,0 100x40"},
+      // With no such widget shown, it is drawn as its own rules say.
+      {"<row scaleName='frame' height='44' hidden='true'/>", 556, "1433,0 167x67"},
+      {"<row scaleName='other' height='44'/>", 556, "1433,0 167x67"},
+  };
+  for (const auto& [header, body, place] : cases) {
+    ViewStage stage;
+    stage.Load(
+        fmt::format("<canvas name='back'><column fit='800 600' fitTo='content'>{}<box height='{}'/></column>"
+                    "</canvas><canvas name='front' order='1'><box name='it' anchor='top-right' size='100 40' "
+                    "scaleAs='frame'/></canvas>",
+                    header, body));
+    stage.ui.SetScreenSize({1600, 600});
+    for (const char* canvas : {"back", "front"}) stage.Named<Canvas>(canvas).SetReferenceSize({480, 360});
+    EXPECT_EQ(PlaceOf(stage, "it"), place) << header << " over " << body;
+  }
+}
+
 TEST(Layout, ATooltipGrowsWithItsTextAndStaysOnScreen) {
   ViewStage stage;
   stage.Load("<canvas><tooltip name='tip'><label name='text' text='Short'/></tooltip></canvas>");

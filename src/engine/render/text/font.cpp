@@ -16,11 +16,14 @@ namespace {
 /// FreeType counts in 64ths of a pixel.
 FT_Pos Subpixels(float pixels) { return std::lround(pixels * 64); }
 
-std::vector<std::uint8_t> PositioningTable(FT_Face face) {
+constexpr std::uint32_t kSingleSubstitution = 1;
+constexpr std::uint32_t kExtensionSubstitution = 7;
+
+std::vector<std::uint8_t> TableOf(FT_Face face, FT_ULong tag) {
   FT_ULong length = 0;
-  if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) != 0) return {};
+  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0) return {};
   std::vector<std::uint8_t> table(length);
-  FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length);
+  FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length);
   return table;
 }
 
@@ -46,7 +49,9 @@ Font::Font(const std::filesystem::path& file, int faceIndex) : face_(std::make_u
       FT_New_Face(face_->library, file.c_str(), faceIndex, &face_->face) != 0) {
     throw Error("cannot read the font {}", file.string());
   }
-  kerning_ = Kerning(PositioningTable(face_->face));
+  kerning_ = Kerning(TableOf(face_->face, TTAG_GPOS));
+  substitutions_ = LayoutTable(TableOf(face_->face, TTAG_GSUB));
+  liningFigures_ = substitutions_.FeatureSubtables("lnum", kSingleSubstitution, kExtensionSubstitution);
 }
 
 Font::~Font() = default;
@@ -54,12 +59,24 @@ Font::~Font() = default;
 Font::Glyph Font::Find(char32_t code) {
   const auto [entry, isNew] = glyphs_.try_emplace(code);
   if (isNew) {
-    const FT_UInt index = FT_Get_Char_Index(face_->face, code);
+    const std::uint32_t index = LiningFigure(FT_Get_Char_Index(face_->face, code));
     FT_Fixed advance = 0;
     FT_Get_Advance(face_->face, index, FT_LOAD_NO_SCALE, &advance);
     entry->second = {index, static_cast<float>(advance) / face_->face->units_per_EM};
   }
   return entry->second;
+}
+
+std::uint32_t Font::LiningFigure(std::uint32_t glyph) const {
+  for (const LayoutTable::Offset subtable : liningFigures_) {
+    const auto covered = substitutions_.CoverageIndex(substitutions_.Follow(subtable, 2), glyph);
+    if (!covered) continue;
+    // Either a distance to the glyph that replaces it, or a list of those glyphs.
+    const std::uint32_t delta = substitutions_.Word(subtable + 4);
+    return substitutions_.Word(subtable) == 1 ? (glyph + delta) & 0xFFFF
+                                              : substitutions_.Word(subtable + 6 + *covered * 2);
+  }
+  return glyph;
 }
 
 float Font::KerningBetween(std::uint32_t first, std::uint32_t second) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/text/kerning.h"
+#include "engine/render/text/layout_table.h"
 #include "engine/render/texture.h"
 
 namespace qm {
@@ -38,8 +39,13 @@ class Font {
  private:
   struct Face;
 
+  /// Figures as tall as capitals, where the font draws others by default: a heading's "10" must not read as "IO".
+  std::uint32_t LiningFigure(std::uint32_t glyph) const;
+
   std::unique_ptr<Face> face_;
   Kerning kerning_;
+  LayoutTable substitutions_;
+  std::vector<LayoutTable::Offset> liningFigures_;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

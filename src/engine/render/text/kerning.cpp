@@ -1,7 +1,6 @@
 #include "engine/render/text/kerning.h"
 
 #include <bit>
-#include <set>
 
 namespace qm {
 namespace {
@@ -12,18 +11,8 @@ constexpr std::uint32_t kHasAdvance = 4;
 
 }  // namespace
 
-Kerning::Kerning(std::vector<std::uint8_t> positioningTable) : table_(std::move(positioningTable)) {
-  const Offset features = Follow(0, 6);
-  const Offset lookups = Follow(0, 8);
-  std::set<std::uint32_t> used;
-  for (std::uint32_t i = 0; i < Word(features); ++i) {
-    const Offset record = features + 2 + i * 6;
-    if (Word(record) != ('k' << 8 | 'e') || Word(record + 2) != ('r' << 8 | 'n')) continue;
-    const Offset feature = features + Word(record + 4);
-    for (std::uint32_t k = 0; k < Word(feature + 2); ++k) used.insert(Word(feature + 4 + k * 2));
-  }
-  for (const std::uint32_t index : used) AddLookup(Follow(lookups, 2 + index * 2));
-}
+Kerning::Kerning(std::vector<std::uint8_t> positioningTable)
+    : table_(std::move(positioningTable)), subtables_(table_.FeatureSubtables("kern", kPairLookup, kExtensionLookup)) {}
 
 int Kerning::Between(std::uint32_t first, std::uint32_t second) {
   const auto [entry, isNew] = known_.try_emplace(first << 16 | second, 0);
@@ -32,32 +21,6 @@ int Kerning::Between(std::uint32_t first, std::uint32_t second) {
     if (const auto adjustment = Adjustment(subtable, first, second)) return entry->second = *adjustment;
   }
   return 0;
-}
-
-std::uint32_t Kerning::Word(Offset at) const {
-  return std::size_t{at} + 1 < table_.size() ? table_[at] << 8 | table_[at + 1] : 0;
-}
-
-void Kerning::AddLookup(Offset lookup) {
-  for (std::uint32_t i = 0; i < Word(lookup + 4); ++i) {
-    const Offset subtable = Follow(lookup, 6 + i * 2);
-    if (Word(lookup) == kPairLookup) {
-      subtables_.push_back(subtable);
-    } else if (Word(lookup) == kExtensionLookup && Word(subtable + 2) == kPairLookup) {
-      subtables_.push_back(subtable + (Word(subtable + 4) << 16 | Word(subtable + 6)));
-    }
-  }
-}
-
-std::optional<std::uint32_t> Kerning::CoverageIndex(Offset coverage, std::uint32_t glyph) const {
-  const bool isList = Word(coverage) == 1;
-  for (std::uint32_t i = 0; i < Word(coverage + 2); ++i) {
-    const Offset entry = coverage + 4 + i * (isList ? 2 : 6);
-    if (glyph < Word(entry)) break;
-    if (isList && glyph == Word(entry)) return i;
-    if (!isList && glyph <= Word(entry + 2)) return Word(entry + 4) + glyph - Word(entry);
-  }
-  return std::nullopt;
 }
 
 std::uint32_t Kerning::ClassOf(Offset classes, std::uint32_t glyph) const {
@@ -73,7 +36,7 @@ std::uint32_t Kerning::ClassOf(Offset classes, std::uint32_t glyph) const {
 }
 
 std::optional<int> Kerning::Adjustment(Offset subtable, std::uint32_t first, std::uint32_t second) const {
-  const auto covered = CoverageIndex(Follow(subtable, 2), first);
+  const auto covered = table_.CoverageIndex(Follow(subtable, 2), first);
   const std::uint32_t fields = Word(subtable + 4);
   if (!covered || !(fields & kHasAdvance)) return std::nullopt;
   const Offset valuesSize = 2 * (std::popcount(fields) + std::popcount(Word(subtable + 6)));

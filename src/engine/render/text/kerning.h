@@ -5,9 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/text/layout_table.h"
+
 namespace qm {
 
-/// The pair adjustments of a font's OpenType positioning table, which FreeType does not read by itself.
+/// The pair adjustments of a font's OpenType positioning table.
 class Kerning {
  public:
   Kerning() = default;
@@ -17,18 +19,15 @@ class Kerning {
   int Between(std::uint32_t first, std::uint32_t second);
 
  private:
-  using Offset = std::uint32_t;
+  using Offset = LayoutTable::Offset;
 
-  /// Reads as 0 past the end, so a damaged table gives no kerning rather than a crash.
-  std::uint32_t Word(Offset at) const;
-  Offset Follow(Offset base, Offset field) const { return base + Word(base + field); }
+  std::uint32_t Word(Offset at) const { return table_.Word(at); }
+  Offset Follow(Offset base, Offset field) const { return table_.Follow(base, field); }
 
-  void AddLookup(Offset lookup);
-  std::optional<std::uint32_t> CoverageIndex(Offset coverage, std::uint32_t glyph) const;
   std::uint32_t ClassOf(Offset classes, std::uint32_t glyph) const;
   std::optional<int> Adjustment(Offset subtable, std::uint32_t first, std::uint32_t second) const;
 
-  std::vector<std::uint8_t> table_;
+  LayoutTable table_;
   std::vector<Offset> subtables_;
   std::unordered_map<std::uint32_t, int> known_;
 };

@@ -143,7 +143,9 @@ bool LayoutNode::Stretches(const LayoutNode& child) const { return !child.rules_
 void LayoutNode::PlaceIn(const Rect& slot, Vec2 defaultAnchor, bool stretch) {
   const Vec2 room = glm::max(slot.Size() - rules_.margin.Sum(), 0.0f);
   float scale = 1;
-  if (!rules_.fit && heldTo_ && room.x > 0 && room.y > 0) {
+  if (takenScale_) {
+    scale = *takenScale_;
+  } else if (!rules_.fit && heldTo_ && room.x > 0 && room.y > 0) {
     scale = std::min(1.0f, std::min(room.x / heldTo_->x, room.y / heldTo_->y));
   } else if (rules_.fit && room.x > 0 && room.y > 0) {
     // Moved off its place, it needs that much more room on both sides.

@@ -29,6 +29,8 @@ class LayoutNode {
   void HoldUnfittedTo(Vec2 room) {
     heldTo_ = rules_.floating || rules_.anchor || HasFit() ? std::nullopt : std::optional(room);
   }
+  /// Drawn at this scale, whatever room it is given, in place of any fit or hold of its own.
+  void TakeScale(std::optional<float> scale) { takenScale_ = scale; }
 
  protected:
   /// The size of what the node itself shows, without padding.
@@ -84,6 +86,7 @@ class LayoutNode {
   Vec2 size_{0};
   float fitScale_ = 1;
   std::optional<Vec2> heldTo_;
+  std::optional<float> takenScale_;
   /// Its length along its parent's row or column, without margins.
   float share_ = 0;
   std::optional<float> innerWidth_;
