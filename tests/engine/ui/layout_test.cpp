@@ -231,5 +231,30 @@ TEST(Labels, AreAuditedForWhatAPlayerWouldSeeAsBroken) {
   }
 }
 
+TEST(Labels, AreAuditedForLinesBrokenAgainstTheRulesOfTheirLanguage) {
+  // Each is too narrow for its text and may not shrink, so its words are split wherever they must be.
+  const struct {
+    std::string_view language;
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {Language::kJapanese, "ッッッッ", "a character that may not start one"},
+      {Language::kJapanese, "「「「「", "ends a line with opening punctuation"},
+      {Language::kChineseTraditional, "倉庫", "leaves one character alone"},
+      {Language::kPortuguese, "1 / 10", "splits a counter"},
+  };
+  for (const auto& [language, text, fault] : cases) {
+    ViewStage stage;
+    stage.localization.SetLanguage(language);
+    stage.Load(Concat("<canvas><label size='18 200' minFontSize='15' text='", text, "'/></canvas>"));
+    EXPECT_THAT(AuditWidgets(), testing::Contains(testing::HasSubstr(fault))) << text;
+  }
+  // Japanese small kana may start a line in Chinese.
+  ViewStage stage;
+  stage.localization.SetLanguage(Language::kChineseSimplified);
+  stage.Load("<canvas><label size='18 200' minFontSize='15' text='ッッッッ'/></canvas>");
+  EXPECT_THAT(AuditWidgets(), testing::Not(testing::Contains(testing::HasSubstr("may not start"))));
+}
+
 }  // namespace
 }  // namespace qm
