@@ -113,11 +113,18 @@ TEST(TextLayout, AShortTextShrinksBeforeItWraps) {
   layout.Fit({.width = Squares(3), .smallestSize = 12});
   EXPECT_EQ(layout.Lines().size(), 1u);
   EXPECT_FLOAT_EQ(layout.Shrink(), 0.75f);
+  // Its spaces too, in a language that parts its words without them.
+  for (const std::string_view language : {"ja", "pt-BR"}) {
+    layout = Shaped("パーティ なし / 10", {.size = 20, .language = language, .hanPunctuation = true});
+    layout.Fit({.width = layout.Measure({}).x * 0.8f, .smallestSize = 12});
+    EXPECT_EQ(layout.Lines().size(), language == "ja" ? 1u : 2u) << language;
+  }
   // Too long to fit even when small, it wraps where it leaves no character alone.
   EXPECT_THAT(LinesOf("所要時間", {.width = Squares(3), .smallestSize = 18}, japanese), ElementsAre("所要", "時間"));
   // The content may mark where a long name breaks best.
-  EXPECT_THAT(LinesOf("守りの神\u200Bハルドリック", {.width = Squares(6), .smallestSize = 12}, japanese),
-              ElementsAre("守りの神", "ハルドリック"));
+  const TextBox narrow{.width = Squares(6), .smallestSize = 16};
+  EXPECT_THAT(LinesOf("死の神墓守じいさん", narrow, japanese), ElementsAre("死の神墓守じい", "さん"));
+  EXPECT_THAT(LinesOf("死の神\u200B墓守じいさん", narrow, japanese), ElementsAre("死の神", "墓守じいさん"));
   // A sentence wraps at full size.
   EXPECT_THAT(LinesOf("倉庫がいっぱいです。", {.width = Squares(6), .smallestSize = 12}, japanese),
               ElementsAre("倉庫がいっぱ", "いです。"));

@@ -94,6 +94,8 @@ void TextLayout::ApplyLineRules() {
     return i >= 0 && i < count ? code(i) : U'\n';
   };
   const auto lower = [](Break& gap, Break to) { gap = std::min(gap, to); };
+  // Chinese and Japanese part words with no spaces, so a short text in them keeps its spaces too before it wraps.
+  const bool breaksLikeHan = style_.language.starts_with("ja") || style_.language.starts_with("zh");
   for (int paragraph = 0; paragraph < count;) {
     int end = paragraph;
     while (end < count && letters_[end].breakAfter != Break::Forced) ++end;
@@ -108,7 +110,8 @@ void TextLayout::ApplyLineRules() {
         gap = Break::Forbidden;
       } else if (LineRules::IsKatakana(code(i)) && LineRules::IsKatakana(code(i + 1))) {
         lower(gap, Break::InKatakana);
-      } else if (isShort && LineRules::IsHanOrKana(code(i)) && LineRules::IsHanOrKana(code(i + 1))) {
+      } else if (isShort &&
+                 (breaksLikeHan || (LineRules::IsHanOrKana(code(i)) && LineRules::IsHanOrKana(code(i + 1))))) {
         lower(gap, LineRules::CountsAsCharacter(code(i)) ? Break::InShortText : Break::InShortTextAfterMark);
       }
     }
