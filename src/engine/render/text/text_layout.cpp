@@ -188,8 +188,11 @@ TextLayout::Fitted TextLayout::Wrap(float width, float shrink) const {
 
 int TextLayout::KeepCompany(int begin, int end, Break kind, float room) const {
   int paragraphEnd = end;
-  while (paragraphEnd < std::ssize(letters_) && letters_[paragraphEnd].breakAfter != Break::Forced) ++paragraphEnd;
-  if (CharactersIn(end, paragraphEnd) != 1 || WidthOf(end, paragraphEnd) > room) return end;
+  int characters = 0;
+  while (paragraphEnd < std::ssize(letters_) && letters_[paragraphEnd].breakAfter != Break::Forced && characters < 2) {
+    characters += LineRules::CountsAsCharacter(letters_[paragraphEnd++].style.code);
+  }
+  if (characters != 1 || WidthOf(end, paragraphEnd) > room) return end;
   // The last line would hold a single character: an earlier gap as good gives it company.
   for (int gap = end - 1; gap > begin; --gap) {
     if (letters_[gap - 1].breakAfter >= kind && CharactersIn(begin, gap) > 1 && WidthOf(gap, paragraphEnd) <= room) {
