@@ -79,7 +79,7 @@ void AddLineBreakFaults(const TextLayout& layout, std::vector<std::string_view>&
     return line.end > line.begin ? letters[line.end - 1].style.code : U' ';
   };
   const auto isDigit = [](char32_t code) { return code >= U'0' && code <= U'9'; };
-  bool startsBadly = false, endsBadly = false, leavesOne = false, splitsCounter = false;
+  bool startsBadly = false, endsBadly = false, leavesOne = false, splitsCounter = false, splitsKatakana = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TextLayout::Line& line = lines[i];
     const bool wrapsBefore = i > 0 && layout.IsWrapAt(line.begin);
@@ -94,11 +94,14 @@ void AddLineBreakFaults(const TextLayout& layout, std::vector<std::string_view>&
     startsBadly |= !LineRules::MayStartLine(next, layout.Style().language);
     endsBadly |= !LineRules::MayEndLine(last);
     splitsCounter |= last == U'/' || next == U'/' || (isDigit(last) && isDigit(next));
+    const bool isMarked = letters[lines[i + 1].begin - 1].style.code == LineRules::kBreakMark;
+    splitsKatakana |= LineRules::IsKatakana(last) && LineRules::IsKatakana(next) && !isMarked;
   }
   if (startsBadly) faults.push_back("starts a line with a character that may not start one");
   if (endsBadly) faults.push_back("ends a line with opening punctuation");
   if (leavesOne) faults.push_back("leaves one character alone on a line");
   if (splitsCounter) faults.push_back("splits a counter or a number across lines");
+  if (splitsKatakana) faults.push_back("splits a katakana word across lines");
 }
 
 std::vector<std::string_view> FaultsOfText(Label& label) {

@@ -121,10 +121,13 @@ TEST(TextLayout, AShortTextShrinksBeforeItWraps) {
   }
   // Too long to fit even when small, it wraps where it leaves no character alone.
   EXPECT_THAT(LinesOf("所要時間", {.width = Squares(3), .smallestSize = 18}, japanese), ElementsAre("所要", "時間"));
-  // The content may mark where a long name breaks best.
-  const TextBox narrow{.width = Squares(6), .smallestSize = 16};
-  EXPECT_THAT(LinesOf("死の神墓守じいさん", narrow, japanese), ElementsAre("死の神墓守じい", "さん"));
-  EXPECT_THAT(LinesOf("死の神\u200B墓守じいさん", narrow, japanese), ElementsAre("死の神", "墓守じいさん"));
+  // The content may mark where a long katakana name may break.
+  const TextBox narrow{.width = Squares(5), .smallestSize = 16};
+  EXPECT_THAT(LinesOf("トンネルミミズ", narrow, japanese), ElementsAre("トンネルミ", "ミズ"));
+  EXPECT_THAT(LinesOf("トンネル\u200Bミミズ", narrow, japanese), ElementsAre("トンネル", "ミミズ"));
+  // A mark in a longer line is no better a break than any other.
+  EXPECT_THAT(LinesOf("ジャム\u200Bスライムを倒す 0/50", {.width = Squares(8), .smallestSize = 20}, japanese),
+              ElementsAre("ジャム\u200Bスライムを", "倒す 0/50"));
   // A sentence wraps at full size.
   EXPECT_THAT(LinesOf("倉庫がいっぱいです。", {.width = Squares(6), .smallestSize = 12}, japanese),
               ElementsAre("倉庫がいっぱ", "いです。"));

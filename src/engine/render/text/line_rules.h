@@ -8,6 +8,9 @@ namespace qm {
 /// a tag such as "ja", "zh-Hans" or "pt-BR".
 namespace LineRules {
 
+/// The zero-width space, with which a text marks where a long word may break.
+inline constexpr char32_t kBreakMark = 0x200B;
+
 /// No line may start with it: closing punctuation in every language; in Japanese also small kana, the long vowel
 /// mark and the marks that repeat the character before them.
 bool MayStartLine(char32_t code, std::string_view language);

@@ -108,6 +108,9 @@ void TextLayout::ApplyLineRules() {
       if (!LineRules::MayStartLine(code(i + 1), style_.language) || !LineRules::MayEndLine(code(i)) ||
           nearest(i, -1) == U'/' || nearest(i + 1, 1) == U'/') {
         gap = Break::Forbidden;
+      } else if (code(i) == LineRules::kBreakMark) {
+        // Where the text says a word may break, it breaks as readily as between two characters.
+        if (isShort) lower(gap, Break::InShortText);
       } else if (LineRules::IsKatakana(code(i)) && LineRules::IsKatakana(code(i + 1))) {
         lower(gap, Break::InKatakana);
       } else if (isShort &&
