@@ -49,7 +49,9 @@ class TextLayout {
   enum class Break : std::uint8_t {
     /// The rules of the script forbid it, or it would split a counter such as "3 / 10".
     Forbidden,
+    /// Within a word: only to split one that is too long for its line.
     InWord,
+    /// Within a katakana word, which reads as broken apart.
     InKatakana,
     /// Between two characters of a short text, such as a name or a title: it shrinks before it wraps.
     InShortText,
