@@ -45,6 +45,20 @@ add_test(NAME Gallery COMMAND quillmere-pilot --gallery ${PROJECT_BINARY_DIR}/ga
 add_test(NAME Gallery.Small COMMAND quillmere-pilot --size 800x600 --gallery ${PROJECT_BINARY_DIR}/gallery-small)
 # The largest interface size that a wide window has room for.
 add_test(NAME Gallery.LargerInterface COMMAND quillmere-pilot --interface -2 --gallery ${PROJECT_BINARY_DIR}/gallery-larger)
+# Every language at the three window sizes, in optimised builds: a run takes from half a minute at 800x600 to a minute
+# and a half at 1920x1080.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME Gallery.Large COMMAND quillmere-pilot --size 1920x1080 --gallery ${PROJECT_BINARY_DIR}/gallery-large)
+  foreach(language IN ITEMS Japanese Chinese-Simplified Chinese-Traditional Portuguese-Brazilian)
+    string(TOLOWER ${language} folder)
+    add_test(NAME Gallery.${language} COMMAND quillmere-pilot --language ${folder}
+      --gallery ${PROJECT_BINARY_DIR}/gallery-${folder})
+    add_test(NAME Gallery.${language}.Small COMMAND quillmere-pilot --language ${folder} --size 800x600
+      --gallery ${PROJECT_BINARY_DIR}/gallery-${folder}-small)
+    add_test(NAME Gallery.${language}.Large COMMAND quillmere-pilot --language ${folder} --size 1920x1080
+      --gallery ${PROJECT_BINARY_DIR}/gallery-${folder}-large)
+  endforeach()
+endif()
 
 add_test(NAME Monkey COMMAND quillmere-pilot --seed 1 --monkey 300)
 # The whole game of one seed, through the credits and a first visit beyond the mists; it fails on a missed figure.

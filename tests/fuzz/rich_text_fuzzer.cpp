@@ -33,6 +33,8 @@ Setting TakeSetting(std::string_view& input) {
   setting.style.typeface = static_cast<Typeface>(flags % 3);
   setting.style.italic = flags & 4;
   setting.style.hanForm = static_cast<HanForm>((flags >> 3) % 3);
+  constexpr std::string_view kTags[] = {"en", "ja", "zh-Hans", "zh-Hant", "pt-BR"};
+  setting.style.language = kTags[(flags >> 5) % std::size(kTags)];
   setting.style.size = 6 + take() % 60;
   setting.style.tagScale = 0.5f + take() / 128.0f;
   const std::uint8_t width = take();

@@ -15,6 +15,21 @@ HanForm CurrentHanForm() {
   return language == Language::kChineseTraditional ? HanForm::Traditional : HanForm::Japanese;
 }
 
+/// Tells the line breaker the rules of the language.
+std::string_view CurrentLanguageTag() {
+  static constexpr std::pair<std::string_view, std::string_view> kTags[] = {
+      {Language::kJapanese, "ja"},
+      {Language::kChineseSimplified, "zh-Hans"},
+      {Language::kChineseTraditional, "zh-Hant"},
+      {Language::kPortuguese, "pt-BR"},
+  };
+  const std::string& language = Localization::Current().CurrentLanguage();
+  for (const auto& [name, tag] : kTags) {
+    if (name == language) return tag;
+  }
+  return "en";
+}
+
 bool UsesHan() {
   const std::string& language = Localization::Current().CurrentLanguage();
   return language == Language::kJapanese || language == Language::kChineseSimplified ||
@@ -45,6 +60,7 @@ void TextLook::Shape(std::string_view richText, const SceneLibrary& theme, TextL
   TextStyle regional = style;
   regional.hanForm = CurrentHanForm();
   regional.hanPunctuation = UsesHan();
+  regional.language = CurrentLanguageTag();
   layout.Shape(ParseRichText(richText, colorNamed), regional, Art::Get().fonts);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/locale/localization.h"
+#include "engine/render/text/line_rules.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -64,6 +65,45 @@ bool MayLeaveScreen(const Placed& placed) {
   return false;
 }
 
+/// Where wrapping broke a line against the rules of the text's language, or in a way that a reader takes for a word
+/// broken apart.
+void AddLineBreakFaults(const TextLayout& layout, std::vector<std::string_view>& faults) {
+  const auto& letters = layout.Letters();
+  const auto& lines = layout.Lines();
+  const auto firstShown = [&](const TextLayout::Line& line) {
+    int i = line.begin;
+    while (i < line.end && letters[i].isBlank) ++i;
+    return i < line.end ? letters[i].style.code : U' ';
+  };
+  const auto lastShown = [&](const TextLayout::Line& line) {
+    return line.end > line.begin ? letters[line.end - 1].style.code : U' ';
+  };
+  const auto isDigit = [](char32_t code) { return code >= U'0' && code <= U'9'; };
+  bool startsBadly = false, endsBadly = false, leavesOne = false, splitsCounter = false, splitsKatakana = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextLayout::Line& line = lines[i];
+    const bool wrapsBefore = i > 0 && layout.IsWrapAt(line.begin);
+    const bool wrapsAfter = i + 1 < lines.size() && layout.IsWrapAt(lines[i + 1].begin);
+    const auto characters =
+        std::count_if(letters.begin() + line.begin, letters.begin() + line.end,
+                      [](const auto& letter) { return LineRules::CountsAsCharacter(letter.style.code); });
+    leavesOne |= (wrapsBefore || wrapsAfter) && characters == 1;
+    if (!wrapsAfter) continue;
+    const char32_t last = lastShown(line);
+    const char32_t next = firstShown(lines[i + 1]);
+    startsBadly |= !LineRules::MayStartLine(next, layout.Style().language);
+    endsBadly |= !LineRules::MayEndLine(last);
+    splitsCounter |= last == U'/' || next == U'/' || (isDigit(last) && isDigit(next));
+    const bool isMarked = letters[lines[i + 1].begin - 1].style.code == LineRules::kBreakMark;
+    splitsKatakana |= LineRules::IsKatakana(last) && LineRules::IsKatakana(next) && !isMarked;
+  }
+  if (startsBadly) faults.push_back("starts a line with a character that may not start one");
+  if (endsBadly) faults.push_back("ends a line with opening punctuation");
+  if (leavesOne) faults.push_back("leaves one character alone on a line");
+  if (splitsCounter) faults.push_back("splits a counter or a number across lines");
+  if (splitsKatakana) faults.push_back("splits a katakana word across lines");
+}
+
 std::vector<std::string_view> FaultsOfText(Label& label) {
   std::vector<std::string_view> faults;
   const std::string text = label.VisibleText();
@@ -74,6 +114,7 @@ std::vector<std::string_view> FaultsOfText(Label& label) {
   if (std::ranges::any_of(layout.Letters(), [](const auto& letter) { return letter.glyph.index == 0; })) {
     faults.push_back("has a character that no font draws");
   }
+  AddLineBreakFaults(layout, faults);
   return faults;
 }
 

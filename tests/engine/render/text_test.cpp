@@ -17,8 +17,8 @@ TextLayout Shaped(std::string_view text, TextStyle style = {.size = 20}) {
 
 float WidthOf(std::string_view text) { return Shaped(text).Measure({}).x; }
 
-std::vector<std::string> LinesOf(std::string_view text, const TextBox& box) {
-  TextLayout layout = Shaped(text);
+std::vector<std::string> LinesOf(std::string_view text, const TextBox& box, TextStyle style = {.size = 20}) {
+  TextLayout layout = Shaped(text, style);
   layout.Fit(box);
   std::vector<std::string> lines;
   for (const TextLayout::Line& line : layout.Lines()) {
@@ -67,6 +67,70 @@ TEST(TextLayout, WrapsAtWordsAndKeepsPunctuationOffTheStartOfALine) {
   EXPECT_THAT(LinesOf("宝がある。次へ", {.width = 80}), ElementsAre("宝があ", "る。次へ"));
   EXPECT_THAT(LinesOf("mmmmm", {.width = WidthOf("mmm")}), ElementsAre("mmm", "mm"));
   EXPECT_THAT(LinesOf("ab", {.width = 0}), testing::SizeIs(2));
+}
+
+/// Han and kana are a full square each, so a box this wide holds that many of them.
+constexpr float Squares(int count) { return 20.f * count; }
+
+TEST(TextLayout, KeepsEachLanguagesMarksOffTheEdgesOfALine) {
+  const TextStyle japanese{.size = 20, .language = "ja", .hanPunctuation = true};
+  const TextStyle chinese{.size = 20, .hanForm = HanForm::Simplified, .language = "zh-Hans", .hanPunctuation = true};
+  const struct {
+    const char* text;
+    TextStyle style;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"あいうえっかきくけこ。", japanese, {"あいう", "えっかき", "くけこ。"}},
+      {"あいうえーかきくけ。", japanese, {"あいう", "えーかき", "くけ。"}},
+      {"あいうえ々かきくけ。", japanese, {"あいう", "え々かき", "くけ。"}},
+      {"あいう「えお」かきく。", japanese, {"あいう", "「えお」", "かきく。"}},
+      // Small kana may start a line in Chinese, closing marks may not.
+      {"あいうえっかきくけこ。", chinese, {"あいうえ", "っかきく", "けこ。"}},
+      {"这是仓库」里面有剑。", chinese, {"这是仓", "库」里面", "有剑。"}},
+  };
+  for (const auto& [text, style, lines] : cases) {
+    EXPECT_EQ(LinesOf(text, {.width = Squares(4)}, style), lines) << text << " in " << style.language;
+  }
+}
+
+TEST(TextLayout, BreaksNoWordThatItCanKeepWhole) {
+  const TextStyle japanese{.size = 20, .language = "ja", .hanPunctuation = true};
+  // The last line would hold one character; a katakana word moves down whole.
+  EXPECT_THAT(LinesOf("あいう人々かきく。", {.width = Squares(4)}, japanese),
+              ElementsAre("あいう", "人々か", "きく。"));
+  EXPECT_THAT(LinesOf("あいうえおパーティです。", {.width = Squares(7)}, japanese),
+              ElementsAre("あいうえお", "パーティです。"));
+  // A counter stays whole, and a line does not end with the word before one.
+  EXPECT_THAT(LinesOf("Grupo Nenhum / 10", {.width = WidthOf("Grupo Nenhum / 1")}),
+              ElementsAre("Grupo", "Nenhum / 10"));
+  EXPECT_THAT(LinesOf("道具包 1 / 10", {.width = WidthOf("1 / 10") + Squares(1)}, japanese),
+              ElementsAre("道具包", "1 / 10"));
+}
+
+TEST(TextLayout, AShortTextShrinksBeforeItWraps) {
+  const TextStyle japanese{.size = 20, .language = "ja", .hanPunctuation = true};
+  TextLayout layout = Shaped("所要時間", japanese);
+  layout.Fit({.width = Squares(3), .smallestSize = 12});
+  EXPECT_EQ(layout.Lines().size(), 1u);
+  EXPECT_FLOAT_EQ(layout.Shrink(), 0.75f);
+  // Its spaces too, in a language that parts its words without them.
+  for (const std::string_view language : {"ja", "pt-BR"}) {
+    layout = Shaped("パーティ なし / 10", {.size = 20, .language = language, .hanPunctuation = true});
+    layout.Fit({.width = layout.Measure({}).x * 0.8f, .smallestSize = 12});
+    EXPECT_EQ(layout.Lines().size(), language == "ja" ? 1u : 2u) << language;
+  }
+  // Too long to fit even when small, it wraps where it leaves no character alone.
+  EXPECT_THAT(LinesOf("所要時間", {.width = Squares(3), .smallestSize = 18}, japanese), ElementsAre("所要", "時間"));
+  // The content may mark where a long katakana name may break.
+  const TextBox narrow{.width = Squares(5), .smallestSize = 16};
+  EXPECT_THAT(LinesOf("トンネルミミズ", narrow, japanese), ElementsAre("トンネルミ", "ミズ"));
+  EXPECT_THAT(LinesOf("トンネル\u200Bミミズ", narrow, japanese), ElementsAre("トンネル", "ミミズ"));
+  // A mark in a longer line is no better a break than any other.
+  EXPECT_THAT(LinesOf("ジャム\u200Bスライムを倒す 0/50", {.width = Squares(8), .smallestSize = 20}, japanese),
+              ElementsAre("ジャム\u200Bスライムを", "倒す 0/50"));
+  // A sentence wraps at full size.
+  EXPECT_THAT(LinesOf("倉庫がいっぱいです。", {.width = Squares(6), .smallestSize = 12}, japanese),
+              ElementsAre("倉庫がいっぱ", "いです。"));
 }
 
 TEST(TextLayout, WrapsATextThatHoldsTheNonCharacterU_FFFF) {

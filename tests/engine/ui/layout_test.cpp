@@ -259,5 +259,35 @@ TEST(Labels, AreAuditedForWhatAPlayerWouldSeeAsBroken) {
   }
 }
 
+TEST(Labels, AreAuditedForLinesBrokenAgainstTheRulesOfTheirLanguage) {
+  const auto faultsOf = [](std::string_view language, std::string_view width, std::string_view text) {
+    ViewStage stage;
+    stage.localization.SetLanguage(language);
+    stage.Load(Concat("<canvas><label size='", width, " 200' minFontSize='15' text='", text, "'/></canvas>"));
+    return AuditWidgets();
+  };
+  // Each is too narrow for its text and may not shrink, so its words are split wherever they must be.
+  const struct {
+    std::string_view language;
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {Language::kJapanese, "ッッッッ", "a character that may not start one"},
+      {Language::kJapanese, "「「「「", "ends a line with opening punctuation"},
+      {Language::kJapanese, "ハルドリック", "splits a katakana word"},
+      {Language::kChineseTraditional, "倉庫", "leaves one character alone"},
+      {Language::kPortuguese, "1 / 10", "splits a counter"},
+  };
+  for (const auto& [language, text, fault] : cases) {
+    EXPECT_THAT(faultsOf(language, "18", text), testing::Contains(testing::HasSubstr(fault))) << text;
+  }
+  // Small kana may start a line in Chinese, and a katakana word may break where its text marks it.
+  EXPECT_THAT(faultsOf(Language::kChineseSimplified, "18", "ッッッッ"),
+              testing::Not(testing::Contains(testing::HasSubstr("may not start"))));
+  EXPECT_THAT(faultsOf(Language::kJapanese, "64", "トンネル&#x200B;ミミズ"), testing::IsEmpty());
+  EXPECT_THAT(faultsOf(Language::kJapanese, "64", "トンネルミミズ"),
+              testing::Contains(testing::HasSubstr("splits a katakana word")));
+}
+
 }  // namespace
 }  // namespace qm

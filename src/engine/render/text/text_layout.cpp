@@ -3,9 +3,11 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/utf8.h"
+#include "engine/render/text/line_rules.h"
 
 namespace qm {
 namespace {
@@ -17,6 +19,8 @@ constexpr float kShrinkStep = 0.5f;
 constexpr float kHalfCapital = 0.35f;
 /// The share of a line's height that is empty space, and may hang out of a tight box.
 constexpr float kLineAir = 0.25f;
+/// A paragraph of this many characters or fewer, with no sentence in it, is a name, a title, a button or a counter.
+constexpr int kShortText = 14;
 
 bool HasNoWidth(char32_t code) { return code < U' ' || (code >= 0x200B && code <= 0x200D) || code == 0x2060; }
 bool IsBlank(char32_t code) { return code == U' ' || code == 0x3000 || HasNoWidth(code); }
@@ -69,15 +73,70 @@ void TextLayout::FindBreaks() {
   for (const Letter& letter : letters_)
     codes.push_back(letter.style.code == 0xFFFF ? Utf8::kReplacement : letter.style.code);
   std::string breaks(codes.size(), 0);
-  // Told that the text is Chinese, the library treats curly quotes as opening and closing brackets.
-  set_linebreaks_utf32(codes.data(), codes.size(), style_.hanForm == HanForm::Japanese ? nullptr : "zh", breaks.data());
+  // Told that the text is Chinese or Japanese, the library treats curly quotes as opening and closing brackets.
+  const std::string language(style_.language);
+  set_linebreaks_utf32(codes.data(), codes.size(), language.c_str(), breaks.data());
   for (std::size_t i = 0; i < letters_.size(); ++i) {
     if (codes[i] == U'\n') {
       letters_[i].breakAfter = Break::Forced;
-    } else if (breaks[i] == LINEBREAK_ALLOWBREAK) {
-      letters_[i].breakAfter = Break::Allowed;
+    } else {
+      letters_[i].breakAfter = breaks[i] == LINEBREAK_ALLOWBREAK ? Break::Allowed : Break::InWord;
     }
   }
+  ApplyLineRules();
+}
+
+void TextLayout::ApplyLineRules() {
+  const int count = static_cast<int>(letters_.size());
+  const auto code = [this](int i) { return letters_[i].style.code; };
+  const auto nearest = [&](int i, int step) {
+    while (i >= 0 && i < count && letters_[i].isBlank && letters_[i].breakAfter != Break::Forced) i += step;
+    return i >= 0 && i < count ? code(i) : U'\n';
+  };
+  const auto lower = [](Break& gap, Break to) { gap = std::min(gap, to); };
+  // Chinese and Japanese part words with no spaces, so a short text in them keeps its spaces too before it wraps.
+  const bool breaksLikeHan = style_.language.starts_with("ja") || style_.language.starts_with("zh");
+  for (int paragraph = 0; paragraph < count;) {
+    int end = paragraph;
+    while (end < count && letters_[end].breakAfter != Break::Forced) ++end;
+    const bool isShort = CharactersIn(paragraph, end) <= kShortText &&
+                         std::none_of(letters_.begin() + paragraph, letters_.begin() + std::min(end + 1, count),
+                                      [](const Letter& letter) { return LineRules::EndsSentence(letter.style.code); });
+    for (int i = paragraph; i + 1 < std::min(end + 1, count); ++i) {
+      Break& gap = letters_[i].breakAfter;
+      if (gap == Break::Forced) continue;
+      if (!LineRules::MayStartLine(code(i + 1), style_.language) || !LineRules::MayEndLine(code(i)) ||
+          nearest(i, -1) == U'/' || nearest(i + 1, 1) == U'/') {
+        gap = Break::Forbidden;
+      } else if (code(i) == LineRules::kBreakMark) {
+        // Where the text says a word may break, it breaks as readily as between two characters.
+        if (isShort) lower(gap, Break::InShortText);
+      } else if (LineRules::IsKatakana(code(i)) && LineRules::IsKatakana(code(i + 1))) {
+        lower(gap, Break::InKatakana);
+      } else if (isShort &&
+                 (breaksLikeHan || (LineRules::IsHanOrKana(code(i)) && LineRules::IsHanOrKana(code(i + 1))))) {
+        lower(gap, LineRules::CountsAsCharacter(code(i)) ? Break::InShortText : Break::InShortTextAfterMark);
+      }
+    }
+    paragraph = end + 1;
+  }
+}
+
+bool TextLayout::IsWrapAt(int lineBegin) const {
+  return lineBegin > 0 && letters_[lineBegin - 1].breakAfter != Break::Forced;
+}
+
+int TextLayout::CharactersIn(int begin, int end) const {
+  return static_cast<int>(std::count_if(letters_.begin() + begin, letters_.begin() + end, [](const Letter& letter) {
+    return LineRules::CountsAsCharacter(letter.style.code);
+  }));
+}
+
+float TextLayout::WidthOf(int begin, int end) const {
+  while (end > begin && letters_[end - 1].isBlank) --end;
+  float width = 0;
+  for (int i = begin; i < end; ++i) width += letters_[i].advance;
+  return width;
 }
 
 TextLayout::Fitted TextLayout::FitTo(const TextBox& box) const {
@@ -99,23 +158,51 @@ TextLayout::Fitted TextLayout::Wrap(float width, float shrink) const {
   const int count = static_cast<int>(letters_.size());
   for (int begin = 0; begin < count;) {
     int end = begin;
-    int lastBreak = begin;
+    // Where the line could end last, for each kind of gap.
+    std::array<int, static_cast<std::size_t>(Break::Forced)> lastGaps;
+    lastGaps.fill(begin);
     for (float used = 0; end < count;) {
       const Letter& letter = letters_[end];
       used += letter.advance;
       if (used > room && !letter.isBlank && end > begin) {
-        fitted.splitsWord |= lastBreak == begin;
-        if (lastBreak > begin) end = lastBreak;
+        Break kind = Break::Allowed;
+        while (kind > Break::Forbidden && lastGaps[static_cast<std::size_t>(kind)] == begin) {
+          kind = static_cast<Break>(static_cast<int>(kind) - 1);
+        }
+        if (kind > Break::Forbidden) end = KeepCompany(begin, lastGaps[static_cast<std::size_t>(kind)], kind, room);
+        fitted.splitsWord |= kind != Break::Allowed;
         break;
       }
       ++end;
       if (letter.breakAfter == Break::Forced) break;
-      if (letter.breakAfter == Break::Allowed) lastBreak = end;
+      lastGaps[static_cast<std::size_t>(letter.breakAfter)] = end;
     }
     AddLine(fitted, begin, end);
     begin = end;
   }
+  // A line of one character that wrapping made reads as a word broken apart.
+  for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
+    const bool wrapsBefore = i > 0 && IsWrapAt(fitted.lines[i].begin);
+    const bool wrapsAfter = i + 1 < fitted.lines.size() && IsWrapAt(fitted.lines[i + 1].begin);
+    fitted.splitsWord |= (wrapsBefore || wrapsAfter) && CharactersIn(fitted.lines[i].begin, fitted.lines[i].end) == 1;
+  }
   return fitted;
+}
+
+int TextLayout::KeepCompany(int begin, int end, Break kind, float room) const {
+  int paragraphEnd = end;
+  int characters = 0;
+  while (paragraphEnd < std::ssize(letters_) && letters_[paragraphEnd].breakAfter != Break::Forced && characters < 2) {
+    characters += LineRules::CountsAsCharacter(letters_[paragraphEnd++].style.code);
+  }
+  if (characters != 1 || WidthOf(end, paragraphEnd) > room) return end;
+  // The last line would hold a single character: an earlier gap as good gives it company.
+  for (int gap = end - 1; gap > begin; --gap) {
+    if (letters_[gap - 1].breakAfter >= kind && CharactersIn(begin, gap) > 1 && WidthOf(gap, paragraphEnd) <= room) {
+      return gap;
+    }
+  }
+  return end;
 }
 
 void TextLayout::AddLine(Fitted& fitted, int begin, int end) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/text/font_library.h"
@@ -18,6 +20,8 @@ struct TextStyle {
   /// Multiplies the sizes that `<size>` tags give in units.
   float tagScale = 1;
   HanForm hanForm = HanForm::Japanese;
+  /// The language of the text, as a tag such as "ja" or "zh-Hans": where its lines may break.
+  std::string_view language = "en";
   /// Chinese and Japanese set the punctuation they share with Latin type, such as ellipses, dashes and quotation
   /// marks, full-width in the Han font.
   bool hanPunctuation = false;
@@ -40,7 +44,22 @@ struct TextBox {
 /// A text turned into glyphs and broken into lines. Shaping is done once; fitting it to another box is cheap.
 class TextLayout {
  public:
-  enum class Break : std::uint8_t { Never, Allowed, Forced };
+  /// How good a place to end a line the gap after a letter is, from worst to best. A line ends at the best gap
+  /// that it has; one below `Allowed` breaks a word, which the type shrinks to avoid.
+  enum class Break : std::uint8_t {
+    /// The rules of the script forbid it, or it would split a counter such as "3 / 10".
+    Forbidden,
+    /// Within a word: only to split one that is too long for its line.
+    InWord,
+    /// Within a katakana word, which reads as broken apart.
+    InKatakana,
+    /// Between two characters of a short text, such as a name or a title: it shrinks before it wraps.
+    InShortText,
+    /// As `InShortText`, but after a punctuation mark, where a short text breaks best.
+    InShortTextAfterMark,
+    Allowed,
+    Forced,
+  };
 
   struct Letter {
     StyledCharacter style;
@@ -49,7 +68,7 @@ class TextLayout {
     float size = 0;
     float advance = 0;
     bool isBlank = false;
-    Break breakAfter = Break::Never;
+    Break breakAfter = Break::InWord;
   };
 
   /// Measures are in units, after shrinking.
@@ -74,6 +93,9 @@ class TextLayout {
   const std::vector<Letter>& Letters() const { return letters_; }
   const std::vector<Line>& Lines() const { return fitted_.lines; }
   const Letter& Ellipsis() const { return ellipsis_; }
+  const TextStyle& Style() const { return style_; }
+  /// Whether a line that starts at this letter was wrapped onto it, rather than started by a line feed.
+  bool IsWrapAt(int lineBegin) const;
   Vec2 Size() const { return fitted_.size; }
   float Shrink() const { return fitted_.shrink; }
   bool Overflows() const { return fitted_.overflows; }
@@ -88,6 +110,10 @@ class TextLayout {
   };
 
   void FindBreaks();
+  void ApplyLineRules();
+  int CharactersIn(int begin, int end) const;
+  float WidthOf(int begin, int end) const;
+  int KeepCompany(int begin, int end, Break kind, float room) const;
   Fitted FitTo(const TextBox& box) const;
   Fitted Wrap(float width, float shrink) const;
   void AddLine(Fitted& fitted, int begin, int end) const;
