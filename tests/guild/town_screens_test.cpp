@@ -4,6 +4,8 @@
 #include "engine/scene/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 #include "frame/menu_manager.h"
 #include "guild/town/location_info.h"
 #include "guild/town/town_manager.h"
@@ -210,6 +212,40 @@ TEST_F(TownScreensTest, AHiredRecruitsTableStaysInTheRoomUndimmedAndTakesNoPress
     EXPECT_NE(table.CurrentLook(), Button::Look::Disabled) << place;
   }
   Play("expect hidden tavern/table[2]/buttonImage");
+}
+
+// A larger interface makes the location window taller, while the buildings and their plates keep to the town's scale.
+class TownAtTheLargestInterface : public GameTest {
+ protected:
+  TownAtTheLargestInterface() : GameTest(Options()) {}
+
+  static PilotOptions Options() {
+    PilotOptions options;
+    options.size = {1920, 1080};
+    options.interfaceStep = -2;
+    return options;
+  }
+};
+
+TEST_F(TownAtTheLargestInterface, EveryBuildingsNameAndLevelStandClearOfTheLocationWindowAndTakePresses) {
+  Play("fixture mid-game");
+  const std::pair<const char*, const char*> districts[] = {{"HomeMenu", "home"}, {"ShoppingDistrictMenu", "market"}};
+  // Each window at the largest interface it shows: x1.2 on the wide ones, x1 on the smallest.
+  for (const char* window : {"1920x1080", "1280x720", "800x600"}) {
+    for (const auto& [menu, district] : districts) {
+      Play(fmt::format("size {}\nmenu {}\nwait 3", window, menu));
+      const Rect frame = FindObject(fmt::format("{}/locationWindowMenu", district)).Require<Widget>().ScreenRect();
+      const std::vector<Object*> names = FindObjects(fmt::format("{}/plateText", district));
+      ASSERT_EQ(names.size(), 5u) << district;
+      for (Object* name : names) {
+        Object& building = *name->Parent()->Parent();
+        const Rect plate = name->Parent()->Require<Widget>().ScreenRect();
+        EXPECT_TRUE(plate.Intersection(frame).IsEmpty()) << window << " " << building.Name();
+        const Widget* pressed = UiSystem::Current().Tree().WidgetAt(plate.Center());
+        EXPECT_TRUE(pressed && pressed->Owner().IsInside(building)) << window << " " << building.Name();
+      }
+    }
+  }
 }
 
 }  // namespace

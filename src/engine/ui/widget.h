@@ -110,6 +110,9 @@ class Widget : public Component, public LayoutNode {
   std::string scaleName_;
   std::string scaleAs_;
   std::optional<Vec2> pin_;
+  /// A widget that it must never cover: where it would reach below that one's top edge, it rises to stand just above
+  /// it, with all it holds.
+  Ref<Widget> keptAbove_;
   Ref<Object> followed_;
   bool follows_ = false;
   Vec3 followOffset_{0};

@@ -21,6 +21,8 @@ constexpr float kPressDepth = 1.5f;
 constexpr float kPaintReach = 32;
 /// Units between a pop-up that has moved aside and what it made way for.
 constexpr float kPopUpGap = 6;
+/// Units between a widget kept above another and that one's top edge.
+constexpr float kKeptAboveGap = 3;
 /// The sizes a pop-up tries between its own and the least it may take, when it finds no room at its own.
 constexpr int kPopUpShrinkSteps = 4;
 
@@ -190,7 +192,37 @@ void WidgetTree::PlaceAll() {
                     .clip = {Vec2(0), screenSize_},
                     .leastScale = std::min(1.0f, canvas->DesignedPixelsPerUnit() / pixelsPerUnit)});
   }
+  KeepAboveWhatTheyMustNotCover();
   KeepPopUpsClear();
+}
+
+std::size_t WidgetTree::EndOfEntries(std::size_t index) const {
+  const Object& owner = placed_[index].widget->Owner();
+  std::size_t end = index + 1;
+  while (end < placed_.size() && placed_[end].widget->Owner().IsInside(owner)) ++end;
+  return end;
+}
+
+void WidgetTree::KeepAboveWhatTheyMustNotCover() {
+  for (std::size_t index = 0; index < placed_.size(); ++index) {
+    const Placed& placed = placed_[index];
+    const Widget* floor = placed.widget->keptAbove_.Get();
+    if (placed.isOverlay || !floor) continue;
+    const auto placedFloor = std::ranges::find_if(
+        placed_, [&](const Placed& other) { return other.widget == floor && !other.isOverlay && other.alpha > 0; });
+    if (placedFloor == placed_.end()) continue;
+    const float top = placedFloor->toScreen.Bounds(floor->LocalRect()).min.y;
+    const float gap = kKeptAboveGap * glm::length(placed.toScreen.yAxis);
+    const float rise = placed.toScreen.Bounds(placed.widget->LocalRect()).max.y + gap - top;
+    if (rise <= 0) continue;
+    const Rect outerClip = placed.clip;
+    for (std::size_t inside = index, end = EndOfEntries(index); inside < end; ++inside) {
+      Placed& moved = placed_[inside];
+      moved.toScreen.origin.y -= rise;
+      if (moved.clip != outerClip) moved.clip = moved.clip.Moved({0, -rise}).Intersection(outerClip);
+      moved.widget->toScreen_ = moved.toScreen;
+    }
+  }
 }
 
 bool WidgetTree::IsKeptClear(const Placed& placed) const {
@@ -230,9 +262,7 @@ void WidgetTree::KeepPopUpsClear() {
     const Placed& placed = placed_[index];
     if (!popUps.empty() && index < popUps.back().second) continue;
     if (placed.inPopUp && !placed.isOverlay) {
-      std::size_t end = index + 1;
-      while (end < placed_.size() && placed_[end].widget->Owner().IsInside(placed.widget->Owner())) ++end;
-      popUps.emplace_back(index, end);
+      popUps.emplace_back(index, EndOfEntries(index));
     } else if (IsKeptClear(placed)) {
       controls.push_back(index);
     }

@@ -73,6 +73,9 @@ class WidgetTree {
   void Place(Widget& widget, const Placed& parent);
   /// False when the widget follows something that cannot be seen.
   bool MoveToTarget(Placed& placed) const;
+  /// Raises each widget that would reach below the top of the shown widget it is kept above, with all it holds, until
+  /// it stands just above it.
+  void KeepAboveWhatTheyMustNotCover();
   /// Moves each pop-up from where the layout put it to the nearest place where it covers no control that a press
   /// would reach, nor an earlier pop-up; one that finds no such place at its size is drawn smaller, as far as it may
   /// shrink, until it does.
@@ -80,6 +83,8 @@ class WidgetTree {
   /// Whether a press at one of the trial points of the control at that index would reach it, were no pop-up shown;
   /// always, for a widget that is marked to stay in view.
   bool IsReachable(std::size_t index) const;
+  /// The index past the last entry that belongs to the widget at `index`: all it holds, and what it draws over them.
+  std::size_t EndOfEntries(std::size_t index) const;
 
   Vec2 screenSize_{1280, 720};
   std::vector<Canvas*> canvases_;
