@@ -69,10 +69,12 @@ std::vector<std::string> FaultsOfTheCorner() {
     return true;
   };
   std::vector<std::string> faults;
-  for (const Placed& corner : placed) {
+  for (std::size_t cornerIndex = 0; cornerIndex < placed.size(); ++cornerIndex) {
+    const Placed& corner = placed[cornerIndex];
     const Object& owner = corner.widget->Owner();
     if (corner.isOverlay || corner.alpha <= 0 || std::ranges::find(corners, &owner) == corners.end()) continue;
-    for (std::size_t index = 0; index < placed.size(); ++index) {
+    // Only what is drawn behind it; a layer in front, such as the options, hides the corner itself.
+    for (std::size_t index = 0; index < cornerIndex; ++index) {
       const Placed& control = placed[index];
       if (control.inPopUp || inCorner(control) || !tree.IsKeptClear(control)) continue;
       const Rect overlap = boxOf(control).Intersection(boxOf(corner));
