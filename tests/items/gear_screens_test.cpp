@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 #include "frame/menu_manager.h"
 #include "guild/guild_manager.h"
 #include "items/equip_best.h"
@@ -158,6 +160,52 @@ TEST_F(GearScreensTest, TheAnvilListsThePiecesFactsAndLightsOnlyTheBonusesThatCh
   EXPECT_EQ(lit()[0], sword->bonusStatsOnEquip[1].GetStatInfo().GetName()) << "the second bonus, drawn anew";
   Press("forge/rerollAll");
   EXPECT_EQ(lit().size(), 2u);
+}
+
+// A larger interface makes the rules dialogs grow, while the purse and the overview's button stay in front of them.
+class GearAtTheLargestInterface : public GameTest {
+ protected:
+  GearAtTheLargestInterface() : GameTest(Options()) {}
+
+  static PilotOptions Options() {
+    PilotOptions options;
+    options.size = {1920, 1080};
+    options.interfaceStep = -2;
+    return options;
+  }
+};
+
+TEST_F(GearAtTheLargestInterface, NoControlOfTheRulesDialogsLiesUnderThePurseOrTheMenuButton) {
+  Play("fixture late-game\nmenu EquipmentMenu");
+  Character& master = *SaveFile::Instance->characterRoster.front();
+  const auto rectOf = [](Object& object) { return object.Require<Widget>().ScreenRect(); };
+  const auto expectClearAndPressable = [&](const std::string& where, std::vector<Object*> controls) {
+    ASSERT_FALSE(controls.empty()) << where;
+    const Rect purse = rectOf(FindObject("currency"));
+    const Rect menu = rectOf(FindObject("overview/mainButton"));
+    for (Object* control : controls) {
+      const Rect box = rectOf(*control);
+      EXPECT_TRUE(box.Intersection(purse).IsEmpty() && box.Intersection(menu).IsEmpty()) << where << control->Name();
+      const Widget* pressed = UiSystem::Current().Tree().WidgetAt(box.Center());
+      EXPECT_TRUE(pressed && pressed->Owner().IsInside(*control)) << where << control->Name();
+    }
+  };
+  // Each window at the largest interface it shows: x1.2 on the wide ones, x1 on the smallest.
+  for (const char* window : {"1920x1080", "1280x720", "800x600"}) {
+    Play(fmt::format("size {}\npress equipment/rules\nwait 0.5", window));
+    std::vector<Object*> controls = FindObjects("equipBestPanel/type");
+    for (const char* name : {"allTypes", "noTypes", "allSlots", "resetStats", "close", "reset", "run"}) {
+      controls.push_back(&FindObject(fmt::format("equipBestPanel/{}", name)));
+    }
+    expectClearAndPressable(fmt::format("{} rules: ", window), controls);
+    Play("press equipBestPanel/noTypes");
+    EXPECT_TRUE(master.wearBestEquipTypes.empty()) << window;
+    Play("press equipBestPanel/allTypes\npress equipBestPanel/sought[0]\nwait 0.5");
+    controls = FindObjects("equipBestSettingStatPanel/choice");
+    controls.push_back(&FindObject("equipBestSettingStatPanel/done"));
+    expectClearAndPressable(fmt::format("{} stats: ", window), controls);
+    Play("press equipBestSettingStatPanel/done\npress equipBestPanel/close");
+  }
 }
 
 }  // namespace

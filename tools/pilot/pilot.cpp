@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "app/game.h"
 #include "app/game_content.h"
 #include "engine/platform/desktop/gl_window.h"
 #include "engine/scene/object.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/screen_painter.h"
 #include "engine/ui/ui_inspector.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widget_tree.h"
 #include "frame/menu_manager.h"
 #include "pilot/object_path.h"
 #include "save/options_file.h"
@@ -38,6 +43,51 @@ class RipplesLeftOut {
  private:
   std::vector<std::pair<Object*, float>> shown_;
 };
+
+/// The purse and the overview's button stand in front of every screen, so neither may lie over a control of the screen
+/// beneath that a press would reach were they not there.
+std::vector<std::string> FaultsOfTheCorner() {
+  using Placed = WidgetTree::Placed;
+  WidgetTree& tree = UiSystem::Current().Tree();
+  const std::vector<Placed>& placed = tree.PlacedWidgets();
+  std::vector<const Object*> corners;
+  for (const char* path : {"currency", "overview/mainButton"}) {
+    for (const Object* corner : FindObjects(path)) corners.push_back(corner);
+  }
+  const auto inCorner = [&](const Placed& entry) {
+    return std::ranges::any_of(corners, [&](const Object* corner) { return entry.widget->Owner().IsInside(*corner); });
+  };
+  const auto boxOf = [](const Placed& entry) { return entry.widget->ScreenRect().Intersection(entry.clip); };
+  // Whether a press at the point would reach the control at that index, were the corner's pieces not shown.
+  const auto reaches = [&](std::size_t index, Vec2 point) {
+    for (std::size_t front = placed.size() - 1; front > index; --front) {
+      const Placed& entry = placed[front];
+      if (entry.inPopUp || entry.passive || entry.isOverlay || inCorner(entry)) continue;
+      if (!entry.widget->Blocks() && !entry.widget->Owner().Get<Button>()) continue;
+      if (boxOf(entry).Contains(point)) return entry.widget->Owner().IsInside(placed[index].widget->Owner());
+    }
+    return true;
+  };
+  std::vector<std::string> faults;
+  for (std::size_t cornerIndex = 0; cornerIndex < placed.size(); ++cornerIndex) {
+    const Placed& corner = placed[cornerIndex];
+    const Object& owner = corner.widget->Owner();
+    if (corner.isOverlay || corner.alpha <= 0 || std::ranges::find(corners, &owner) == corners.end()) continue;
+    // Only what is drawn behind it; a layer in front, such as the options, hides the corner itself.
+    for (std::size_t index = 0; index < cornerIndex; ++index) {
+      const Placed& control = placed[index];
+      if (control.inPopUp || inCorner(control) || !tree.IsKeptClear(control)) continue;
+      const Rect overlap = boxOf(control).Intersection(boxOf(corner));
+      if (overlap.IsEmpty()) continue;
+      if (std::ranges::any_of(WidgetTree::kPressTrials,
+                              [&](Vec2 share) { return reaches(index, overlap.min + overlap.Size() * share); })) {
+        faults.push_back(
+            fmt::format("{}: lies over {}, which can be pressed", owner.Path(), control.widget->Owner().Path()));
+      }
+    }
+  }
+  return faults;
+}
 
 }  // namespace
 
@@ -110,7 +160,8 @@ bool Pilot::ShowsText(std::string_view text) const {
 }
 
 void Pilot::Audit() const {
-  const std::vector<std::string> faults = AuditWidgets();
+  std::vector<std::string> faults = AuditWidgets();
+  std::ranges::move(FaultsOfTheCorner(), std::back_inserter(faults));
   if (!faults.empty()) throw Error("the screen has faults:\n  {}", fmt::join(faults, "\n  "));
 }
 

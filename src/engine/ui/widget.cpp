@@ -39,6 +39,7 @@ void Widget::Bind(Binder& bind) {
   bind.Field("scaleName", scaleName_);
   bind.Field("scaleAs", scaleAs_);
   if (bind.Has("keepAbove")) bind.Field("keepAbove", keptAbove_);
+  if (bind.Has("keepBelow")) bind.Optional("keepBelow", keptBelow_);
   follows_ = bind.Has("follow");
   if (follows_) bind.Field("follow", followed_);
   bind.Field("followOffset", followOffset_);

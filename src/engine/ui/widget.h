@@ -113,6 +113,9 @@ class Widget : public Component, public LayoutNode {
   /// A widget that it must never cover: where it would reach below that one's top edge, it rises to stand just above
   /// it, with all it holds.
   Ref<Widget> keptAbove_;
+  /// Widgets in front that its content must never lie under: where any of them reaches below its content's top edge,
+  /// it drops, and shrinks as far as the room left below them needs, with all it holds.
+  std::vector<Ref<Widget>> keptBelow_;
   Ref<Object> followed_;
   bool follows_ = false;
   Vec3 followOffset_{0};

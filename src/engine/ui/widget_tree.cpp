@@ -23,6 +23,8 @@ constexpr float kPaintReach = 32;
 constexpr float kPopUpGap = 6;
 /// Units between a widget kept above another and that one's top edge.
 constexpr float kKeptAboveGap = 3;
+/// Units between the content of a widget kept below others and the lowest of them.
+constexpr float kKeptBelowGap = 4;
 /// The sizes a pop-up tries between its own and the least it may take, when it finds no room at its own.
 constexpr int kPopUpShrinkSteps = 4;
 
@@ -193,6 +195,7 @@ void WidgetTree::PlaceAll() {
                     .leastScale = std::min(1.0f, canvas->DesignedPixelsPerUnit() / pixelsPerUnit)});
   }
   KeepAboveWhatTheyMustNotCover();
+  KeepBelowWhatTheyMustNotCover();
   KeepPopUpsClear();
 }
 
@@ -220,6 +223,47 @@ void WidgetTree::KeepAboveWhatTheyMustNotCover() {
       Placed& moved = placed_[inside];
       moved.toScreen.origin.y -= rise;
       if (moved.clip != outerClip) moved.clip = moved.clip.Moved({0, -rise}).Intersection(outerClip);
+      moved.widget->toScreen_ = moved.toScreen;
+    }
+  }
+}
+
+void WidgetTree::KeepBelowWhatTheyMustNotCover() {
+  for (std::size_t index = 0; index < placed_.size(); ++index) {
+    const Placed placed = placed_[index];
+    const Widget& widget = *placed.widget;
+    if (placed.isOverlay || widget.keptBelow_.empty()) continue;
+    const Rect box = placed.toScreen.Bounds(widget.LocalRect());
+    // The lowest edge of those in front that stand over some of its width.
+    std::optional<float> floor;
+    for (const Placed& other : placed_) {
+      if (other.isOverlay || other.alpha <= 0) continue;
+      if (std::ranges::none_of(widget.keptBelow_,
+                               [&](const Ref<Widget>& kept) { return kept.Get() == other.widget; })) {
+        continue;
+      }
+      const Rect over = other.toScreen.Bounds(other.widget->LocalRect()).Intersection(other.clip);
+      if (over.IsEmpty() || over.max.x <= box.min.x || over.min.x >= box.max.x) continue;
+      floor = std::max(floor.value_or(over.max.y), over.max.y);
+    }
+    if (!floor) continue;
+    // Its padding is only its own edge, which may pass under them; what it holds may not.
+    const float perUnit = glm::length(placed.toScreen.yAxis);
+    const float edge = widget.rules_.padding.before.y * perUnit;
+    const float contentTop = *floor + kKeptBelowGap * perUnit;
+    if (box.min.y + edge >= contentTop) continue;
+    // It may reach down to the bottom of its room, less its margin there.
+    const float bottom =
+        placed.clip.max.y - widget.rules_.margin.after.y * perUnit / std::max(widget.FitScale(), 1e-6f);
+    const float scale = std::clamp((bottom - contentTop) / std::max(box.Size().y - edge, 1e-6f), 1e-3f, 1.0f);
+    const Vec2 corner{box.Center().x - box.Size().x * scale / 2, contentTop - edge * scale};
+    const Affine onto{{scale, 0}, {0, scale}, corner - box.min * scale};
+    const Rect outerClip = placed.clip;
+    for (std::size_t inside = index, end = EndOfEntries(index); inside < end; ++inside) {
+      Placed& moved = placed_[inside];
+      moved.toScreen = onto * moved.toScreen;
+      moved.rest = onto.Bounds(moved.rest);
+      if (moved.clip != outerClip) moved.clip = onto.Bounds(moved.clip).Intersection(outerClip);
       moved.widget->toScreen_ = moved.toScreen;
     }
   }

@@ -76,6 +76,9 @@ class WidgetTree {
   /// Raises each widget that would reach below the top of the shown widget it is kept above, with all it holds, until
   /// it stands just above it.
   void KeepAboveWhatTheyMustNotCover();
+  /// Lowers each widget whose content would lie under one of the shown widgets it is kept below, and shrinks it where
+  /// the room left below them is too short, with all it holds.
+  void KeepBelowWhatTheyMustNotCover();
   /// Moves each pop-up from where the layout put it to the nearest place where it covers no control that a press
   /// would reach, nor an earlier pop-up; one that finds no such place at its size is drawn smaller, as far as it may
   /// shrink, until it does.

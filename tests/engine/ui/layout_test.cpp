@@ -121,6 +121,28 @@ TEST(Layout, APieceOfAnotherLayerIsDrawnAsLargeAsTheWidgetItGoesWith) {
   }
 }
 
+TEST(Layout, ACardKeptBelowACornerPieceDropsAndShrinksOnlyAsFarAsItsContentNeeds) {
+  // The corner piece in front reaches down to 50; the card's content keeps 4 below it, its padding of 14 may pass
+  // under it, and its bottom keeps its margin of 10.
+  const std::pair<const char*, const char*> cases[] = {
+      // Beside the piece, or with its content already below it, it stays.
+      {"anchor='top-left' size='200 100'", "10,10 200x100"},
+      {"anchor='top-right' size='200 100' offset='0 30'", "590,40 200x100"},
+      // Under it, it drops until its content clears the piece.
+      {"anchor='top-right' size='200 100'", "590,40 200x100"},
+      // Where the room below is too short, it shrinks about its middle as well.
+      {"anchor='center' size='700 580'", "69,41 663x549"},
+  };
+  for (const auto& [card, place] : cases) {
+    ViewStage stage;
+    stage.Load(
+        fmt::format("<canvas><box name='it' margin='10' padding='14' keepBelow='corner' {}/></canvas>"
+                    "<canvas order='1'><box name='corner' anchor='top-right' margin='10' size='100 40'/></canvas>",
+                    card));
+    EXPECT_EQ(PlaceOf(stage, "it"), place) << card;
+  }
+}
+
 TEST(Layout, ATooltipGrowsWithItsTextAndStaysOnScreen) {
   ViewStage stage;
   stage.Load("<canvas><tooltip name='tip'><label name='text' text='Short'/></tooltip></canvas>");
