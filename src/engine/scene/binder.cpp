@@ -116,22 +116,23 @@ Object* Binder::FindOne(FieldName name, Test test) {
   return found.empty() ? nullptr : found[0];
 }
 
-std::vector<Object*> Binder::FindAll(FieldName name, Test test) {
+std::vector<Object*> Binder::FindAll(FieldName name, Test test, bool mustFind) {
   const std::string* paths = Take(name);
   const Object* searched = nullptr;
   if (!paths) return Named(object_, name.text, test, false, searched);
   std::vector<Object*> found;
   for (const std::string_view path : Split(*paths))
-    std::ranges::copy(FollowPath(path, test, false), back_inserter(found));
+    std::ranges::copy(FollowPath(path, test, false, mustFind), back_inserter(found));
   return found;
 }
 
-std::vector<Object*> Binder::FollowPath(std::string_view path, Test test, bool onlyNearest) const {
+std::vector<Object*> Binder::FollowPath(std::string_view path, Test test, bool onlyNearest, bool mustFind) const {
   const Object* searched = nullptr;
   for (Object* within = &object_; within; within = within->Parent()) {
     if (auto found = Named(*within, path, test, onlyNearest, searched); !found.empty()) return found;
     if (path.starts_with('.')) break;
   }
+  if (!mustFind) return {};
   Fail(fmt::format("there is no fitting object '{}'", path));
 }
 

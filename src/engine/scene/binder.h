@@ -79,6 +79,14 @@ class Binder {
     return !out.empty();
   }
 
+  /// The objects that the attribute's paths name where the scene holds them; a path that names nothing is passed
+  /// over, for a rule about things that only some scenes have.
+  template <typename T>
+  void WherePresent(FieldName name, std::vector<Ref<T>>& out) {
+    out.clear();
+    for (Object* found : FindAll(name, &Holds<T>, false)) out.emplace_back(found->Get<T>());
+  }
+
   /// Another component of the same object.
   template <typename T>
   void Own(Ref<T>& out) {
@@ -214,10 +222,10 @@ class Binder {
   }
   const std::string* TakeGiven(std::string_view name);
   Object* FindOne(FieldName name, Test test);
-  std::vector<Object*> FindAll(FieldName name, Test test);
+  std::vector<Object*> FindAll(FieldName name, Test test, bool mustFind = true);
   std::vector<Object*> Named(Object& within, std::string_view path, Test test, bool onlyNearest,
                              const Object*& searched) const;
-  std::vector<Object*> FollowPath(std::string_view path, Test test, bool onlyNearest) const;
+  std::vector<Object*> FollowPath(std::string_view path, Test test, bool onlyNearest, bool mustFind = true) const;
   void CheckAsset(AssetKind kind, std::string_view name) const;
   void AddHandler(std::string_view name, std::function<std::function<void()>(std::string_view)> withArgument);
   [[noreturn]] void FailMissing(std::string_view name, const std::type_info& type) const;

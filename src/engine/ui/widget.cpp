@@ -39,7 +39,8 @@ void Widget::Bind(Binder& bind) {
   bind.Field("scaleName", scaleName_);
   bind.Field("scaleAs", scaleAs_);
   if (bind.Has("keepAbove")) bind.Field("keepAbove", keptAbove_);
-  if (bind.Has("keepBelow")) bind.Optional("keepBelow", keptBelow_);
+  // The dialog template names the purse and the overview's button, which a scene need not hold.
+  if (bind.Has("keepBelow")) bind.WherePresent("keepBelow", keptBelow_);
   follows_ = bind.Has("follow");
   if (follows_) bind.Field("follow", followed_);
   bind.Field("followOffset", followOffset_);
