@@ -215,17 +215,7 @@ TEST_F(TownScreensTest, AHiredRecruitsTableStaysInTheRoomUndimmedAndTakesNoPress
 }
 
 // A larger interface makes the location window taller, while the buildings and their plates keep to the town's scale.
-class TownAtTheLargestInterface : public GameTest {
- protected:
-  TownAtTheLargestInterface() : GameTest(Options()) {}
-
-  static PilotOptions Options() {
-    PilotOptions options;
-    options.size = {1920, 1080};
-    options.interfaceStep = -2;
-    return options;
-  }
-};
+class TownAtTheLargestInterface : public GameAtTheLargestInterface {};
 
 TEST_F(TownAtTheLargestInterface, EveryBuildingsNameAndLevelStandClearOfTheLocationWindowAndTakePresses) {
   Play("fixture mid-game");

@@ -163,17 +163,7 @@ TEST_F(GearScreensTest, TheAnvilListsThePiecesFactsAndLightsOnlyTheBonusesThatCh
 }
 
 // A larger interface makes the rules dialogs grow, while the purse and the overview's button stay in front of them.
-class GearAtTheLargestInterface : public GameTest {
- protected:
-  GearAtTheLargestInterface() : GameTest(Options()) {}
-
-  static PilotOptions Options() {
-    PilotOptions options;
-    options.size = {1920, 1080};
-    options.interfaceStep = -2;
-    return options;
-  }
-};
+class GearAtTheLargestInterface : public GameAtTheLargestInterface {};
 
 TEST_F(GearAtTheLargestInterface, NoControlOfTheRulesDialogsLiesUnderThePurseOrTheMenuButton) {
   Play("fixture late-game\nmenu EquipmentMenu");

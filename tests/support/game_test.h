@@ -36,4 +36,19 @@ class GameTest : public testing::Test, public Pilot {
   }
 };
 
+/// A game on a wide window at the largest interface size that it shows, x1.2, where the screens' frames grow while
+/// the scenery keeps to its scale.
+class GameAtTheLargestInterface : public GameTest {
+ protected:
+  GameAtTheLargestInterface() : GameTest(Options()) {}
+
+ private:
+  static PilotOptions Options() {
+    PilotOptions options;
+    options.size = {1920, 1080};
+    options.interfaceStep = -2;
+    return options;
+  }
+};
+
 }  // namespace qm
