@@ -79,6 +79,16 @@ TEST_F(Battles, AFaekinsReturningBarrierHastensAnAbility) {
   EXPECT_FLOAT_EQ(HeroCard().abilityCards[0]->delayCurrent, 3.8f);
 }
 
+// A use fails on a draw at most the band's chance, and a draw can be exactly 0: no band, no failure.
+TEST_F(Battles, OnlyTheNormalityBandMakesAUseFailEvenOnADrawOfNothing) {
+  for (const bool banded : {false, true}) {
+    Fight({banded ? "/sure *ChanceForMagicAbilitiesToFail" : "/sure"}, {""});
+    const ScriptedRandom dice(std::vector<float>(20, 0.0f));
+    HeroCard().abilityCards[0]->UseAbility();
+    EXPECT_EQ(Monster().lifeCurrent < 1000, !banded) << banded;
+  }
+}
+
 TEST_F(Battles, AReadyRevivalWaitsForADeath) {
   Fight({"/revive", ""}, {""});
   Advance(6);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "frame/menu_manager.h"
+#include "frame/tinted_text.h"
 #include "frame/ui/button_color.h"
 #include "frame/ui/text_color.h"
 #include "guild/gods/god_info.h"
@@ -303,6 +304,12 @@ TEST_F(DungeonScreensTest, ResultsShowEachTotalBesideItsName) {
   for (const auto& [name, figure] : rows) {
     EXPECT_EQ(StripRichText(FindObject(Concat("results/", name)).Require<Label>().Text()), figure) << name;
   }
+
+  // Nothing reads in grey, whatever the colour of the total.
+  report.fails = 0;
+  Play("menu DungeonResultsMenu");
+  EXPECT_EQ(FindObject("results/failuresText").Require<Label>().Text(), Tinted(TextColorId::kMuted, "0"));
+  EXPECT_EQ(FindObject("results/successesText").Require<Label>().Text(), Tinted(TextColorId::kGain, "3"));
 }
 
 TEST_F(DungeonScreensTest, AnAwayPartyNamesEachMemberInFullAndNineOfThemByTheirFirstSixLetters) {

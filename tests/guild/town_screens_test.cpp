@@ -66,6 +66,13 @@ TEST_F(TownScreensTest, ATavernCandidateHasTheLevelOfItsTablesShareAndCostsByIt)
   }
 }
 
+TEST_F(TownScreensTest, OnlyAnEmptyPlotDescribesItselfInTheWindow) {
+  FoundAGuildWithoutTutorials();
+  Play("expect visible home/plotDescriptionText\npress home/upgradeButton\nexpect hidden home/plotDescriptionText");
+  Play("fixture mid-game\npress home/otherDistrict\nwait 2\npress market/shopweapons");
+  Play("expect visible market/SHOPPING\nexpect hidden market/plotDescriptionText");
+}
+
 TEST_F(TownScreensTest, AFinishedBuildingOffersNoUpgrade) {
   Play("fixture late-game\nexpect text Guildhouse Lv 5\nexpect hidden home/upgradeButton");
   EXPECT_TRUE(FindObjects("home/upgradeNotification").empty());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/character.h"
 #include "characters/definitions/stat_database.h"
 #include "engine/render/text/rich_text.h"
@@ -17,6 +19,7 @@
 #include "items/ui/equipment/equipment_menu.h"
 #include "items/ui/upgrading/upgrading_equipment_menu.h"
 #include "save/save_file.h"
+#include "screens/description/description_texts.h"
 #include "support/game_test.h"
 #include "support/scripted_random.h"
 
@@ -94,6 +97,11 @@ TEST_F(GearScreensTest, TheRulesPanelEditsOneSlotOrAllAndClosesLayerByLayer) {
   Play("expect hidden equipBestPanel\nexpect menu EquipmentMenu");
 }
 
+TEST_F(GearScreensTest, TheUniqueEffectsPageOfAMemberWithoutAUniquePieceIsEmpty) {
+  Play("menu EquipmentMenu\npress equipment/removeAll\npress equipment/tabs/unique");
+  EXPECT_EQ(FindObject("equipment/statsUniqueEffectsText").Require<Label>().Text(), "");
+}
+
 TEST_F(GearScreensTest, APieceWithoutASavedTierRisesFromTheTierOfItsKind) {
   const EquipPtr sword = Sword();
   sword->itemID = "sword7";
@@ -141,25 +149,55 @@ TEST_F(GearScreensTest, AChosenStatIsTestedAgainstItsWholePriceAndThePanelDoesNo
   Play("menu HomeMenu\nmenu UpgradeEquipmentMenu\nexpect hidden chooseSpecificModPanel");
 }
 
-TEST_F(GearScreensTest, TheAnvilListsThePiecesFactsAndLightsOnlyTheBonusesThatChanged) {
+TEST_F(GearScreensTest, TheAnvilShowsThePiecesDescriptionAndFlashesOnlyTheBonusesThatChanged) {
   const EquipPtr sword = Sword({{"meleeattack", 1}, {"lifesteal", 1}});
   LayOnAnvil(sword);
-  const auto lit = [&] {
-    std::vector<std::string> names;
-    for (Object* line : FindObjects("forge/pieceFacts")) {
-      if (line->Find("factGlow")->Require<Animator>().CurrentState() != "upgrade") continue;
-      names.push_back(StripRichText(line->Find("factName")->Require<Label>().Text()));
-    }
-    return names;
-  };
-  EXPECT_EQ(FindObject("forge/pieceNameText").Require<Label>().Text(), sword->GetDisplayName());
-  EXPECT_TRUE(lit().empty());
+  const auto text = [&](std::string_view name) { return FindObject(Concat("forge/", name)).Require<Label>().Text(); };
+  const Animator& flash = FindObject("forge/equipmentInfoUpgradeText").Require<Animator>();
+  EXPECT_EQ(text("equipmentInfoText"), DescriptionTexts::GetEquipDescription(*sword, InventoryMode::Sell));
+  EXPECT_NE(flash.CurrentState(), "upgrade");
 
   Press("forge/reroll[1]");
-  ASSERT_EQ(lit().size(), 1u);
-  EXPECT_EQ(lit()[0], sword->bonusStatsOnEquip[1].GetStatInfo().GetName()) << "the second bonus, drawn anew";
+  EXPECT_EQ(flash.CurrentState(), "upgrade");
+  EXPECT_EQ(text("equipmentInfoText"), DescriptionTexts::GetEquipDescription(*sword, InventoryMode::Sell))
+      << "the description shows the new stat";
+  const std::string shown = text("equipmentInfoUpgradeText");
+  EXPECT_EQ(shown, DescriptionTexts::GetEquipDescriptionBonus(*sword, 1, false));
+  const std::string second = sword->bonusStatsOnEquip[1].GetStatInfo().GetName();
+  const std::string first = sword->bonusStatsOnEquip[0].GetStatInfo().GetName();
+  EXPECT_NE(shown.find("<alpha=#FF>"), std::string::npos);
+  EXPECT_NE(shown.substr(shown.find("<alpha=#FF>")).find(second), std::string::npos) << "the second bonus, drawn anew";
+  EXPECT_EQ(shown.substr(shown.find("<alpha=#FF>")).find(first), std::string::npos) << "the first stays unseen";
+
   Press("forge/rerollAll");
-  EXPECT_EQ(lit().size(), 2u);
+  EXPECT_EQ(text("equipmentInfoUpgradeText"), DescriptionTexts::GetEquipDescriptionBonus(*sword, 0, true));
+}
+
+TEST_F(GearScreensTest, TheFlashHoldsTheDescriptionsLinesUnseenAndShowsOnlyTheChosenBonuses) {
+  const EquipPtr sword = Sword({{"meleeattack", 1}, {"lifesteal", 1}, {"magicfind", 1}});
+  const std::string description = DescriptionTexts::GetEquipDescription(*sword, InventoryMode::Sell);
+  const auto linesOf = [](std::string_view text) { return static_cast<int>(std::ranges::count(text, '\n')) + 1; };
+  const auto seen = [](std::string_view text) {
+    std::vector<std::string> lines;
+    for (const StyledCharacter& glyph : ParseRichText(text)) {
+      if (lines.empty() || glyph.code == U'\n') lines.emplace_back();
+      if (glyph.code != U'\n' && glyph.alpha > 0) lines.back() += static_cast<char>(glyph.code);
+    }
+    return lines;
+  };
+  const auto bonusLine = [&](int slot) { return seen(description)[linesOf(description) - 4 + slot]; };
+
+  const std::string second = DescriptionTexts::GetEquipDescriptionBonus(*sword, 1, false);
+  EXPECT_EQ(linesOf(second), linesOf(description) - 1) << "every line but the price";
+  EXPECT_EQ(StripRichText(second), StripRichText(description.substr(0, description.rfind('\n'))))
+      << "the same words, so the same wrapping";
+  std::vector<std::string> expected(linesOf(second));
+  expected[expected.size() - 2] = bonusLine(1);
+  EXPECT_EQ(seen(second), expected);
+
+  const std::string all = DescriptionTexts::GetEquipDescriptionBonus(*sword, 0, true);
+  for (int slot = 0; slot < 3; ++slot) expected[expected.size() - 3 + slot] = bonusLine(slot);
+  EXPECT_EQ(seen(all), expected);
 }
 
 // A larger interface makes the rules dialogs grow, while the purse and the overview's button stay in front of them.

@@ -169,6 +169,16 @@ TEST_F(DescriptionPanel, TextsKeepTheirSignsSpacesAndLineBreaks) {
   EXPECT_EQ(TextOf("description/descriptionText"), "");
 }
 
+TEST_F(DescriptionPanel, ANameOpensItsPageInTheLettersOfTheRest) {
+  const EquipPtr piece =
+      EquipMaker::Instance->GenerateGenericSpecificEquip(*ItemDatabase::Instance->GetEquipItemInfo("sword1"));
+  EXPECT_TRUE(
+      DescriptionTexts::GetEquipDescription(*piece, InventoryMode::Sell).starts_with(piece->GetDisplayName() + "\n"));
+  EXPECT_TRUE(DescriptionTexts::GetGambleEquipDescription(*piece).starts_with("????????\n"));
+  OfferStackForSale(1);
+  EXPECT_TRUE(TextOf("description/descriptionText").starts_with(material->GetName() + "\n\n"));
+}
+
 TEST_F(DescriptionPanel, ARecruitCellPicksOutATopSkillAndTitlesTheRateItIsLearntAt) {
   Panel().DisplayCharacterDescription(*SaveFile::Instance->characterRoster[0], 1, [] {});
   auto& cell = FindObject("description/characterDescriptionSkills[0]").Require<CharacterDescriptionSkillDisplay>();

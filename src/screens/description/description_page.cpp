@@ -77,14 +77,13 @@ void DescriptionPage::DisplayItem(const ItemObject& item, InventoryMode mode) {
   const std::string price = GetPriceKind(mode) == PriceKind::Worth
                                 ? DescriptionTexts::GetPriceLine(PriceKind::Worth, item.GetValue())
                                 : DescriptionTexts::GetPriceLine(item, mode);
-  Display(item.GetIcon(),
-          fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", item.GetName(), item.GetDescription(), price));
+  Display(item.GetIcon(), fmt::format("{}\n\n{}\n\n{}", item.GetName(), item.GetDescription(), price));
   SetLocked(item.isLocked);
 }
 
 void DescriptionPage::DisplayMaterial(const ItemInfo& material) {
-  Display(material.itemIcon, fmt::format("<size=125%><b>{}</b></size>\n\n{}\n\n{}", material.GetName(),
-                                         material.GetDescription(), material.GetDropLocationDescription()));
+  Display(material.itemIcon, fmt::format("{}\n\n{}\n\n{}", material.GetName(), material.GetDescription(),
+                                         material.GetDropLocationDescription()));
 }
 
 const AbilityInfo& DescriptionPage::DisplayAbility(const AbilityInfo& ability, const Character& character) {

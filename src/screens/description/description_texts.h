@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "items/item_prices.h"
 
@@ -19,21 +18,15 @@ struct RaceInfo;
 struct SkillInfo;
 struct StatInfo;
 
-/// One line of a piece's facts, for a screen that lists them: a name and its value, in rich text. A line that is a
-/// sentence of its own, such as a unique effect, has it as its name and no value.
-struct EquipFact {
-  std::string name;
-  std::string value;
-  bool isBonus = false;
-};
-
 /// The rich texts that describe things. The description panel and the tooltips share them, so both always say the same.
 struct DescriptionTexts {
   static std::string GetEquipDescription(const EquipItemObject& equip, InventoryMode mode);
   /// Such as "Axe, Weapon".
   static std::string GetEquipKind(const EquipItemObject& equip);
-  /// What the description says below the piece's name and kind, line by line, ending with what it sells for.
-  static std::vector<EquipFact> GetEquipFacts(const EquipItemObject& equip);
+  /// The description's lines without its price, all transparent but the rolled bonus `bonus` (counted from 0), or
+  /// every rolled bonus with `allBonuses`, which show in the label's own colour: laid over the description, it lights
+  /// only what an upgrade changed.
+  static std::string GetEquipDescriptionBonus(const EquipItemObject& equip, int bonus, bool allBonuses);
   /// The same layout, with question marks for all that a gamble hides.
   static std::string GetGambleEquipDescription(const EquipItemObject& equip);
   static std::string GetAbilityDescription(const AbilityInfo& ability, const Character& character);

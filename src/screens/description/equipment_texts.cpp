@@ -5,6 +5,7 @@
 #include "characters/character.h"
 #include "characters/definitions/stat_info.h"
 #include "characters/ids/stat_ids.h"
+#include "engine/core/lists.h"
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
 #include "frame/extensions.h"
@@ -64,19 +65,19 @@ std::string BonusAmount(const EquipItemObject& equip, const StatBonusOnItem& bon
   return Concat(stat.showPlus ? "+" : "", number, percent ? "%" : "");
 }
 
-void AddBonusStat(TextLines& lines, const EquipItemObject& equip, const StatBonusOnItem& bonus) {
+/// A rolled bonus as the description lists it, such as "+2.6% Critical chance".
+std::string BonusLine(const EquipItemObject& equip, const StatBonusOnItem& bonus) {
   const std::string amount = BonusAmount(equip, bonus);
-  lines.Add("{}",
-            Tinted(TextColorId::kBonus, Concat(amount, amount.empty() ? "" : " ", bonus.GetStatInfo().GetName())));
+  return Concat(amount, amount.empty() ? "" : " ", bonus.GetStatInfo().GetName());
 }
 
-}  // namespace
-
-std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, InventoryMode mode) {
+/// The description's lines above the rolled bonuses: name, kind, tier, rarity, a utility item's use and effect, unique
+/// effects, base stats and skill requirements.
+TextLines DescribeAboveBonuses(const EquipItemObject& equip) {
   const EquipRarity& rarity =
       equip.IsUniqueLegendary() ? *EquipMaker::Instance->uniqueLegendaryRarity : equip.GetRarity();
   TextLines lines;
-  lines.Add("<size=125%><b>{}</b></size>", equip.GetDisplayName());
+  lines.Add("{}", equip.GetDisplayName());
   AddKind(lines, equip);
   AddFact(lines, Localize("DescriptionMenuItemInfoTier"), std::to_string(equip.GetTier()));
   AddFact(lines, Localize("DescriptionMenuItemInfoRarity"), rarity.rarityColorTag + rarity.GetName() + "</color>");
@@ -94,8 +95,31 @@ std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, 
     AddFact(lines, StatLabel(row.stat->GetName()), BaseStatValue(equip, *row.stat));
   }
   AddSkillRequirements(lines, equip, false);
-  for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) AddBonusStat(lines, equip, bonus);
+  return lines;
+}
+
+constexpr std::string_view kUnseen = "<alpha=#00>";
+constexpr std::string_view kSeen = "<alpha=#FF>";
+
+}  // namespace
+
+std::string DescriptionTexts::GetEquipDescription(const EquipItemObject& equip, InventoryMode mode) {
+  TextLines lines = DescribeAboveBonuses(equip);
+  for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) {
+    lines.Add("{}", Tinted(TextColorId::kBonus, BonusLine(equip, bonus)));
+  }
   if (mode != InventoryMode::UpgradeEquip) lines.Add("{}", DescriptionTexts::GetPriceLine(equip, mode));
+  return lines.Take();
+}
+
+// The lines that do not show keep their text, so that a name or a bonus that wraps wraps here as in the description.
+std::string DescriptionTexts::GetEquipDescriptionBonus(const EquipItemObject& equip, int bonus, bool allBonuses) {
+  TextLines lines;
+  lines.Add("{}{}", kUnseen, DescribeAboveBonuses(equip).Take());
+  for (int slot = 0; slot < Count(equip.bonusStatsOnEquip); ++slot) {
+    const bool shows = allBonuses || slot == bonus;
+    lines.Add("{}{}{}", shows ? kSeen : "", BonusLine(equip, equip.bonusStatsOnEquip[slot]), shows ? kUnseen : "");
+  }
   return lines.Take();
 }
 
@@ -105,43 +129,10 @@ std::string DescriptionTexts::GetEquipKind(const EquipItemObject& equip) {
   return Localize("DescriptionMenuItemInfoKind", {{"x1", type}, {"x2", equip.GetEquipSlotName()}});
 }
 
-std::vector<EquipFact> DescriptionTexts::GetEquipFacts(const EquipItemObject& equip) {
-  const EquipRarity& rarity =
-      equip.IsUniqueLegendary() ? *EquipMaker::Instance->uniqueLegendaryRarity : equip.GetRarity();
-  std::vector<EquipFact> facts = {
-      {Localize("DescriptionMenuItemFactTier"), std::to_string(equip.GetTier())},
-      {Localize("DescriptionMenuItemFactRarity"), rarity.rarityColorTag + rarity.GetName() + "</color>"},
-  };
-  if (equip.GetEquipSlot() == EquipSlot::Utility) {
-    const int effectiveness = equip.GetUtilityItemEffectiveness();
-    facts.push_back({Tinted(TextColorId::kMuted, equip.GetUseCondition()), ""});
-    facts.push_back(
-        {Tinted(TextColorId::kEffect, equip.GetSpecialEffectDescription(effectiveness, effectiveness / 2)), ""});
-  }
-  for (const UniqueLegendaryEffect* effect : equip.GetUniqueLegendaryEffects()) {
-    facts.push_back({Tinted(TextColorId::kUnique, effect->GetDisplay(equip.GetTier())), ""});
-  }
-  for (const EquipBaseStat& row : equip.GetEquipBaseStats()) {
-    if (row.stat->displayInItemDescriptions) facts.push_back({row.stat->GetName(), BaseStatValue(equip, *row.stat)});
-  }
-  if (equip.CheckIfHasSkillRequirements()) {
-    facts.push_back({Localize("DescriptionMenuItemInfoRequires"),
-                     Tinted(RequirementColor(equip, false), equip.GetRequiredSkillsForEquipInfo(false))});
-  }
-  for (const StatBonusOnItem& bonus : equip.bonusStatsOnEquip) {
-    facts.push_back({Tinted(TextColorId::kBonus, bonus.GetStatInfo().GetName()),
-                     Tinted(TextColorId::kBonus, BonusAmount(equip, bonus)), true});
-  }
-  facts.push_back({Localize("DescriptionMenuItemFactSellsFor"),
-                   Tinted(TextColorId::kWorth,
-                          fmt::format("{} {}", GetShownPrice(equip, InventoryMode::Sell), Localize("CurrencyUnit")))});
-  return facts;
-}
-
 std::string DescriptionTexts::GetGambleEquipDescription(const EquipItemObject& equip) {
   const auto hidden = [](size_t length) { return std::string(length, '?'); };
   TextLines lines;
-  lines.Add("<size=125%><b>{}</b></size>", hidden(8));
+  lines.Add("{}", hidden(8));
   AddKind(lines, equip);
   AddFact(lines, Localize("DescriptionMenuItemInfoTier"), hidden(2));
   AddFact(lines, Localize("DescriptionMenuItemInfoRarity"), hidden(7));

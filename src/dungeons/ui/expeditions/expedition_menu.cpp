@@ -34,10 +34,8 @@ void ExpeditionMenu::Bind(Binder& bind) {
   bind.Field("expeditionDungeonsSection", expeditionDungeonsSection_);
   bind.Field("expeditionSelectButtons", expeditionSelectButtons_);
   bind.Field("displayFeaturedItemsButtonImage", displayFeaturedItemsButtonImage_);
-  bind.Field("nowhereToGo", nowhereToGo_);
   bind.Field("ongoingExpeditionsSection", ongoingExpeditionsSection_);
   bind.Field("partyPanels", partyPanels_);
-  bind.Field("nobodyAway", nobodyAway_);
   bind.Field("pager", pager_);
   bind.Field("cancelExpeditionPanel", cancelExpeditionPanel_);
   bind.Field("partyToCancel", partyToCancel_);
@@ -96,8 +94,6 @@ void ExpeditionMenu::UpdateMenu(bool updateExpeditionSelectButtons) {
     for (int index = 0; index < Count(expeditionSelectButtons_); ++index) {
       expeditionSelectButtons_[index]->UpdateButton(HasIndex(dungeons, index) ? dungeons[index] : nullptr);
     }
-    nowhereToGo_->SetActive(
-        std::ranges::none_of(expeditionSelectButtons_, [](const auto& one) { return one->IsActive(); }));
   }
   mainButtonImages_->Select(currentMenuState);
   const int away = Count(SaveFile::Instance->expeditions);
@@ -120,7 +116,6 @@ void ExpeditionMenu::UpdateOngoingExpeditions() {
     titleText_->SetText(
         fmt::format("{}\n{}/{}", Localize("ExpeditionsMenuTitle"), expeditionsPanelPage + 1, PageCount()));
   }
-  nobodyAway_->SetActive(expeditions.empty());
   for (int panel = 0; panel < Count(partyPanels_); ++panel) {
     const int entry = expeditionsPanelPage * Count(partyPanels_) + panel;
     partyPanels_[panel]->UpdatePanel(HasIndex(expeditions, entry) ? expeditions[entry] : nullptr);

@@ -48,7 +48,7 @@ class ExpeditionMenu : public MainMenu {
 
   Ref<TabRow> mainButtonImages_;
   Ref<Label> titleText_, ongoingExpeditionsButtonText_;
-  Ref<Object> expeditionDungeonsSection_, ongoingExpeditionsSection_, nobodyAway_, nowhereToGo_, cancelExpeditionPanel_;
+  Ref<Object> expeditionDungeonsSection_, ongoingExpeditionsSection_, cancelExpeditionPanel_;
   std::vector<Ref<DungeonSelectButton>> expeditionSelectButtons_;
   std::vector<Ref<ExpeditionPartyPanel>> partyPanels_;  // one page's
   Ref<ExpeditionPartyPanel> partyToCancel_;

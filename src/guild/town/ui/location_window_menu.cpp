@@ -61,7 +61,7 @@ void LocationWindowMenu::UpdateWindow(const LocationInfo& location) {
   locationTitleText_->SetText(level > 0 ? fmt::format("{} Lv {}", location.GetName(), level)
                                         : Localize("HomeMenuEmptyPlotName"));
   plotDescriptionText_->SetText(location.GetDescription());
-  plotDescriptionText_->SetActive(level <= 0 || location.locationMenus.size() == 1);
+  plotDescriptionText_->SetActive(level <= 0);
   ShowMenus(level);
   ShowUpgrade(level);
 }

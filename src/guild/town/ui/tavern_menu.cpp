@@ -4,10 +4,7 @@
 
 #include "characters/character.h"
 #include "characters/character_maker.h"
-#include "engine/core/number_format.h"
-#include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
-#include "engine/ui/label.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/extensions.h"
 #include "frame/ids/sound_ids.h"
@@ -42,7 +39,6 @@ int HighestCandidateLevel() {
 
 void TavernMenu::Bind(Binder& bind) {
   bind.Field("tavernMenuButtons", tavernMenuButtons_);
-  bind.Field("rosterRoomText", rosterRoomText_);
   bind.Field("roomSound", roomSound_);
   bind.Handler("ShuffleCharacters", &TavernMenu::ShuffleCharacters);
 }
@@ -70,9 +66,6 @@ void TavernMenu::UpdateMenu() {
     table->SetActive(IsTableOpen(*table));
     table->UpdateButton();
   }
-  rosterRoomText_->SetText(
-      Localize("TavernMenuRosterRoom", {{"x1", FormatNumber(SaveFile::Instance->characterRoster.size(), "0")},
-                                        {"x2", FormatNumber(TownManager::Instance->GetMaxRosterSize(), "0")}}));
 }
 
 void TavernMenu::GenerateCharacters() {

@@ -9,7 +9,6 @@
 
 namespace qm {
 
-class Label;
 class TavernMenuButton;
 
 /// Where new members are hired. Every open table seats one candidate, until the town restocks or the player calls for
@@ -30,7 +29,6 @@ class TavernMenu : public MainMenu {
   void OnHidden() override { tavernBackgroundLoop_.Stop(); }
 
   std::vector<Ref<TavernMenuButton>> tavernMenuButtons_;
-  Ref<Label> rosterRoomText_;
   std::string roomSound_;
   AudioSource tavernBackgroundLoop_{ClipKind::Ambience};
 };

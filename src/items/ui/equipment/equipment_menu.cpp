@@ -174,7 +174,7 @@ void EquipmentMenu::DisplayUniqueEffects() {
     text += Tinted(isEven ? TextColorId::kUniqueEven : TextColorId::kUniqueOdd, effect) + "\n";
     isEven = !isEven;
   }
-  statsUniqueEffectsText_->SetText(text.empty() ? Localize("EquipmentMenuNoUniqueEffects") : text);
+  statsUniqueEffectsText_->SetText(text);
 }
 
 void EquipmentMenu::EquipItemToSlot(EquipPtr equipItem, int overrideSlot) {

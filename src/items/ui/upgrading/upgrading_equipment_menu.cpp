@@ -47,12 +47,9 @@ void UpgradingEquipmentMenu::Bind(Binder& bind) {
   bind.Field("anvil", anvil_);
   bind.Field("itemDisplay", itemDisplay_);
   bind.Field("itemDisplayAnimator", itemDisplayAnimator_);
-  bind.Field("pieceNameText", pieceNameText_);
-  bind.Field("pieceKindText", pieceKindText_);
-  bind.Field("pieceFacts", pieceFacts_);
-  bind.Field("factName", factNames_);
-  bind.Field("factValue", factValues_);
-  bind.Field("factGlow", factGlows_);
+  bind.Field("equipmentInfoText", equipmentInfoText_);
+  bind.Field("equipmentInfoUpgradeText", equipmentInfoUpgradeText_);
+  bind.Field("equipmentInfoUpgradeAnimator", equipmentInfoUpgradeAnimator_);
   bind.Field("perfectRollPopup", perfectRollPopup_);
   bind.Field("upgradeButtons", upgradeButtons_);
   bind.Field("perfectRollChanceText", perfectRollChanceText_);
@@ -128,24 +125,8 @@ void UpgradingEquipmentMenu::UpdateMenu() {
   anvil_->SetActive(currentEquipObject_ != nullptr);
   if (!currentEquipObject_) return;
   itemDisplay_->DisplayItem(currentEquipObject_, 0, true);
-  ShowFacts(*currentEquipObject_);
+  equipmentInfoText_->SetText(DescriptionTexts::GetEquipDescription(*currentEquipObject_, InventoryMode::Sell));
   UpdateActions();
-}
-
-void UpgradingEquipmentMenu::ShowFacts(const EquipItemObject& equip) {
-  pieceNameText_->SetText(equip.GetDisplayName());
-  pieceKindText_->SetText(DescriptionTexts::GetEquipKind(equip));
-  shownFacts_ = DescriptionTexts::GetEquipFacts(equip);
-  if (Count(shownFacts_) > Count(pieceFacts_)) {
-    throw Error("the forge lists {} lines of a piece, not {}", Count(pieceFacts_), Count(shownFacts_));
-  }
-  for (int line = 0; line < Count(pieceFacts_); ++line) {
-    pieceFacts_[line]->SetActive(line < Count(shownFacts_));
-    if (line >= Count(shownFacts_)) continue;
-    factNames_[line]->SetText(shownFacts_[line].name);
-    factValues_[line]->SetText(shownFacts_[line].value);
-    factValues_[line]->Owner().SetActive(!shownFacts_[line].value.empty());
-  }
 }
 
 void UpgradingEquipmentMenu::UpdateSlots() {

@@ -36,8 +36,6 @@ class UpgradingEquipmentMenu : public MemberMenu {
  private:
   void BindHandlers(Binder& bind);
   void UpdateSlots();
-  /// The piece on the anvil: its name, its kind and a line for each of its facts.
-  void ShowFacts(const EquipItemObject& equip);
   void UpdateActions();
   void UpdateSpecificModsPanel();
   void ButtonOpenInventoryPanel();
@@ -50,6 +48,7 @@ class UpgradingEquipmentMenu : public MemberMenu {
   void ButtonSpecificModUpgrade(int button);
   UpgradeQuote QuoteChoiceOf(const StatInfo& stat) const;
   void RerollAllRolls();
+  /// Flashes the bonus line at that index, or every one.
   void FlashBonus(std::optional<int> onlyBonus);
   void FinishUpgrade();
 
@@ -59,12 +58,10 @@ class UpgradingEquipmentMenu : public MemberMenu {
   Ref<Object> anvil_;
   Ref<ItemDisplay> itemDisplay_;
   Ref<Animator> itemDisplayAnimator_;
-  Ref<Label> pieceNameText_, pieceKindText_;
-  std::vector<Ref<Object>> pieceFacts_;
-  std::vector<Ref<Label>> factNames_, factValues_;
-  /// Lights a line when an improvement changes it.
-  std::vector<Ref<Animator>> factGlows_;
-  std::vector<EquipFact> shownFacts_;
+  Ref<Label> equipmentInfoText_;
+  /// Laid over the description, it lights the lines that an improvement changed.
+  Ref<Label> equipmentInfoUpgradeText_;
+  Ref<Animator> equipmentInfoUpgradeAnimator_;
   Ref<Animator> perfectRollPopup_;
 
   /// In the order of MainUpgrade.

@@ -22,6 +22,7 @@
 #include "items/ui/upgrading/upgrading_equipment_menu.h"
 #include "save/save_file.h"
 #include "screens/description/description_menu.h"
+#include "screens/description/description_texts.h"
 
 namespace qm {
 namespace {
@@ -132,13 +133,9 @@ void UpgradingEquipmentMenu::ButtonSpecificModUpgrade(int button) {
 }
 
 void UpgradingEquipmentMenu::FlashBonus(std::optional<int> onlyBonus) {
-  UpdateMenu();
-  int bonus = 0;
-  for (int line = 0; line < Count(shownFacts_); ++line) {
-    if (!shownFacts_[line].isBonus) continue;
-    if (onlyBonus.value_or(bonus) == bonus) factGlows_[line]->Play("upgrade");
-    ++bonus;
-  }
+  equipmentInfoUpgradeText_->SetText(
+      DescriptionTexts::GetEquipDescriptionBonus(*currentEquipObject_, onlyBonus.value_or(0), !onlyBonus));
+  equipmentInfoUpgradeAnimator_->Play("upgrade");
   AudioManager::Instance->PlaySound(SoundId::kEquipUpgrade1);
 }
 
