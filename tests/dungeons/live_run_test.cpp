@@ -162,6 +162,39 @@ TEST_F(LiveRunTest, VisitsGoOnAfterALossAndStopAtAFullStorehouseOnlyWhenAskedTo)
   EXPECT_FALSE(Dungeons().IsInADungeon());
 }
 
+TEST_F(LiveRunTest, ABannerStillCountingWhenAVisitEndsDoesNotActInTheNext) {
+  StartLiveRun("dungeon1", 2);
+  Dungeons().dungeonRoamer->StopRoamer();
+  Screen().importantMessagePanel->DisplayImportantMessage(Message::LockedEventHasTools, 0);
+  Dungeons().EndDungeon(false, false);
+  ASSERT_EQ(Dungeons().currentDungeonVisitNumber, 2);
+  EXPECT_FALSE(Screen().importantMessagePanel->IsActive());
+  Wait(4);
+  EXPECT_TRUE(IsWalking()) << "no lock of the visit before was tried";
+}
+
+TEST_F(LiveRunTest, APartyHeldUpOnTheLastWaypointStaysOnItsFloor) {
+  DungeonRoamer& mover = *Dungeons().dungeonRoamer;
+  mover.currentWaypoint = Count(Dungeons().currentDungeonMap->dungeonPieceLocations) - 1;
+  mover.GetNextWaypoint();
+  mover.Owner().SetWorldPosition(mover.currentWaypointTarget->WorldPosition());
+  mover.StopRoamer();
+  const int floor = Dungeons().currentDungeonFloor;
+  Wait(2);
+  EXPECT_EQ(Dungeons().currentDungeonFloor, floor) << "a battle there would lose its floor";
+  mover.ResumeRoamer();
+  Wait(0.1);
+  EXPECT_EQ(Dungeons().currentDungeonFloor, floor + 1);
+}
+
+TEST_F(LiveRunTest, APanelClosedTwiceGivesThePadBackToTheRunOnce) {
+  Screen().ButtonOpenQuestLog();
+  Wait(0.1);
+  Screen().ButtonCloseQuestLog();
+  Screen().ButtonCloseQuestLog();
+  Play("pad East\nexpect visible quitPanel");
+}
+
 TEST_F(LiveRunTest, TreasureFloorsLieBetweenTheFirstAndTheLastFloorOfAVisit) {
   Dungeons().GetDungeonSaveData("dungeon1").SpendUpgradePoint(DungeonUpgradeId::kTreasureFloorChance, 1000);
   StartLiveRun("dungeon1", 2);

@@ -148,17 +148,25 @@ TEST_F(HallScreensTest, ShrinePointsCountForTheMembersAtOnceAndTheSmallestBlessi
   EXPECT_EQ(founder.GetTotalStatInt("meleeattack"), unblessed);
 }
 
-TEST_F(HallScreensTest, ThePerAscensionHeadingStandsOnlyOverBonusesToList) {
+TEST_F(HallScreensTest, TheAscensionPageListsWhatEachPointSpentGivesPerAscension) {
   GodsManager& gods = *GodsManager::Instance;
   gods.ResetUpgradePoints("godwarfare");
   gods.AddGodLevel("godwarfare", 20);
-  Play(R"(
-    menu GodsShrineMenu
-    expect hidden shrines/ascendancyStatBonusesHeading
-    expect visible shrines/ascendancy
-    press upgradeBars[0]/upgradeButtonImage1
-    expect visible shrines/ascendancyStatBonusesHeading)");
-  EXPECT_FALSE(FindObjects("ascendancyStatBonusesText").at(0)->Require<Label>().VisibleText().empty());
+  const auto listed = [this] { return FindObjects("ascendancyStatBonusesText").at(0)->Require<Label>().VisibleText(); };
+  Play("menu GodsShrineMenu\nexpect visible shrines/ascendancy");
+  EXPECT_EQ(listed(), "");
+  Press("upgradeBars[0]/upgradeButtonImage1");
+  EXPECT_NE(listed(), "");
+}
+
+TEST_F(HallScreensTest, TheShrinesOpenOnTheFirstMemberWhomAFavourWouldChange) {
+  const std::vector<CharacterPtr>& roster = SaveFile::Instance->characterRoster;
+  ASSERT_GE(roster.size(), 2u);
+  MenuManager::Instance->SetCurrentCharacter(roster.at(1));
+  Play("menu GodsShrineMenu\npress shrines/mainGodFavorButtonImage");
+  EXPECT_EQ(MenuManager::Instance->currentCharacter, roster.at(0));
+  EXPECT_EQ(FindObjects("shrines/characterNameText").at(0)->Require<Label>().VisibleText(),
+            roster.at(0)->characterName);
 }
 
 TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {

@@ -29,7 +29,6 @@ void DungeonEventObject::Bind(Binder& bind) {
   bind.Field("figure", figure_);
   bind.Field("eventImageRenderer", eventImageRenderer_);
   bind.Field("invisibleSparkleParticle", invisibleSparkleParticle_);
-  bind.Field("padlock", padlock_);
 }
 
 void DungeonEventObject::InitializeEventObject(const DungeonEvent& event) {
@@ -39,7 +38,6 @@ void DungeonEventObject::InitializeEventObject(const DungeonEvent& event) {
   lockedEvent = Helper::RollChance(event.lockChance) && event.lockChance > 0;
   eventEffectBonus = 0;
   eventImageRenderer_->SetSprite(event.eventSprite);
-  padlock_->SetActive(lockedEvent);
   SetWidth(invisibleEvent ? 0 : 1);
 }
 
@@ -81,7 +79,6 @@ void DungeonEventObject::TriggerEvent() {
     run.StartHasNoLockpickEvent();
     FadeDungeonEvent(false);
   } else {
-    padlock_->Hide();
     run.StartEvent(*this, eventEffectBonus);
     if (dungeonEvent_->eventType != DungeonEventType::Trap) FadeDungeonEvent(true);
   }

@@ -52,7 +52,6 @@ class DungeonEventObject : public Component {
   Ref<Object> figure_;
   Ref<Billboard> eventImageRenderer_;
   Ref<Object> invisibleSparkleParticle_;
-  Ref<Object> padlock_;
   int extraChestItems_ = 0;
   float transparencyTimer_ = 1;
   float invisibleTransparencyTimer_ = 0;

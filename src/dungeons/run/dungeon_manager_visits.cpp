@@ -214,7 +214,6 @@ void DungeonManager::EndDungeon(bool lost, bool endPrematurely) {
   const bool stopsEarly = endPrematurely || (dungeonVisitsMax >= kVisitsUntilFull && IsStorehouseFull());
 
   BattleManager::Instance->EndFight();
-  DungeoningMenu::Instance->importantMessagePanel->Hide();
   dungeonRoamer->EndRoamer();
   currentDungeonState = DungeonState::Display;
   TearDownFloor();

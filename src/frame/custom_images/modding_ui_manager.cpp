@@ -10,14 +10,12 @@ namespace qm {
 void ModdingUIManager::Bind(Binder& bind) {
   bind.Field("customImages", customImages_);
   bind.Field("pager", pager_);
-  bind.Field("emptyText", emptyText_);
   bind.Handler("TurnPage", &ModdingUIManager::TurnPage);
   bind.Handler("Choose", &ModdingUIManager::Choose);
 }
 
 void ModdingUIManager::Browse(const OrderedTable<Sprite>& images) {
   images_ = &images;
-  emptyText_->SetActive(images.empty());
   TurnPage(0);
 }
 

@@ -29,7 +29,6 @@ class ModdingUIManager : public Component {
 
   std::vector<Ref<Image>> customImages_;
   Ref<Pager> pager_;
-  Ref<Object> emptyText_;
   const OrderedTable<Sprite>* images_ = nullptr;
   int page_ = 0;
 };

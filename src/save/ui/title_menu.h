@@ -66,7 +66,6 @@ class TitleMenu : public MainMenu {
 
   Ref<Object> saveFileSettingsPanel_;
   Ref<Object> saveFileSettingsExportButton_;
-  Ref<Label> saveFileSettingsTitleText_;
   Ref<Label> importSaveButtonText_;
   Ref<Label> importSaveDescriptionText_;
   Ref<Label> exportSaveDescriptionText_;

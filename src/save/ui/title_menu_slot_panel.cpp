@@ -1,5 +1,4 @@
 #include "engine/core/log.h"
-#include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
@@ -15,7 +14,6 @@ namespace qm {
 void TitleMenu::BindSlotPanel(Binder& bind) {
   bind.Field("saveFileSettingsPanel", saveFileSettingsPanel_);
   bind.Field("saveFileSettingsExportButton", saveFileSettingsExportButton_);
-  bind.Field("saveFileSettingsTitleText", saveFileSettingsTitleText_);
   bind.Field("importSaveButtonText", importSaveButtonText_);
   bind.Field("importSaveDescriptionText", importSaveDescriptionText_);
   bind.Field("exportSaveDescriptionText", exportSaveDescriptionText_);
@@ -29,8 +27,6 @@ void TitleMenu::BindSlotPanel(Binder& bind) {
 void TitleMenu::ButtonOpenSaveFileSettings(const SlotHeader& slot) {
   saveFileSettingsFileNumber_ = slot.saveFileNumber;
   importingSaveConfirmation_ = false;
-  saveFileSettingsTitleText_->SetText(
-      Localize("TitleMenuSlotTitle", {{"x1", FormatNumber(slot.saveFileNumber, "00")}}));
   importSaveButtonText_->SetKey("TitleMenuImportSaveButton");
   importSaveDescriptionText_->SetKey("TitleMenuImportSaveButtonInfo");
   exportSaveDescriptionText_->SetKey("TitleMenuExportSaveButtonInfo");

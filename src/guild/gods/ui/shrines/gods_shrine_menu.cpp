@@ -39,7 +39,6 @@ void GodsShrineMenu::Bind(Binder& bind) {
   bind.Field("favorButtons", favorButtons_);
   bind.Field("pointsLeftText", pointsLeftText_);
   bind.Field("ascendancyStatBonusesText", ascendancyStatBonusesText_);
-  bind.Field("ascendancyStatBonusesHeading", ascendancyStatBonusesHeading_);
   bind.Field("resetPointsCostText", resetPointsCostText_);
   bind.Field("bonusesMultiplierText", bonusesMultiplierText_);
   bind.Field("resetPointsButton", resetPointsButton_);
@@ -75,10 +74,10 @@ void GodsShrineMenu::OnWake() {
 void GodsShrineMenu::TurnOnMenu() {
   MainMenu::TurnOnMenu();
   Show();
-  // Before the first drawing, so that the header shows the member whom a favour would change.
-  MenuManager::Instance->SetCurrentCharacter(SaveFile::Instance->characterRoster.at(0));
   SelectGodShrine(currentGodShrineNumber_);
   ButtonGoToUpgradeInfo();
+  // The favours page, the only one with the header, draws it again when it is opened.
+  MenuManager::Instance->SetCurrentCharacter(SaveFile::Instance->characterRoster.at(0));
   UpdateGodShrines();
   TutorialManager::Instance->StartTutorial(TutorialId::kTutGodShrines);
 }
@@ -124,7 +123,6 @@ void GodsShrineMenu::ShowBonuses(const GodInfo& god) {
     if (amount != 0) lines += DescribeBlessing(upgrade, amount) + "\n";
   }
   ascendancyStatBonusesText_->SetText(lines);
-  ascendancyStatBonusesHeading_->SetActive(!lines.empty());
   bonusesMultiplierText_->SetText(Localize("GodShrinesMenuBonusesMultiplier") + "\nx" +
                                   FormatNumber(gods.GetGodBonusesMultiplier(god.godID)));
 }

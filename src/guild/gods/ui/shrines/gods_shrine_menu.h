@@ -63,8 +63,6 @@ class GodsShrineMenu : public MainMenu {
   std::vector<Ref<GodShrinesFavorButton>> favorButtons_;
   Ref<Label> pointsLeftText_;
   Ref<Label> ascendancyStatBonusesText_;
-  /// Stands over the per-ascension bonuses, and only while there are some.
-  Ref<Label> ascendancyStatBonusesHeading_;
   Ref<Label> resetPointsCostText_;
   Ref<Label> bonusesMultiplierText_;
   Ref<Image> resetPointsButton_;
