@@ -13,7 +13,9 @@
 #include "engine/ui/ui_inspector.h"
 #include "frame/gameplay_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/text_color.h"
 #include "guild/achievements/achievement_manager.h"
+#include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/quests/quest_info.h"
@@ -135,6 +137,24 @@ TEST_F(HallScreensTest, ShrinePointsStopAtTheLimitAndEveryPaymentShowsInThePurse
   Press("shrines/plusUpgradeButtonImage");
   EXPECT_EQ(gods.GetGodPlusUpgrade("godwarfare"), plus + 1);
   EXPECT_TRUE(ShowsText(std::to_string(Purse())));
+}
+
+TEST_F(HallScreensTest, ThePlusUpgradesPriceIsInTheCurrencysColourWhenThePurseHoldsItAndRedWhenNot) {
+  // The screen opens on the first god of the list.
+  const GodInfo& first = *GodsManager::Instance->godDatabaseList.at(0);
+  const int64_t price = first.GetCurrentPlusUpgradeCost()->currencyCost;
+  struct Case {
+    int64_t purse;
+    Color expected;
+  };
+  for (const Case& c : {Case{price, MenuManager::Instance->currencyColor}, Case{price - 1, TextColor::Red()},
+                        Case{5'000'000, MenuManager::Instance->currencyColor}}) {
+    SaveFile::Instance->inventory.currencyAmount = c.purse;
+    Play("menu GodsShrineMenu");
+    Label& text = FindObject("shrines/plusUpgradeButton/currencyText").Require<Label>();
+    EXPECT_EQ(text.Text(), std::to_string(price));
+    EXPECT_EQ(text.GetColor(), c.expected) << c.purse << " for " << price;
+  }
 }
 
 TEST_F(HallScreensTest, ShrinePointsCountForTheMembersAtOnceAndTheSmallestBlessingIsLegible) {
