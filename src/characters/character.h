@@ -136,8 +136,13 @@ class Character : public LifetimeStatistics, public IXml, public LiveCount<Chara
   /// Returns whether the skill did ascend.
   bool AscendSkill(std::string_view skillID, bool updatestats = true, bool checkascendencylevel = true);
   void AscendAllSkills();
+  /// Whether the skill stands at its top level, locked or not, whatever the ascendancy.
   bool CanAscendSkill(std::string_view skillID) const;
   bool CanAscendAnySkill() const;
+  /// Whether `AscendSkill` would ascend it now: at its top level, unlocked, and the ascendancy below its maximum. The
+  /// Ascend and Ascend all buttons look refused while nothing they would ascend could.
+  bool CouldAscendSkill(std::string_view skillID) const;
+  bool CouldAscendAnySkill() const;
   int GetSkillAscendCount(std::string_view skillID) const { return skillAscends.Get(skillID); }
   int GetAscendancyLevel() const;
   bool IsSkillLocked(std::string_view skillID) const;

@@ -56,6 +56,7 @@ class GuildManager : public Singleton<GuildManager> {
   // Monsters, legendaries and masters (guild_manager_records.cpp).
   int GetAmountOfMonsterDefeated(std::string_view monsterID) const;
   void ReportMonsterDefeat(std::string_view monsterID, int amount);
+  /// One more defeat of every kind beaten at least once; an entry of 0 beat nothing.
   void ReportAllKnownMonstersDefeat();
   void UpdateDefeatedEnemyStatUpgrades();
   float GetStatUpgradeFromDefeatedMonsters(std::string_view statID) const;

@@ -33,8 +33,12 @@ void GuildManager::ReportMonsterDefeat(std::string_view monsterID, int amount) {
 }
 
 void GuildManager::ReportAllKnownMonstersDefeat() {
-  // Only entries that exist are raised, so the table keeps its shape while it is walked.
-  for (const auto& [monsterID, defeats] : SaveFile::Instance->totalMonsterKills) ReportMonsterDefeat(monsterID, 1);
+  // A kind is known by a defeat, not by its entry: a report of no defeats (an expedition called home before it fought)
+  // leaves an entry of 0, and saves already hold such entries. Only entries that exist are raised, so the table keeps
+  // its shape while it is walked.
+  for (const auto& [monsterID, defeats] : SaveFile::Instance->totalMonsterKills) {
+    if (defeats >= 1) ReportMonsterDefeat(monsterID, 1);
+  }
 }
 
 void GuildManager::UpdateDefeatedEnemyStatUpgrades() {

@@ -338,6 +338,16 @@ TEST_F(DungeonScreensTest, AnAwayPartyNamesEachMemberInFullAndNineOfThemByTheirF
   EXPECT_EQ(shown("titleText"), "Expedition Dungeons");
 }
 
+TEST_F(DungeonScreensTest, AFinishThatASetBackClockPutsYearsAheadReadsNoMoreThanTheExpeditionsLength) {
+  Save().StartExpedition(1, "dungeon1", 3600);
+  Play("clock -107932248\nmenu ExpeditionsMenu\npress ongoing");
+  const auto left = [] { return StripRichText(FindObjects("returnsInText").at(0)->Require<Label>().Text()); };
+  EXPECT_EQ(left(), "Home in\n01:00:00");
+  Play("wait 3");
+  EXPECT_TRUE(left().starts_with("Home in\n00:59:5")) << left() << ": it counts down from there";
+  Play("clock 3597\nwait 2.5\nexpect visible welcomeButton");
+}
+
 TEST_F(DungeonScreensTest, EveryExpeditionCanBeReachedHoweverManyThereAre) {
   for (int count = 0; count < 12; ++count) Save().StartExpedition(1, "dungeon1", 600);
   Play("menu ExpeditionsMenu\npress ongoing\npress pager/previous\npress cancelButtonObject[1]");

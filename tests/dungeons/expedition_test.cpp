@@ -61,6 +61,55 @@ TEST_F(Expeditions, APartyIsAwayUntilTheWallClockSaysOtherwise) {
   EXPECT_EQ(expedition->GetTimeElapsed(), 600);
 }
 
+TEST_F(Expeditions, AClockSetBackNeverShowsMoreThanTheLengthAndThePartyIsPaidOnce) {
+  constexpr int kLength = 3600;
+  constexpr double kYears = 29981.0 * 3600;
+  struct Case {
+    const char* name;
+    double forward, back;  // seconds, after sending
+    int left;              // what the time left reads then
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"set back within the expedition", 1200, 600, 3000, "00:50:00"},
+      {"set back to before it was sent", 0, 10, kLength, "01:00:00"},
+      {"set back years", 0, kYears, kLength, "01:00:00"},
+      {"set back years, half way home", 1800, kYears, kLength, "01:00:00"},
+  };
+  Save().showNotificationsOption = true;
+  int paid = 0;
+  Manager().resolutionEnded.Connect(Manager(), [&](bool counted) { paid += counted; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save().expeditions.clear();
+    platform.notifications.scheduled.clear();
+    const auto expedition = Send(kLength);
+    MoveClock(c.forward);
+    MoveClock(-c.back);
+    EXPECT_EQ(expedition->timeLeft(), c.left);
+    EXPECT_EQ(expedition->GetTimeElapsed(), kLength - c.left);
+    const std::string shown = Manager().FullTimeLeftInExpedition(nullptr, expedition->timeLeft());
+    EXPECT_EQ(Replaced(Replaced(shown, "<color=muted>0</color>", "0"), "<color=muted>:</color>", ":"), c.shown);
+
+    // The next check brings the finish back within the length, and the notification with it.
+    Advance(1);
+    ASSERT_EQ(platform.notifications.scheduled.size(), 1u);
+    const double toFinish = expedition->finishTime.SecondsSince(platform.now);
+    EXPECT_LE(toFinish, kLength);
+    EXPECT_EQ(platform.notifications.scheduled.begin()->second.fireTime.SecondsSince(expedition->finishTime), 0);
+    EXPECT_EQ(Manager().GetAmountOfCompletedExpeditions(), 0);
+    MoveClock(toFinish);
+    Advance(1);
+    EXPECT_EQ(Manager().GetAmountOfCompletedExpeditions(), 1);
+
+    const int before = paid;
+    WelcomeHome(expedition);
+    WelcomeHome(expedition);
+    EXPECT_EQ(paid - before, 1);
+    EXPECT_EQ(Report().totalSeconds, kLength);
+  }
+}
+
 TEST_F(Expeditions, WhatTheDefeatsTeachCountsAtOnceForEveryMember) {
   const CharacterPtr stayedHome = Hire();
   RunExpedition(36000, 2);
@@ -90,8 +139,9 @@ TEST_F(Expeditions, OldAndDamagedElementsLoadSensibly) {
   Save().timeSaved = WallClock::Now().AddSeconds(-600).ToIsoText();
   Save().CalculateTimeSinceLastSave();
   const std::pair<const char*, int> cases[] = {
-      {R"(<expedition timeLeft="3600"/>)", 3000},
-      {R"(<expedition timeLeft="500"/>)", 0},
+      {R"(<expedition fullTime="3600" timeLeft="3600"/>)", 3000},
+      {R"(<expedition fullTime="3600" timeLeft="500"/>)", 0},
+      {R"(<expedition timeLeft="3600"/>)", 0},  // of no length, it is home at once
       {R"(<expedition finishTime="soon"/>)", 0},
   };
   Expedition loaded;

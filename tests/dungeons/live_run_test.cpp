@@ -7,6 +7,8 @@
 #include "combat/status/status_effect_database.h"
 #include "dungeons/definitions/dungeon_event.h"
 #include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/expeditions/expedition.h"
+#include "dungeons/expeditions/expedition_manager.h"
 #include "dungeons/floor/dungeon_map.h"
 #include "dungeons/floor/props/sound_maker.h"
 #include "dungeons/ids/dungeon_upgrade_ids.h"
@@ -126,6 +128,53 @@ TEST_F(LiveRunTest, TheLootBagIsSettledByHowTheVisitEnds) {
     EXPECT_EQ(Save().dungeonInventory.GetTotalAmountOfItems(), 0);
     EXPECT_FALSE(Member(0).isDead);
     EXPECT_EQ(CurrentMenu(), "DungeonResultsMenu");
+  }
+}
+
+TEST_F(LiveRunTest, ABeltUsedInAnEncounterTeachesItemLoreToNoExpeditionThatComesHomeAfterIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+  };
+  const auto quit = [] { Screen().ButtonEndDungeon(); };
+  const auto battle = [this] { Play("fixture encounter"); };
+  const auto defeat = [this] { Play("until menu DungeonResultsMenu"); };
+  const Case cases[] = {
+      {"lost a battle", [&] { battle(), KillParty(), defeat(); }},
+      {"fled a battle", [&] { battle(), quit(); }},
+      {"a stalemate",
+       [&] {
+         Save().autoLoseStalematesOption = true;
+         BattleManager::Instance->stalemateTime = 1;
+         battle(), defeat();
+       }},
+      {"the visit ended while walking", [] { Dungeons().EndDungeon(false, false); }},
+      {"left while walking", quit},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    Save().autoLoseStalematesOption = false;
+    BattleManager::Instance->stalemateTime = 300;
+    Save().expeditions.clear();
+    StartLiveRun("dungeon1");
+    Save().StartExpedition(2, "dungeon1", 3600);
+    const std::shared_ptr<Expedition> away = Save().expeditions.back();
+    const EquipPtr potion = PlainPiece("rejuvenation1");
+    Dungeons().UseUtilityItem(potion.get(), *Screen().partyCards.at(0), false);
+    ASSERT_TRUE(Dungeons().usedUtilityItemThisEncounter);
+
+    one.end();
+    EXPECT_FALSE(Dungeons().usedUtilityItemThisEncounter);
+    ASSERT_FALSE(Dungeons().IsInADungeon());
+    // Called home at once, the party fought no battle: every skill it practised gains the least there is.
+    ExpeditionManager::Instance->ConvertExpeditionToDungeonData(away);
+    ASSERT_TRUE(Await([] { return !ExpeditionManager::Instance->IsResolvingExpedition(); }, 10));
+    ASSERT_EQ(RunReport().successes + RunReport().fails, 0);
+    for (const ExpeditionPartyCharacterData& member : RunReport().partyData) {
+      if (member.skillExpTotals.empty()) continue;
+      EXPECT_EQ(member.skillExpTotals.GetOr("itemlore"), member.skillExpTotals.GetOr("security"))
+          << "only exploring teaches item lore on an expedition";
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "characters/definitions/stat_info.h"
@@ -61,6 +62,33 @@ TEST_F(GuildRules, DefeatsStopAtTheirCapAndTheHundredthMakesAFan) {
 
   Guild().ReportMonsterDefeat("rat", std::numeric_limits<int>::max());
   EXPECT_EQ(Guild().GetAmountOfMonsterDefeated("rat"), 99'999'999);
+}
+
+TEST_F(GuildRules, TheFavourOfDeathRaisesOnlyKindsThatWereBeaten) {
+  struct Case {
+    const char* name;
+    std::function<void()> record;
+    int rats, bats;
+  };
+  const Case cases[] = {
+      {"a report of no defeats", [] { Guild().ReportMonsterDefeat("rat", 0); }, 0, 0},
+      {"a save that holds an entry of 0",
+       [] {
+         Save().totalMonsterKills = {{"rat", 0}};
+       },
+       0, 0},
+      {"a kind beaten once", [] { Guild().ReportMonsterDefeat("rat", 1); }, 2, 0},
+      {"one beaten, one reported empty",
+       [] { Guild().ReportMonsterDefeat("rat", 7), Guild().ReportMonsterDefeat("bat", 0); }, 8, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save().totalMonsterKills.clear();
+    c.record();
+    Guild().ReportAllKnownMonstersDefeat();
+    EXPECT_EQ(Guild().GetAmountOfMonsterDefeated("rat"), c.rats);
+    EXPECT_EQ(Guild().GetAmountOfMonsterDefeated("bat"), c.bats);
+  }
 }
 
 TEST_F(GuildRules, TheEarliestMemberWinsATieForSkillMaster) {

@@ -1,6 +1,11 @@
 #include <map>
 
 #include "characters/character.h"
+#include "characters/character_maker.h"
+#include "characters/definitions/monster_info.h"
+#include "dungeons/definitions/dungeon_info.h"
+#include "dungeons/expeditions/expedition_manager.h"
+#include "dungeons/run/dungeon_manager.h"
 #include "engine/core/lists.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/text_layout.h"
@@ -8,13 +13,16 @@
 #include "engine/ui/ui_inspector.h"
 #include "frame/gameplay_manager.h"
 #include "frame/menu_manager.h"
+#include "frame/ui/text_color.h"
 #include "guild/achievements/achievement_manager.h"
+#include "guild/gods/god_info.h"
 #include "guild/gods/gods_manager.h"
 #include "guild/guild_manager.h"
 #include "guild/quests/quest_info.h"
 #include "guild/quests/quest_manager.h"
 #include "items/ui/equipment/expedition_points_change_panel.h"
 #include "save/save_file.h"
+#include "screens/compendium/monster_knowledge.h"
 #include "screens/description/description_texts.h"
 #include "support/game_test.h"
 
@@ -131,6 +139,24 @@ TEST_F(HallScreensTest, ShrinePointsStopAtTheLimitAndEveryPaymentShowsInThePurse
   EXPECT_TRUE(ShowsText(std::to_string(Purse())));
 }
 
+TEST_F(HallScreensTest, ThePlusUpgradesPriceIsInTheCurrencysColourWhenThePurseHoldsItAndRedWhenNot) {
+  // The screen opens on the first god of the list.
+  const GodInfo& first = *GodsManager::Instance->godDatabaseList.at(0);
+  const int64_t price = first.GetCurrentPlusUpgradeCost()->currencyCost;
+  struct Case {
+    int64_t purse;
+    Color expected;
+  };
+  for (const Case& c : {Case{price, MenuManager::Instance->currencyColor}, Case{price - 1, TextColor::Red()},
+                        Case{5'000'000, MenuManager::Instance->currencyColor}}) {
+    SaveFile::Instance->inventory.currencyAmount = c.purse;
+    Play("menu GodsShrineMenu");
+    Label& text = FindObject("shrines/plusUpgradeButton/currencyText").Require<Label>();
+    EXPECT_EQ(text.Text(), std::to_string(price));
+    EXPECT_EQ(text.GetColor(), c.expected) << c.purse << " for " << price;
+  }
+}
+
 TEST_F(HallScreensTest, ShrinePointsCountForTheMembersAtOnceAndTheSmallestBlessingIsLegible) {
   GodsManager& gods = *GodsManager::Instance;
   gods.ResetUpgradePoints("godwarfare");
@@ -179,6 +205,45 @@ TEST_F(HallScreensTest, TheFavourOfWarOnlyEverMakesMonstersStronger) {
   Press("shrines/favorButtons[0]");
   EXPECT_EQ(strength, 10);
   EXPECT_FALSE(ShowsText("every monster in the world"));
+}
+
+TEST_F(HallScreensTest, TheFavourOfDeathBeatsNoKindThatAnExpeditionCalledHomeAtOnceNeverFought) {
+  SaveFile& save = *SaveFile::Instance;
+  GuildManager& guild = *GuildManager::Instance;
+  const auto& dungeons = DungeonManager::Instance->dungeonDatabase;
+  const auto unvisited = std::ranges::find_if(dungeons, [&](const DungeonInfo* dungeon) {
+    return !dungeon->monsters.empty() && std::ranges::all_of(dungeon->monsters, [&](const MonsterInfo* monster) {
+      return guild.GetAmountOfMonsterDefeated(monster->GetID()) == 0;
+    });
+  });
+  ASSERT_NE(unvisited, dungeons.end()) << "the mid-game has met every dungeon's monsters";
+  const DungeonInfo& dungeon = **unvisited;
+  // What the compendium's completion adds up, and how many kinds it names.
+  const auto known = [] {
+    std::pair<double, int> sum;
+    for (const MonsterInfo* kind : CharacterMaker::Instance->monsterRaceDatabase) {
+      const MonsterKnowledge knowledge = MonsterKnowledge::Of(*kind);
+      sum.first += knowledge.progress;
+      sum.second += knowledge.HasMet();
+    }
+    return sum;
+  };
+  const auto before = known();
+
+  save.StartExpedition(1, dungeon.dungeonID, 3600);
+  ExpeditionManager::Instance->ConvertExpeditionToDungeonData(save.expeditions.back());
+  Play("until menu DungeonResultsMenu");
+  for (const MonsterInfo* monster : dungeon.monsters) ASSERT_EQ(guild.GetAmountOfMonsterDefeated(monster->GetID()), 0);
+  ASSERT_EQ(known(), before);
+  const int rats = guild.GetAmountOfMonsterDefeated("cellarrat");
+  ASSERT_GE(rats, guild.monsterDefeatedBonusMax) << "the beaten kinds are complete, so only new ones could add";
+
+  Play("fixture devout\nmenu GodsShrineMenu\npress shrines/mainGodFavorButtonImage\npress shrines/favorButtons[1]");
+  EXPECT_EQ(guild.GetAmountOfMonsterDefeated("cellarrat"), rats + 1) << "a kind that was beaten is raised";
+  for (const MonsterInfo* monster : dungeon.monsters) {
+    EXPECT_EQ(guild.GetAmountOfMonsterDefeated(monster->GetID()), 0) << monster->GetID();
+  }
+  EXPECT_EQ(known(), before);
 }
 
 /// Where the letters of a one-line label lie, in window pixels.

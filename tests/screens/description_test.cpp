@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "characters/character_maker.h"
 #include "characters/definitions/perk_info.h"
 #include "characters/definitions/skill_database.h"
 #include "combat/abilities/ability_database.h"
@@ -99,6 +100,47 @@ TEST_F(DescriptionPanel, ALockedSkillDoesNotAscendAndItsButtonLooksRefused) {
   Play("press description/lockButton\npress description/bottomAscendSkillButton");
   EXPECT_EQ(hero.GetSkillAscendCount("swords"), 1);
   EXPECT_FALSE(Panel().IsShown());
+}
+
+TEST_F(DescriptionPanel, AscendAllLooksRefusedAndDoesNothingWhileNoSkillAtItsTopCouldAscend) {
+  MenuManager::Instance->currentMenuID = MenuId::kCharacterMenu;
+  Character& hero = *(MenuManager::Instance->currentCharacter = SaveFile::Instance->characterRoster[0]);
+  int& mostAscendancy = CharacterMaker::Instance->MaxAscendency;
+  const int unbounded = mostAscendancy;
+  struct Case {
+    const char* name;
+    std::vector<std::string> atTop, locked;
+    bool ascendancyFull;
+    bool allowed;
+    int ascended;  // skills that a press ascends
+  };
+  const Case cases[] = {
+      {"one skill at its top", {"swords"}, {}, false, true, 1},
+      {"the only one at its top is locked", {"swords"}, {"swords"}, false, false, 0},
+      {"one locked and one open", {"swords", "dodge"}, {"swords"}, false, true, 1},
+      {"every one at its top is locked", {"swords", "dodge"}, {"swords", "dodge"}, false, false, 0},
+      {"the ascendancy is full", {"swords"}, {}, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hero.skillAscends = {};
+    hero.skillLocks = c.locked;
+    for (const std::string& skill : c.atTop) hero.SetSkillLevel(skill, Character::kTopSkillLevel);
+    mostAscendancy = c.ascendancyFull ? hero.GetAscendancyLevel() : unbounded;
+    Play("menu CharacterMenu\npress sheet/tab[1]");
+    const auto colors = std::pair(FindObject("ascendAll").Require<Image>().GetColor(),
+                                  FindObject("ascendAll/label").Require<Label>().GetColor());
+    EXPECT_EQ(colors, c.allowed ? std::pair(ButtonColor::Green(), TextColor::White())
+                                : std::pair(ButtonColor::Red(), TextColor::Red()));
+
+    const int ascends = platform.speakers.TimesPlayed("ascend");
+    Play("press ascendAll");
+    int ascended = 0;
+    for (const std::string& skill : c.atTop) ascended += hero.GetSkillAscendCount(skill) > 0;
+    EXPECT_EQ(ascended, c.ascended);
+    EXPECT_EQ(platform.speakers.TimesPlayed("ascend") - ascends, c.allowed ? 1 : 0);
+  }
+  mostAscendancy = unbounded;
 }
 
 TEST_F(DescriptionPanel, AHeldArrowStepsFromTheNextFrameSoonerEachTimeInTheGamesTime) {

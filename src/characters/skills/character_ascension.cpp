@@ -13,9 +13,22 @@
 
 namespace qm {
 
+namespace {
+
+bool IsAscendancyFull(const Character& character) {
+  return character.GetAscendancyLevel() >= CharacterMaker::Instance->MaxAscendency;
+}
+
+/// At its top level and unlocked: all that a skill needs of its own to ascend.
+bool IsSkillReady(const Character& character, std::string_view skillID) {
+  return skillID != SkillId::kLevel && character.CanAscendSkill(skillID) && !character.IsSkillLocked(skillID);
+}
+
+}  // namespace
+
 bool Character::AscendSkill(std::string_view skillID, bool updatestats, bool checkascendencylevel) {
-  if (checkascendencylevel && GetAscendancyLevel() >= CharacterMaker::Instance->MaxAscendency) return false;
-  if (skillID == SkillId::kLevel || !CanAscendSkill(skillID) || IsSkillLocked(skillID)) return false;
+  if (checkascendencylevel && IsAscendancyFull(*this)) return false;
+  if (!IsSkillReady(*this, skillID)) return false;
 
   // Experience saved up at the top buys one more ascension for each whole climb that it would pay for.
   const SkillDatabase& skills = *SkillDatabase::Instance;
@@ -42,7 +55,7 @@ void Character::RestartSkillWith(const SkillInfo& skill, int experience) {
 }
 
 void Character::AscendAllSkills() {
-  if (GetAscendancyLevel() >= CharacterMaker::Instance->MaxAscendency) return;
+  if (IsAscendancyFull(*this)) return;
   for (const SkillInfo* skill : SkillDatabase::Instance->trainableSkills) AscendSkill(skill->skillID, false, false);
   UpdateStats();
 }
@@ -55,6 +68,16 @@ bool Character::CanAscendSkill(std::string_view skillID) const {
 bool Character::CanAscendAnySkill() const {
   return std::ranges::any_of(SkillDatabase::Instance->trainableSkills,
                              [this](const SkillInfo* skill) { return CanAscendSkill(skill->skillID); });
+}
+
+bool Character::CouldAscendSkill(std::string_view skillID) const {
+  return !IsAscendancyFull(*this) && IsSkillReady(*this, skillID);
+}
+
+bool Character::CouldAscendAnySkill() const {
+  return !IsAscendancyFull(*this) &&
+         std::ranges::any_of(SkillDatabase::Instance->trainableSkills,
+                             [this](const SkillInfo* skill) { return IsSkillReady(*this, skill->skillID); });
 }
 
 int Character::GetAscendancyLevel() const {

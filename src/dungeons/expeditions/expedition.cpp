@@ -9,6 +9,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/extensions.h"
 #include "frame/ids/sound_ids.h"
+#include "frame/notifications/notification_manager.h"
 #include "items/ids/rarity_ids.h"
 #include "save/save_file.h"
 #include "save/tally.h"
@@ -18,7 +19,7 @@ namespace qm {
 
 int Expedition::timeLeft() const {
   const auto seconds = static_cast<float>(finishTime.SecondsSince(WallClock::Now()));
-  return std::max(Extensions::ToRoundedCappedInt(std::ceil(seconds)), 0);
+  return std::clamp(Extensions::ToRoundedCappedInt(std::ceil(seconds)), 0, std::max(fullTime, 0));
 }
 
 int Expedition::GetTimeElapsed() const { return finished ? fullTime : std::max(fullTime - timeLeft(), 0); }
@@ -37,10 +38,22 @@ void Expedition::AdoptLootFilter() {
 }
 
 void Expedition::Progress(int /*timePassed*/) {
-  if (finished || timeLeft() > 0) return;
+  if (finished) return;
+  PullInFinish();
+  if (timeLeft() > 0) return;
   finished = true;
   AudioManager::Instance->PlaySound(SoundId::kWonBattle);
   ExpeditionManager::Instance->expeditionFinished.Raise();
+}
+
+void Expedition::PullInFinish() {
+  const DateTime latest = WallClock::Now().AddSeconds(std::max(fullTime, 0));
+  if (finishTime.SecondsSince(latest) <= 0) return;
+  finishTime = latest;
+  // The notification would come at the old finish, long after the party is home.
+  if (notificationID.empty()) return;
+  NotificationManager::CancelNotification(notificationID);
+  SaveFile::Instance->AssignExpeditionNotification(*this);
 }
 
 void Expedition::LoadFromXml(XmlElement element) {

@@ -23,7 +23,7 @@ class Expedition : public IXml {
   std::string notificationID;  // empty when none was scheduled
   LootFilterOptions filter;
 
-  /// Whole seconds until `finishTime`, rounded up.
+  /// Whole seconds until `finishTime`, rounded up, and never more than `fullTime`, whatever is done to the clock.
   int timeLeft() const;
   /// Seconds away, from 0 to `fullTime` whatever is done to the clock.
   int GetTimeElapsed() const;
@@ -34,11 +34,15 @@ class Expedition : public IXml {
 
   /// Takes a copy of the game's loot filter that also sells everything common.
   void AdoptLootFilter();
-  /// Marks the expedition finished once the wall clock, rather than `timePassed`, says so.
+  /// Marks the expedition finished once the wall clock, rather than `timePassed`, says so. A finish that the clock,
+  /// set back, puts further away than the expedition's length is first brought back to that length from now.
   void Progress(int timePassed);
 
   void LoadFromXml(XmlElement element) override;
   XmlElement SaveToXml(XmlElement parent) const override;
+
+ private:
+  void PullInFinish();
 };
 
 }  // namespace qm

@@ -93,6 +93,7 @@ class DungeonManager : public Singleton<DungeonManager> {
 
   DungeonUtilityLoadout dungeonUtilityLoadout;
   Ref<CharacterCard> deadCharacterCardToRevive;
+  /// Set by every use of the belt; cleared when a won battle is finished and when a visit ends in any way.
   bool usedUtilityItemThisEncounter = false;
   float nextUtilityCheckTimer = 0;
 

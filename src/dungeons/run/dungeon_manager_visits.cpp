@@ -216,6 +216,9 @@ void DungeonManager::EndDungeon(bool lost, bool endPrematurely) {
   BattleManager::Instance->EndFight();
   dungeonRoamer->EndRoamer();
   currentDungeonState = DungeonState::Display;
+  // However the visit ends, lost, fled, at a stalemate or walking, its encounter is over: a belt used in it must teach
+  // nothing to the next, nor to an expedition that comes home meanwhile. A won battle clears it in FinishEncounter.
+  usedUtilityItemThisEncounter = false;
   TearDownFloor();
   stage->Hide();
   currentDungeonFloor = startingDungeonFloor - 1;

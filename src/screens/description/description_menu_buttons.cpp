@@ -95,7 +95,7 @@ void DescriptionMenu::SetupBottomButtonsForSkill(std::string_view skillID) {
                      character->GetSkillLevel(skillID) >= Character::kTopSkillLevel;
   bottomAscendSkillButton_->SetActive(atTop);
   // A locked skill refuses to ascend, and its button says so before it is pressed.
-  if (atTop) bottomAscendSkillButton_->SetAllowed(!locked);
+  if (atTop) bottomAscendSkillButton_->SetAllowed(character->CouldAscendSkill(skillID));
 }
 
 void DescriptionMenu::SetLockButtonState(bool locked) {

@@ -28,6 +28,7 @@
 #include "guild/town/town_manager.h"
 #include "save/save_file.h"
 #include "screens/description/description_menu.h"
+#include "screens/description/description_widgets.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/text_cutscene_menu.h"
 #include "screens/tooltips/tooltip_menu.h"
@@ -157,6 +158,8 @@ void CharacterStatsMenu::ShowSkills() {
     characterStatsSkills_.Next().UpdateSkillInfo(*skill, member, showSkillExpRate_);
   }
   ascendAllButton_->SetActive(member.CanAscendAnySkill());
+  // As the Ascend of one skill: shown for a skill at its top, refused while none of them could ascend.
+  ascendAllButton_->SetAllowed(member.CouldAscendAnySkill());
 }
 
 void CharacterStatsMenu::ShowStats(RowPool<CharacterMenuStat>& rows, StatGroup group) {
@@ -174,6 +177,7 @@ void CharacterStatsMenu::ShowData() {
 }
 
 void CharacterStatsMenu::ButtonAscendAll() {
+  if (!Member().CouldAscendAnySkill()) return;
   AudioManager::Instance->PlaySound(SoundId::kAscend);
   Member().AscendAllSkills();
   UpdateMenu();

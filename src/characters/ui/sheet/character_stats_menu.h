@@ -10,6 +10,7 @@
 namespace qm {
 
 class CharacterFaceDisplay;
+class DescriptionButton;
 class MenuButton;
 class RaceSummary;
 class TabRow;
@@ -46,7 +47,7 @@ class CharacterStatsMenu : public MemberMenu {
   Ref<CharacterStatsSkillInfo> overallLevelSkillInfo_;
   RowPool<CharacterStatsSkillInfo> characterStatsSkills_;
   Ref<Label> ascendancyButtonText_;
-  Ref<Object> ascendAllButton_;
+  Ref<DescriptionButton> ascendAllButton_;
   Ref<Label> skillsDisplayText_;
   RowPool<CharacterMenuStat> mainStats_;
   RowPool<CharacterMenuStat> bonusStats_;

@@ -55,9 +55,10 @@ void CostRow::ShowMaterial(int slot, const ItemInfo* material, int64_t needed) {
   materialTexts_[slot]->SetColor(TextColor::Covered(held >= needed));
 }
 
-void CostRow::ShowCurrency(int64_t price) {
+void CostRow::ShowCurrency(int64_t price, std::optional<Color> affordableColor) {
   currencyText_->SetText(std::to_string(price));
-  currencyText_->SetColor(TextColor::Covered(SaveFile::Instance->inventory.HasEnoughCurrency(price)));
+  const bool isCovered = SaveFile::Instance->inventory.HasEnoughCurrency(price);
+  currencyText_->SetColor(isCovered && affordableColor ? *affordableColor : TextColor::Covered(isCovered));
 }
 
 }  // namespace qm

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace qm {
@@ -32,7 +34,8 @@ class CostRow : public Component {
 
   /// A null material hides its slot.
   void ShowMaterial(int slot, const ItemInfo* material, int64_t needed);
-  void ShowCurrency(int64_t price);
+  /// White while the purse holds the price, unless `affordableColor` is given; red while it does not.
+  void ShowCurrency(int64_t price, std::optional<Color> affordableColor = {});
 
  private:
   std::vector<Ref<MaterialCostIconButton>> materials_;

@@ -114,7 +114,7 @@ void GodPlusUpgradeButton::UpdateButton(const GodInfo& godInfo) {
   plusUpgradeButtonText_->SetText(Localize("GodShrinesMenuPlusOneThisGodShrine", {{"+1", nextPlus}}));
   plusUpgradeButtonImage_->SetColor(ButtonColor::Allowed(godInfo.CanAffordPlusUpgradeCosts()));
   costs_->ShowMaterial(0, cost->material, cost->materialAmount);
-  costs_->ShowCurrency(cost->currencyCost);
+  costs_->ShowCurrency(cost->currencyCost, MenuManager::Instance->currencyColor);
 }
 
 void GodAbilityPage::Bind(Binder& bind) {
