@@ -97,6 +97,17 @@ TEST_F(LanguageContent, AMonsterNameThatBeginsWithAnArticleHasItInLowerCaseInsid
   }
 }
 
+TEST_F(LanguageContent, ChineseAndJapaneseWriteTheirUnitOfSecondsRightAfterTheFigure) {
+  const std::regex apart("[0-9}]( |\u00A0|\u3000)+秒");
+  for (const std::string_view language :
+       {Language::kJapanese, Language::kChineseSimplified, Language::kChineseTraditional}) {
+    for (const auto& [key, text] : texts.TableOf(language)) {
+      EXPECT_FALSE(std::regex_search(text, apart)) << language << " " << key << ": " << text;
+    }
+    EXPECT_EQ(FillPlaceholders(texts.TableOf(language).at("DungeonLogSeconds"), {{"x", "9.3"}}), "9.3秒") << language;
+  }
+}
+
 TEST_F(LanguageContent, TheFontsHaveEveryCharacterOfEveryText) {
   for (const Language& language : kLanguages) {
     std::set<char32_t> seen{U'\n'};

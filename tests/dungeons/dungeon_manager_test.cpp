@@ -5,6 +5,8 @@
 #include "combat/status/status_effect_info.h"
 #include "dungeons/expeditions/expedition_manager.h"
 #include "dungeons/mastery/dungeon_save_data.h"
+#include "engine/render/text/rich_text.h"
+#include "frame/tinted_text.h"
 #include "guild/guild_fixture.h"
 
 namespace qm {
@@ -101,11 +103,45 @@ TEST_F(DungeonRecords, TheLootLineHasAFormForASingleItem) {
 
 TEST_F(DungeonRecords, AStatusLineFollowsAMomentLater) {
   Advance(1);
+  SetText("DungeonLogSeconds", "{x} seconds");
   Dungeons().ClearDungeonLog();
   Dungeons().DrawGainStatusEffectToDungeonLog(Hero(), Find<StatusEffectInfo>("abyssalaegis"), 0.25f, 3);
   EXPECT_EQ(Dungeons().GetDungeonLogString(), "");
   Advance(0.2f);
-  EXPECT_NE(Dungeons().GetDungeonLogString().find("(+25.0%) (3.0 "), std::string::npos);
+  EXPECT_NE(Dungeons().GetDungeonLogString().find("(+25.0%) (3.0 seconds)"), std::string::npos);
+}
+
+TEST_F(DungeonRecords, AStatusLineIsWrittenAsTheLanguageWritesNumbersAndTimesWithOneBlankBetweenItsParts) {
+  const struct {
+    std::string_view language, seconds;
+    float effect, duration;
+    std::string_view clock, tail;
+  } cases[] = {
+      {Language::kEnglish, "{x} seconds", 0.116f, 9.3f, "1:07:08 PM", " (+11.6%) (9.3 seconds)"},
+      {Language::kEnglish, "{x} seconds", 0, 9.3f, "1:07:08 PM", " (9.3 seconds)"},
+      {Language::kEnglish, "{x} seconds", 0.25f, 0, "1:07:08 PM", " (+25.0%)"},
+      {Language::kEnglish, "{x} seconds", 0, 0, "1:07:08 PM", ""},
+      {Language::kPortuguese, "{x} segundos", 0.116f, 3.7f, "13:07:08", " (+11,6%) (3,7 segundos)"},
+      {Language::kPortuguese, "{x} segundos", 0, 1234.5f, "13:07:08", " (1.234,5 segundos)"},
+      {Language::kJapanese, "{x}秒", 0, 9.3f, "13:07:08", " (9.3秒)"},
+      {Language::kChineseSimplified, "{x}秒", 0.116f, 9.3f, "13:07:08", " (+11.6%) (9.3秒)"},
+      {Language::kChineseTraditional, "{x}秒", 0, 9.3f, "13:07:08", " (9.3秒)"},
+  };
+  const StatusEffectInfo& sundered = Find<StatusEffectInfo>("abyssalaegis");
+  for (const auto& one : cases) {
+    SCOPED_TRACE(testing::Message() << one.language << " " << one.effect << " " << one.duration);
+    Localization::Current().SetLanguage(one.language);
+    SetText("DungeonLogSeconds", one.seconds);
+    Dungeons().ClearDungeonLog();
+    platform.now = DateTime::FromLocal({2030, 6, 1, 13, 7, 8});
+    Dungeons().DrawGainStatusEffectToDungeonLog(Hero(), sundered, one.effect, one.duration);
+    Advance(0.2f);
+    EXPECT_EQ(Dungeons().GetDungeonLogString(),
+              Concat(Tinted(TextColorId::kMuted, Concat("[", one.clock, "]")), " ",
+                     Tinted(TextColorId::kLogPurple, Concat("% ", EscapeRichText(Hero().GetNameAndPartyPosition()),
+                                                            " + ", sundered.GetName(), one.tail)),
+                     "\n"));
+  }
 }
 
 }  // namespace

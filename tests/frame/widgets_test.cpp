@@ -1,6 +1,7 @@
 #include "app/game_content.h"
 #include "app/registry/registry.h"
 #include "engine/engine.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -57,6 +58,8 @@ TEST(NumberLabelTest, DrawsNothingUntilSetThenEveryValue) {
   EXPECT_EQ(shown(), "");
   label.UseOverride = false;
   EXPECT_EQ(shown(), "x2.147B");
+  Localization::Current().SetLanguage(Language::kPortuguese);
+  EXPECT_EQ(shown(), "x2,147B") << "the same value in another language's way";
 }
 
 TEST(SpriteAnimationTest, AReusedAnimationStartsFromItsFirstFrame) {

@@ -5,6 +5,7 @@
 #include "dungeons/mastery/dungeon_save_data.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
+#include "engine/locale/localization.h"
 #include "guild/gods/god_save_data.h"
 #include "save/save_fixture.h"
 
@@ -110,8 +111,7 @@ TEST_F(SaveDocumentTest, WhateverThePlayerTypedComesBack) {
   const std::string name = "<a&b> \"'\t{x}羽根ペン";
   Save().guildName = name;
   Save().characterRoster.front()->characterNotes = notes;
-  platform.culture.decimalSeparator = ",";
-  platform.culture.dateOrder = Culture::DateOrder::DayMonthYear;
+  Localization::Current().SetLanguage(Language::kPortuguese);
   const std::string text = Saves().GetSaveData();
   LoadText(text);
   EXPECT_EQ(Save().guildName, name);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/locale/localization.h"
 #include "engine/ui/widget.h"
 #include "save/save_file.h"
 #include "screens/options/chooser_panels.h"
@@ -93,6 +94,9 @@ TEST(ResolutionRates, AreGivenToTwoDecimalsWithHalvesToEven) {
   for (const auto& [rate, text] : cases) {
     EXPECT_EQ(ResolutionChooserPanel::RateText(rate), text) << rate.numerator << "/" << rate.denominator;
   }
+  Localization texts("");
+  texts.SetLanguage(Language::kPortuguese);
+  EXPECT_EQ(ResolutionChooserPanel::RateText({60000, 1001}), "59,94");
 }
 
 class ResolutionChoice : public GameTest {

@@ -1,9 +1,8 @@
 #include "combat/effects/display_popup_number.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
+#include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/binder.h"
@@ -20,7 +19,9 @@ std::string DisplayPopupNumber::ShortenAmount(int amount, std::string_view milli
   constexpr int kMillion = 1'000'000;
   amount = std::clamp(amount, 0, 999'999'999);
   if (amount < kMillion) return std::to_string(amount);
-  return fmt::format("{}.{}{}", amount / kMillion, amount % kMillion / (kMillion / 10), millionSymbol);
+  // Whole tenths, cut rather than rounded, so that 1 999 999 is never shown as 2.0M.
+  const int tenths = amount / (kMillion / 10);
+  return Concat(FormatNumber(tenths / 10.0, "0.0"), millionSymbol);
 }
 
 void DisplayPopupNumber::Bind(Binder& bind) {

@@ -109,7 +109,7 @@ float ExpeditionManager::GetPartyMagicFind(const std::vector<CharacterPtr>& part
   for (const CharacterPtr& member : party) {
     if (member) magicFind += member->GetTotalStatFloat(StatId::kMagicFind);
   }
-  Log::Info("Total Expedition Magic Find: {}", FormatNumber(magicFind, "0.00"));
+  Log::Info("Total Expedition Magic Find: {}", FormatNumber(magicFind, "0.00", Culture::EnglishUS()));
   return magicFind;
 }
 

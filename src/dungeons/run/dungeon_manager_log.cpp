@@ -102,8 +102,8 @@ void DungeonManager::DrawGainStatusEffectToDungeonLog(const Character& character
                                                       float effect, float duration) {
   const std::string strength = effect > 0 ? fmt::format("(+{}%)", FormatNumber(effect * 100, "N1")) : "";
   const std::string length =
-      duration > 0 ? fmt::format("({} {})", FormatNumber(duration, "N1"), Localize("DungeonLogSeconds")) : "";
-  std::string line = fmt::format("% {} + {} {} {}", LogName(character), statusEffect.GetName(), strength, length);
+      duration > 0 ? fmt::format("({})", Localize("DungeonLogSeconds", {{"x", FormatNumber(duration, "N1")}})) : "";
+  std::string line = JoinNonEmpty({"%", LogName(character), "+", statusEffect.GetName(), strength, length});
   StartRoutine(DelayDrawToDungeonLog(std::move(line), MessageColor::Purple, DungeonLogEntryType::StatusEffect));
 }
 

@@ -1,14 +1,16 @@
 #include "engine/core/culture.h"
 
-#include "engine/platform/platform.h"
+#include "engine/locale/localization.h"
 
 namespace qm {
 
 const Culture& Culture::EnglishUS() {
-  static const Culture culture;
-  return culture;
+  static constexpr Culture kCulture;
+  return kCulture;
 }
 
-const Culture& Culture::Device() { return Platform::Exists() ? Platform::Current().DeviceCulture() : EnglishUS(); }
+const Culture& Culture::Shown() {
+  return Localization::Exists() ? Localization::Current().CurrentCulture() : EnglishUS();
+}
 
 }  // namespace qm

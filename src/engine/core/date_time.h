@@ -44,9 +44,10 @@ class DateTime {
 
   /// Local time with its offset; `ParseIso` gives back the same instant in any zone.
   std::string ToIsoText() const;
-  std::string ToGeneralText(const Culture& culture = Culture::Device()) const;
-  std::string ToShortTimeText(const Culture& culture = Culture::Device()) const;
-  std::string ToLongTimeText(const Culture& culture = Culture::Device()) const;
+  /// Date and time as the current language writes them, or in the culture given.
+  std::string ToGeneralText(const Culture& culture = Culture::Shown()) const;
+  std::string ToShortTimeText(const Culture& culture = Culture::Shown()) const;
+  std::string ToLongTimeText(const Culture& culture = Culture::Shown()) const;
 
   auto operator<=>(const DateTime&) const = default;
 

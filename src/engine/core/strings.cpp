@@ -25,6 +25,16 @@ std::string_view Trimmed(std::string_view text) {
   return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+std::string JoinNonEmpty(std::initializer_list<std::string_view> parts, std::string_view separator) {
+  std::string joined;
+  for (const std::string_view part : parts) {
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += separator;
+    joined += part;
+  }
+  return joined;
+}
+
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
   // Every letter is looked up in a table, not searched for among the separators: making a scene splits thousands of
   // texts.

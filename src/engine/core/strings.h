@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,10 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 std::string Capitalized(std::string_view text);
 std::string Lowercased(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// The parts that are not empty, with one separator between each two, so that a part left out leaves no double
+/// blank: ("+", "", "(3 s)") gives "+ (3 s)".
+std::string JoinNonEmpty(std::initializer_list<std::string_view> parts, std::string_view separator = " ");
 
 /// Joins strings and views, which `+` cannot.
 template <typename... Pieces>

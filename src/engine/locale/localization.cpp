@@ -29,6 +29,14 @@ bool IsWrittenWithoutBlanks(char32_t letter) {
          (letter >= 0xFF00 && letter <= 0xFFEF);
 }
 
+// Japanese and Chinese readers keep the point and the comma of English but read a 24-hour clock and put the year
+// first; Brazilian readers write 3,7 and 1.234.567, the day first and a 24-hour clock.
+constexpr Culture kEastAsian{".", ",", Culture::DateOrder::YearMonthDay, '/', true};
+constexpr Culture kCultures[kLanguages.size()] = {
+    {}, kEastAsian, kEastAsian, kEastAsian, {",", ".", Culture::DateOrder::DayMonthYear, '/', true},
+};
+static_assert(kLanguages[0].name == Language::kEnglish && kLanguages[4].name == Language::kPortuguese);
+
 std::size_t LanguageIndex(std::string_view name) {
   const auto found = std::ranges::find(kLanguages, name, &Language::name);
   if (found == kLanguages.end()) throw Error("no language '{}'", name);
@@ -77,7 +85,9 @@ bool Localization::IsLanguage(std::string_view name) {
 }
 
 void Localization::SetLanguage(std::string_view name) {
-  language_ = kLanguages[LanguageIndex(name)].name;
+  const std::size_t index = LanguageIndex(name);
+  language_ = kLanguages[index].name;
+  culture_ = &kCultures[index];
   ++revision_;
   changed.Raise();
 }

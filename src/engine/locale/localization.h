@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/culture.h"
 #include "engine/core/service.h"
 #include "engine/core/signal.h"
 #include "engine/core/strings.h"
@@ -50,6 +51,8 @@ class Localization : public Service<Localization> {
   static void ReadAhead(const std::filesystem::path& folder, std::string_view language);
 
   const std::string& CurrentLanguage() const { return language_; }
+  /// How the current language writes numbers, dates and times on screen (`Culture::Shown`).
+  const Culture& CurrentCulture() const { return *culture_; }
   /// Raises `changed`, even for the language already current. Throws on a name outside `kLanguages`.
   void SetLanguage(std::string_view name);
 
@@ -73,6 +76,7 @@ class Localization : public Service<Localization> {
 
   std::filesystem::path folder_;
   std::string language_{Language::kEnglish};
+  const Culture* culture_ = &Culture::EnglishUS();
   int revision_ = 0;
   Table overrides_;
   std::set<std::string> reported_;

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/culture.h"
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "engine/core/service.h"
@@ -60,7 +59,6 @@ class Platform : public Service<Platform> {
   /// From 0 to 1; negative when unknown.
   virtual float BatteryLevel() const = 0;
   virtual SystemLanguage DeviceLanguage() const = 0;
-  virtual const Culture& DeviceCulture() const = 0;
   virtual void OpenLink(std::string_view url) = 0;
 
   /// Ends the game after the current frame.

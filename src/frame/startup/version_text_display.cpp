@@ -22,7 +22,7 @@ void VersionTextDisplay::OnFrame() {
   const float charge = Platform::Current().BatteryLevel();
   const std::string battery = charge > 0 ? "BAT: " + FormatNumber(charge * 100, "0") + "%" : "";
   versionText_->SetText(
-      Concat(WallClock::Now().ToShortTimeText(), " ", battery, " v", versionString, " ", gameTypeString));
+      JoinNonEmpty({WallClock::Now().ToShortTimeText(), battery, Concat("v", versionString), gameTypeString}));
 }
 
 }  // namespace qm

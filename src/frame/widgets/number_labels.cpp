@@ -1,6 +1,7 @@
 #include "frame/widgets/number_labels.h"
 
 #include "engine/core/number_format.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/label.h"
 
@@ -19,7 +20,9 @@ void NumberLabel::Redraw() {
     isDirty_ = true;
     return text_->SetText(OverrideText);
   }
-  if (!std::exchange(isDirty_, false) && !HasNewValue()) return;
+  const int revision = Localization::Exists() ? Localization::Current().Revision() : 0;
+  if (!std::exchange(isDirty_, false) && !HasNewValue() && revision == drawnRevision_) return;
+  drawnRevision_ = revision;
   if (const std::optional<std::string> number = TakeNumberText()) {
     text_->SetText(UseStringNumberReplacement ? Replaced(ExtraString, "{0}", *number) : *number);
   }

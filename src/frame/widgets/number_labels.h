@@ -10,8 +10,8 @@ namespace qm {
 
 class Label;
 
-/// Writes a number into the label on its object, late in the frame and only when the number has changed, so that its
-/// owner may set it every frame for nothing. It draws nothing until the first value is set.
+/// Writes a number into the label on its object, late in the frame and only when the number or the language has
+/// changed, so that its owner may set it every frame for nothing. It draws nothing until the first value is set.
 class NumberLabel : public Component {
  public:
   bool UseFormatting = false;
@@ -36,6 +36,8 @@ class NumberLabel : public Component {
 
   Ref<Label> text_;
   bool isDirty_ = false;
+  /// `Localization::Revision` when it was drawn: another language writes decimals and groups in its own way.
+  int drawnRevision_ = 0;
 };
 
 class OptimizedIntLabel : public NumberLabel {

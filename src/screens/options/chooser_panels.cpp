@@ -1,6 +1,7 @@
 #include "screens/options/chooser_panels.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/number_format.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -101,10 +102,7 @@ std::string ResolutionChooserPanel::RateText(RefreshRate rate) {
   std::int64_t hundredths = scaled / rate.denominator;
   const std::int64_t twiceLeft = 2 * (scaled % rate.denominator);
   if (twiceLeft > rate.denominator || (twiceLeft == rate.denominator && hundredths % 2 == 1)) ++hundredths;
-  std::string text = fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
+  return FormatNumber(static_cast<double>(hundredths) / 100, "0.##");
 }
 
 int ResolutionChooserPanel::PageCount() const {

@@ -6,6 +6,7 @@
 #include "engine/core/number_format.h"
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
+#include "engine/locale/localization.h"
 #include "engine/platform/simulated/simulated_platform.h"
 
 namespace qm {
@@ -28,14 +29,45 @@ TEST(NumberFormat, RoundsHalvesAwayFromZeroOnTheDigitsAPersonReads) {
   EXPECT_THROW(FormatNumber(1, "x"), Error);
 }
 
-TEST(NumberFormat, FollowsTheDeviceUnlessGivenACulture) {
+TEST(NumberFormat, EachLanguageWritesNumbersAndClocksAsItsReadersDo) {
+  const struct {
+    std::string_view language;
+    std::vector<std::string> shown;
+  } cases[] = {
+      // 3.74 as "0.0", 11.6 as "N1", 1234567 as "N0", 0.1 shortest, 1.5E20 shortest, 12:07:08, 0:05:09, a date.
+      {Language::kEnglish,
+       {"3.7", "11.6", "1,234,567", "0.1", "1.5E+20", "12:07:08 PM", "12:05:09 AM", "3/1/2028 12:05:09 AM"}},
+      {Language::kJapanese,
+       {"3.7", "11.6", "1,234,567", "0.1", "1.5E+20", "12:07:08", "00:05:09", "2028/03/01 00:05:09"}},
+      {Language::kChineseSimplified,
+       {"3.7", "11.6", "1,234,567", "0.1", "1.5E+20", "12:07:08", "00:05:09", "2028/03/01 00:05:09"}},
+      {Language::kChineseTraditional,
+       {"3.7", "11.6", "1,234,567", "0.1", "1.5E+20", "12:07:08", "00:05:09", "2028/03/01 00:05:09"}},
+      {Language::kPortuguese,
+       {"3,7", "11,6", "1.234.567", "0,1", "1,5E+20", "12:07:08", "00:05:09", "01/03/2028 00:05:09"}},
+  };
   SimulatedPlatform platform;
-  platform.culture.decimalSeparator = ",";
-  platform.culture.groupSeparator = ".";
-  EXPECT_EQ(FormatNumber(1234.5, "N1"), "1.234,5");
-  EXPECT_EQ(FormatNumber(0.1f), "0,1");
-  EXPECT_EQ(FormatNumber(250.0f, Culture::EnglishUS()), "250");
-  EXPECT_EQ(FormatNumber(1.5e20f, Culture::EnglishUS()), "1.5E+20");
+  Localization texts("");
+  const DateTime noon = DateTime::FromUtc({2028, 3, 1, 12, 7, 8});
+  const DateTime midnight = DateTime::FromUtc({2028, 3, 1, 0, 5, 9});
+  for (const auto& [language, shown] : cases) {
+    texts.SetLanguage(language);
+    const std::vector<std::string> written = {
+        FormatNumber(3.74f, "0.0"), FormatNumber(11.6f, "N1"), FormatNumber(1234567, "N0"), FormatNumber(0.1f),
+        FormatNumber(1.5e20f),      noon.ToLongTimeText(),     midnight.ToLongTimeText(),   midnight.ToGeneralText()};
+    EXPECT_EQ(written, shown) << language;
+    EXPECT_EQ(noon.ToShortTimeText(), language == Language::kEnglish ? "12:07 PM" : "12:07") << language;
+
+    // What is saved or copied keeps the point and the clock of US English, whatever the player reads.
+    EXPECT_EQ(FormatNumber(1234.5, "N1", Culture::EnglishUS()), "1,234.5") << language;
+    EXPECT_EQ(FormatNumber(0.1f, Culture::EnglishUS()), "0.1") << language;
+    EXPECT_EQ(midnight.ToGeneralText(Culture::EnglishUS()), "3/1/2028 12:05:09 AM") << language;
+  }
+}
+
+TEST(NumberFormat, IsUSEnglishWhileNoTextsAreLoaded) {
+  EXPECT_FALSE(Localization::Exists());
+  EXPECT_EQ(FormatNumber(1234.5, "N1"), "1,234.5");
 }
 
 TEST(DateTime, IsWrittenInLocalTimeAndReadBackAsTheSameInstantInAnotherZone) {
@@ -83,6 +115,13 @@ TEST(Strings, SplitGivesTheTrimmedPiecesBetweenAnyOfTheSeparatorsAndNoEmptyOnes)
       {"\xe9;\xff", ";", {"\xe9", "\xff"}},
   };
   for (const auto& one : cases) EXPECT_EQ(Split(one.text, one.separators), one.pieces) << one.text;
+}
+
+TEST(Strings, JoinNonEmptyLeavesNoDoubleBlankWherePartsAreMissing) {
+  EXPECT_EQ(JoinNonEmpty({"%", "Ann (1)", "+", "Sundered", "", "(9.3 seconds)"}), "% Ann (1) + Sundered (9.3 seconds)");
+  EXPECT_EQ(JoinNonEmpty({"", "a", "", "b", ""}), "a b");
+  EXPECT_EQ(JoinNonEmpty({"", ""}), "");
+  EXPECT_EQ(JoinNonEmpty({"1", "2"}, "/"), "1/2");
 }
 
 TEST(Utf8, CountsAndCutsByCharactersAndSurvivesMalformedBytes) {

@@ -43,7 +43,7 @@ void ResultsMenuSkillIncrease::Bind(Binder& bind) {
 void ResultsMenuSkillIncrease::UpdatePanel(const SkillInfo& skill, int currentLevel, int expGained, float expCurrent,
                                            float expNeeded, int levelUps) {
   const std::string leveledUpString = levelUps > 0 ? fmt::format("+{}", levelUps) : "";
-  levelText_->SetText(fmt::format("{} {} {}", Localize("SkillLevelName"), currentLevel, leveledUpString));
+  levelText_->SetText(JoinNonEmpty({Localize("SkillLevelName"), std::to_string(currentLevel), leveledUpString}));
   levelText_->SetColor(levelUps > 0 ? TextColor::Green() : TextColor::White());
   expGainedText_->SetText(fmt::format("+{}", std::clamp(expGained, 1, kMostExpShown)));
   expBar_->SetFill(expCurrent / expNeeded);

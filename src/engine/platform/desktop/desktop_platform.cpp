@@ -57,8 +57,7 @@ DesktopPlatform::DesktopPlatform(const std::string& appName, const std::filesyst
       pump_(window_),
       speakers_(OpenSpeakersOrSilence()),
       notifications_(disk_, dataFolder_.Path() / "notifications", DesktopPlatform::Now(),
-                     [appName, icon](const Notification& due) { ShowOnSessionBus(appName, icon, due); }),
-      culture_(ReadSystemCulture()) {
+                     [appName, icon](const Notification& due) { ShowOnSessionBus(appName, icon, due); }) {
   window_.SetIcon(icon);
   ReadBattery();
 }

@@ -51,7 +51,6 @@ class DesktopPlatform : public Platform {
   bool IsMobile() const override { return false; }
   float BatteryLevel() const override { return batteryLevel_; }
   SystemLanguage DeviceLanguage() const override;
-  const Culture& DeviceCulture() const override { return culture_; }
   void OpenLink(std::string_view url) override;
 
   GlWindow& Window() { return window_; }
@@ -70,7 +69,6 @@ class DesktopPlatform : public Platform {
   EventPump pump_;
   std::unique_ptr<AudioDevice> speakers_;
   DesktopNotifications notifications_;
-  Culture culture_;
   std::vector<InputEvent> events_;
   bool exposed_ = true;
   bool hadInput_ = false;

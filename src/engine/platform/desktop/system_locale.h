@@ -2,13 +2,9 @@
 
 #include <string_view>
 
-#include "engine/core/culture.h"
 #include "engine/platform/platform.h"
 
 namespace qm {
-
-/// The culture that the user's locale settings describe; US English when they name none.
-Culture ReadSystemCulture();
 
 SystemLanguage ReadSystemLanguage();
 

@@ -39,7 +39,6 @@ class SimulatedPlatform : public Platform {
   bool IsMobile() const override { return mobile; }
   float BatteryLevel() const override { return batteryLevel; }
   SystemLanguage DeviceLanguage() const override { return language; }
-  const Culture& DeviceCulture() const override { return culture; }
   void OpenLink(std::string_view url) override { openedLinks.emplace_back(url); }
 
   /// The next frame receives it. A key event also tells the Control and Shift keys sent down and not yet up, as a
@@ -71,7 +70,6 @@ class SimulatedPlatform : public Platform {
   bool mobile = false;
   float batteryLevel = -1;
   SystemLanguage language = SystemLanguage::English;
-  Culture culture;
   std::vector<std::string> openedLinks;
 
  private:
