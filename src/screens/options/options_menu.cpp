@@ -128,9 +128,9 @@ void OptionsMenu::UpdateMenu() {
   for (const Ref<Object>& object : hideObjectsInMobileVersion_) object->SetActive(GameplayManager::IsOnPC());
   controlsCategoryButton_->SetActive(GameplayManager::IsOnPC());
   cursorChooserImage_->SetSprite(SelectionCursor::Instance->cursorSprites.at(options.cursorChoiceOption));
-  const Resolution size = Platform::Current().Screen().WindowSize();
-  resolutionButtonText_->SetText(
-      fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"), size.width, size.height));
+  // The size chosen, as its chooser marks it, though the window may have been made smaller to fit beside panels.
+  resolutionButtonText_->SetText(fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"),
+                                             options.resolutionWidthOption, options.resolutionHeightOption));
   currentUIScaleText_->SetText(
       fmt::format("{}\nx{}", Localize("OptionsMenuUIScaleButton"), FormatNumber(ShownUIScale(), "0.#")));
   musicVolumeText_->SetText(fmt::format("{}%", options.musicAudioOption ? options.musicVolumeOption : 0));
