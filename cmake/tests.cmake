@@ -80,7 +80,8 @@ target_link_libraries(close-window PRIVATE X11::X11)
 add_executable(window-manager-mark tests/executable/window_manager_mark/main.cpp)
 target_link_libraries(window-manager-mark PRIVATE X11::X11)
 foreach(case StartsAndClosesFromItsWindow SaysSoWithoutADisplay NamesTheFileAndLineOfBrokenContent
-    FillsTheScreenWithoutAWindowManager StaysAWindowWhereFullScreenCannotBeHad AsksForFullScreenOnlyWhereAWindowManagerRuns
+    FillsTheScreenWithoutAWindowManager FillsTheScreenAtOnceFromAWindowWithoutAWindowManager
+    StaysAWindowWhereFullScreenCannotBeHad AsksForFullScreenOnlyWhereAWindowManagerRuns
     LeavesFullScreenWithinTheWorkArea ReachesItsTitlePastSpecialFiles ItsErrorWindowEndsWithIt)
   add_test(NAME Executable.${case}
     COMMAND ${PROJECT_SOURCE_DIR}/tests/executable/desktop_test.sh ${case} ${PROJECT_BINARY_DIR})

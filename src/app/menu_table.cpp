@@ -14,6 +14,7 @@
 #include "engine/scene/binder.h"
 #include "engine/ui/canvas.h"
 #include "frame/ids/menu_ids.h"
+#include "frame/input/button_mapping_manager.h"
 #include "frame/main_menu.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
@@ -248,7 +249,8 @@ void MenuTable::RedrawInNewLanguage() {
   MenuManager& menus = *MenuManager::Instance;
   // Labels follow the language by themselves, but a screen writes much of what it shows, some of it as it comes into
   // view; so it comes into view again as it does when it opens, under the options. The title screen redraws its
-  // slots itself, on the page that the language was chosen from.
+  // slots itself, on the page that the language was chosen from. The pad stays with the panels in front.
+  const ButtonMappingManager::KeepFront keepFront;
   if (menus.currentMenu && !menus.IsOnTitleScreen()) {
     const Route route = RouteOf(menus.currentMenuID);
     if (route.screen) route.screen->Hide();

@@ -161,26 +161,50 @@ AsksForFullScreenOnlyWhereAWindowManagerRuns() {
   done
 }
 
-StaysAWindowWhereFullScreenCannotBeHad() {
-  start_display 1600x900
-  # The pilot leaves options that ask for a window of 1024x768.
+# Starts the game in a window of that size, as the options that the pilot leaves ask for: windowed_game WIDTHxHEIGHT
+windowed_game() {
   mkdir -p "$XDG_DATA_HOME/quillmere"
   printf '%s\n' "until menu TitleMenu" "press title/titlePanel" "press title/options" "press options/displayTab" \
     "press options/fullscreenModeOption/buttonBackground" |
-    "$build/quillmere-pilot" --data "$XDG_DATA_HOME/quillmere" --size 1024x768 -
+    "$build/quillmere-pilot" --data "$XDG_DATA_HOME/quillmere" --size "$1" -
   "$build/quillmere" 2>game.err &
   wait_until grep -q "showed the scene startup/loader" "$log"
   window=$(xdotool search --name '^Quillmere$' | head -n 1)
   # It opens at the size it keeps, rather than turning to it later.
-  [[ $(window_size) == 1024x768 ]] || fail "the window opened at $(window_size)"
+  [[ $(window_size) == "$1" ]] || fail "the window opened at $(window_size)"
   wait_until grep -q "showed the scene main" "$log"
   sleep 2
+}
+
+# From a window, the switch fills the screen at once, as the next launch would: nobody is there to grant full screen,
+# and the window covers the screen as it does at launch.
+FillsTheScreenAtOnceFromAWindowWithoutAWindowManager() {
+  start_display 2560x1440
+  listen_for_requests none
+  windowed_game 1280x720
   switch_full_screen
   [[ $(full_screen_option) == 1 ]] || fail "the press on the full-screen switch went elsewhere"
+  [[ $(window_place) == "2560x1440 at 0,0" ]] || fail "in full screen the window is $(window_place)"
+  if asked_for_full_screen; then fail "the game asked for full screen where no window manager runs"; fi
+  # The game draws, and reads the pointer, at the size that the window has now.
+  press_like_the_pilot fullscreenModeOption/buttonBackground title/titlePanel title/options options/displayTab
+  [[ $(full_screen_option) == 0 ]] || fail "a press on the window in full screen went elsewhere"
+}
+
+# Where the display does not let the game fill the screen, it stays a window, and the switch and the options say so.
+StaysAWindowWhereFullScreenCannotBeHad() {
+  start_display 1600x900
+  # A window manager's mark with nobody behind it, who never grants full screen.
+  listen_for_requests running
+  windowed_game 1024x768
+  switch_full_screen
+  wait_until asked_for_full_screen
   [[ $(window_size) == 1024x768 ]] || fail "the window became $(window_size)"
+  [[ $(full_screen_option) == 0 ]] || fail "the options say full screen while the game is a window"
   # The game still draws, and reads the pointer, at the size that the window has.
   press_like_the_pilot fullscreenModeOption/buttonBackground title/titlePanel title/options options/displayTab
-  [[ $(full_screen_option) == 0 ]] || fail "a press on the window went elsewhere"
+  [[ $(grep -c "^full screen" requests) == 2 ]] || fail "a press on the window went elsewhere"
+  [[ $(full_screen_option) == 0 ]] || fail "the options say full screen while the game is a window"
 }
 
 # A window manager that frames windows, with room kept for panels at three edges of the screen.

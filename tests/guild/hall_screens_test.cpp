@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "characters/character.h"
@@ -24,6 +26,7 @@
 #include "save/save_file.h"
 #include "screens/compendium/monster_knowledge.h"
 #include "screens/description/description_texts.h"
+#include "screens/story/text_cutscene_menu.h"
 #include "support/game_test.h"
 
 namespace qm {
@@ -120,6 +123,32 @@ TEST_F(HallScreensTest, AStoryQuestIsPaidAtOnceWhenScenesAreOff) {
       "fixture cellars-swept\nmenu QUESTS\npress quests/rankLetterDisplays[0]\npress quests/state[1]\npress "
       "quests/CheeseBaron");
   EXPECT_TRUE(QuestManager::Instance->HasQuestBeenCompleted("CheeseBaron"));
+}
+
+// A player who clicks on and on to hurry a story takes nothing from the screen that it leaves behind, until a pause.
+TEST_F(HallScreensTest, ThePressesThatHurryAStoryToItsEndFallOnNothingBeneathIt) {
+  for (const char* quest : {"RafterBat", "CheeseBaron"}) {
+    std::erase(SaveFile::Instance->questsAccepted, quest);
+    std::erase(SaveFile::Instance->questsCompleted, quest);
+  }
+  Play("menu QUESTS\npress quests/rankLetterDisplays[0]\npress quests/CheeseBaron\nhover quests/RafterBat");
+  const auto& story = MenuManager::Instance->textCutsceneMenu;
+  ASSERT_TRUE(story->IsShown());
+  const auto click = [&](double pause) {
+    for (const bool down : {true, false}) {
+      platform.Send(MouseButtonEvent{MouseButton::Left, down});
+      Step();
+    }
+    Wait(pause);
+  };
+  while (story->IsShown()) click(0.3);
+  const std::vector<std::string> taken = SaveFile::Instance->questsAccepted;
+  ASSERT_THAT(taken, testing::Contains("CheeseBaron"));
+  for (int press = 0; press < 5; ++press) click(0.6);
+  EXPECT_EQ(SaveFile::Instance->questsAccepted, taken) << "a press of the hurry took a ticket";
+  Wait(1);
+  click(0.3);
+  EXPECT_THAT(SaveFile::Instance->questsAccepted, testing::Contains("RafterBat")) << "a press after a pause was lost";
 }
 
 TEST_F(HallScreensTest, ShrinePointsStopAtTheLimitAndEveryPaymentShowsInThePurse) {

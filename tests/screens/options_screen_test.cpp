@@ -121,6 +121,18 @@ TEST_F(ResolutionChoice, EachModeShowsItsOwnRateAndChoosingItSetsThatRate) {
   EXPECT_EQ(platform.display.refreshRate, (RefreshRate{60000, 1001}));
 }
 
+// A window made smaller than the size chosen, to fit beside the desktop's panels, is named by the size chosen, as the
+// chooser marks it.
+TEST_F(ResolutionChoice, TheButtonNamesTheSizeChosenThoughTheWindowWasFittedToTheDesktop) {
+  SaveFile::Instance->fullscreenModeOption = false;
+  Press("options/resolution");
+  Press("resolutions/resolutionChooseButtons[0]");
+  platform.display.windowSize = {1022, 551};
+  Press("resolutions/close");
+  EXPECT_TRUE(ShowsText("1024x576"));
+  EXPECT_FALSE(ShowsText("1022x551"));
+}
+
 // The pointer's options share the interface tab.
 using PointerOptions = InterfaceSizeOnAWideWindow;
 

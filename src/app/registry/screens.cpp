@@ -23,6 +23,7 @@
 #include "screens/options/options_button.h"
 #include "screens/options/options_menu.h"
 #include "screens/story/credits_menu.h"
+#include "screens/story/story_end_catcher.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/text_cutscene_menu.h"
 #include "screens/story/tutorial_info.h"
@@ -53,7 +54,7 @@ void Registry::AddScreens() {
   kinds.Add<TextCutsceneInfo>();
   components.Add<WorldSettingsMenu, CharacterCreationMenu, CharacterPreview, CharacterCreationSkillInfo>();
   components.Add<CharacterCreationButton, CustomizationColorButton, PipsSelectionIndicator>();
-  components.Add<NameInputMenu, NameInputCharacterButton, TextCutsceneMenu>();
+  components.Add<NameInputMenu, NameInputCharacterButton, TextCutsceneMenu, StoryEndCatcher>();
 
   // Abilities
   components.Add<AbilityMenu, AbilityMenuButton>();

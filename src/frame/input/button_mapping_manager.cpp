@@ -32,6 +32,24 @@ void ButtonMappingManager::ClosePanel(Object& panel) {
   if (wasShown && !MenuManager::Instance->IsClosingAllSpecialMenus) Instance->RestoreLastMapping();
 }
 
+ButtonMappingManager::KeepFront::KeepFront() {
+  if (!Instance) return;
+  front_ = Instance->CurrentMapping;
+  for (const Ref<ButtonMapping>& mapping : Instance->previousMappings_) {
+    history_.emplace_back(mapping, mapping && mapping->IsShown());
+  }
+}
+
+ButtonMappingManager::KeepFront::~KeepFront() {
+  if (!Instance) return;
+  std::deque<Ref<ButtonMapping>>& history = Instance->previousMappings_;
+  history.clear();
+  for (const auto& [mapping, wasShown] : history_) {
+    if (mapping && (!wasShown || mapping->IsShown())) history.push_back(mapping);
+  }
+  Instance->CurrentMapping = front_;
+}
+
 bool ButtonMappingManager::ShouldCheckInput() { return !MenuManager::IsAnInputFieldFocused(); }
 
 bool ButtonMappingManager::HandleButton(std::string_view action, const ButtonMappingButton& button) {

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/singleton.h"
 
@@ -21,6 +23,23 @@ class ButtonMappingManager : public Singleton<ButtonMappingManager> {
   void RestoreLastMapping();
   /// Hides a panel that is open and, unless every screen is being closed, restores the mapping behind it.
   static void ClosePanel(Object& panel);
+
+  /// While it lives, the screens behind the panel in front may open again, as they do to write themselves anew in
+  /// another language, and the pad stays with that panel: a screen that opens takes the pad, and would leave the panel
+  /// deaf to the back command though it still shows. A panel behind it that closes meanwhile leaves the history, so
+  /// that closing the panels in front comes back to what still shows.
+  class KeepFront {
+   public:
+    KeepFront();
+    ~KeepFront();
+    KeepFront(const KeepFront&) = delete;
+    KeepFront& operator=(const KeepFront&) = delete;
+
+   private:
+    Ref<ButtonMapping> front_;
+    /// Each with whether it showed.
+    std::vector<std::pair<Ref<ButtonMapping>, bool>> history_;
+  };
 
   static bool ShouldCheckInput();
   static bool HandleButton(std::string_view action, const ButtonMappingButton& button);

@@ -128,9 +128,9 @@ void OptionsMenu::UpdateMenu() {
   for (const Ref<Object>& object : hideObjectsInMobileVersion_) object->SetActive(GameplayManager::IsOnPC());
   controlsCategoryButton_->SetActive(GameplayManager::IsOnPC());
   cursorChooserImage_->SetSprite(SelectionCursor::Instance->cursorSprites.at(options.cursorChoiceOption));
-  const Resolution size = Platform::Current().Screen().WindowSize();
-  resolutionButtonText_->SetText(
-      fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"), size.width, size.height));
+  // The size chosen, as its chooser marks it, though the window may have been made smaller to fit beside panels.
+  resolutionButtonText_->SetText(fmt::format("{}\n{}x{}", Localize("OptionsMenuResolutionButton"),
+                                             options.resolutionWidthOption, options.resolutionHeightOption));
   currentUIScaleText_->SetText(
       fmt::format("{}\nx{}", Localize("OptionsMenuUIScaleButton"), FormatNumber(ShownUIScale(), "0.#")));
   musicVolumeText_->SetText(fmt::format("{}%", options.musicAudioOption ? options.musicVolumeOption : 0));
@@ -148,7 +148,7 @@ void OptionsMenu::ChangeOption(std::string_view optionID) {
 }
 
 void OptionsMenu::ApplyOption(std::string_view optionID) {
-  const SaveFile& options = *SaveFile::Instance;
+  SaveFile& options = *SaveFile::Instance;
   Display& screen = Platform::Current().Screen();
   if (optionID == "fpsOption") {
     fpsCounter_->SetActive(options.showFPSOption);
@@ -157,6 +157,11 @@ void OptionsMenu::ApplyOption(std::string_view optionID) {
     options.musicAudioOption ? audio.PlayLastSong() : audio.StopSong();
   } else if (optionID == "fullscreenModeOption") {
     ChooseResolution(options.fullscreenModeOption ? screen.ScreenSize() : screen.WindowSize());
+    // Where the display would not let the game fill the screen, the switch and the file say that it is a window.
+    if (options.fullscreenModeOption && !screen.IsFullScreen()) {
+      options.fullscreenModeOption = false;
+      ChooseResolution(screen.WindowSize());
+    }
   } else if (optionID.starts_with("fpsLimitOption")) {
     screen.targetFrameRate = options.fpsLimitOption;
   } else if (optionID == "cursorTrailOption") {

@@ -11,6 +11,7 @@
 #include "frame/menu_manager.h"
 #include "guild/ui/quests/quest_menu.h"
 #include "save/save_file.h"
+#include "screens/story/story_end_catcher.h"
 #include "screens/story/text_cutscene_info.h"
 #include "screens/story/typed_text.h"
 
@@ -24,6 +25,8 @@ void TextCutsceneMenu::Bind(Binder& bind) {
   bind.Handler("ButtonSkip", &TextCutsceneMenu::ButtonSkip);
   bind.Handler("TurnOffMenu", &TextCutsceneMenu::TurnOffMenu);
 }
+
+void TextCutsceneMenu::OnWake() { endCatcher_ = GetScene().Find<StoryEndCatcher>(); }
 
 void TextCutsceneMenu::StartCutscene(const TextCutsceneInfo& textCutscene) {
   if (!GameplayManager::Instance->playTextCutscenes) return;
@@ -68,6 +71,7 @@ void TextCutsceneMenu::FinishCurrentText() {
 }
 
 void TextCutsceneMenu::ButtonSkip() {
+  endCatcher_->NotePress();
   if (isFadingOut_) return;
   pressToContinueIcon_->IsActive() ? NextPage() : FinishCurrentText();
 }
@@ -86,6 +90,7 @@ void TextCutsceneMenu::TurnOffMenu() {
   } else if (currentTextCutscene_->afterCutsceneAction == AfterCutsceneAction::FinishQuestCutscene) {
     menus.questMenu->CompleteQuest(1);
   }
+  endCatcher_->CatchRest();
 }
 
 }  // namespace qm

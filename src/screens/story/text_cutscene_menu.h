@@ -8,10 +8,11 @@ namespace qm {
 
 class Animator;
 class Label;
+class StoryEndCatcher;
 struct TextCutsceneInfo;
 
 /// Tells a piece of story over the whole screen. Each page types itself out, a letter fading in at a time; a press
-/// finishes the page, and another turns it.
+/// finishes the page, and another turns it. What is left of the presses that hurried it to its end falls on nothing.
 class TextCutsceneMenu : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -21,6 +22,7 @@ class TextCutsceneMenu : public Component {
   void ButtonSkip();
 
  private:
+  void OnWake() override;
   void OnFrame() override;
 
   void NextPage();
@@ -33,6 +35,7 @@ class TextCutsceneMenu : public Component {
   Ref<Object> pressToContinueIcon_;
   Ref<Animator> backgroundAnimator_;
   Ref<Object> background_;
+  Ref<StoryEndCatcher> endCatcher_;
 
   const TextCutsceneInfo* currentTextCutscene_ = nullptr;
   std::string pageText_;

@@ -204,7 +204,7 @@ void GlWindow::SetResolution(Resolution size, bool fullScreen, std::optional<Ref
     const bool screensOwnMode = size == screen && (!rate || *rate == ScreenRefreshRate());
     if (!screensOwnMode && EnterScreenMode(size, rate)) {
       coversScreen_ = false;
-    } else if (!coversScreen_ && !CoverScreenWhereItIs()) {
+    } else if (!coversScreen_ && !CoverScreen()) {
       SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     return StayAWindowUnlessFull();
@@ -277,14 +277,20 @@ bool GlWindow::EnterScreenMode(Resolution size, std::optional<RefreshRate> rate)
 
 bool GlWindow::ScreenBounds(SDL_Rect& bounds) const { return SDL_GetDisplayBounds(ScreenIndex(), &bounds) == 0; }
 
-bool GlWindow::CoverScreenWhereItIs() {
+bool GlWindow::CoverScreen() {
+  // Nobody stands between the window and the X server, which moves and sizes it as soon as it is asked.
+  constexpr int kLooks = 20;
+  constexpr int kMillisecondsApart = 5;
   SDL_Rect bounds;
   if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) || !ScreenBounds(bounds) ||
-      SizeOnTheXServer(window_) != Resolution{bounds.w, bounds.h} || !NoWindowManagerOnTheXServer()) {
+      !NoWindowManagerOnTheXServer()) {
     return false;
   }
+  const Resolution screen{bounds.w, bounds.h};
   SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-  return coversScreen_ = true;
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  for (int look = 1; look < kLooks && SizeOnTheXServer(window_) != screen; ++look) SDL_Delay(kMillisecondsApart);
+  return coversScreen_ = SizeOnTheXServer(window_) == screen;
 }
 
 void GlWindow::StayAWindowUnlessFull() {

@@ -57,9 +57,9 @@ class GlWindow : public Display {
   void StayAWindowUnlessFull();
   /// In the system's units; false where SDL cannot tell them.
   bool ScreenBounds(SDL_Rect& bounds) const;
-  /// Where no window manager runs, a window as large as the screen covers it already and becomes full screen where it
-  /// is, rather than asking nobody for it. False where it cannot.
-  bool CoverScreenWhereItIs();
+  /// Where no window manager runs, full screen at the screen's own size is a plain window at the screen's corner and
+  /// size, as at launch, rather than a request that nobody would grant. False where it cannot.
+  bool CoverScreen();
   /// The screen less its panels and docks, in the system's units; the whole screen where SDL cannot tell them.
   WindowRect WorkArea() const;
   /// The frame that the window manager puts round the window while it is not full screen. The window manager may take
