@@ -93,6 +93,25 @@ TEST(Layout, ALargerInterfaceGrowsWhatHasRoomAndKeepsTheRestWhole) {
   }
 }
 
+TEST(Layout, PagesThatTakeOneAnothersPlaceGiveTheScreenOneScaleWhicheverShows) {
+  // As above, the larger interface draws 5/3 as large as the usual one. The screen needs its header of 100 units and
+  // the taller of its pages, 300 units, so it shrinks to 0.9 of the larger size, whichever page shows.
+  for (const bool tallShows : {false, true}) {
+    ViewStage stage;
+    stage.Load(
+        fmt::format("<canvas name='canvas'><column fit='800 600' fitTo='content'><box name='it' height='100'/>"
+                    "<box pages='true'><box height='100' hidden='{}'/><box name='tall' height='300' hidden='{}'/></box>"
+                    "</column></canvas>",
+                    tallShows, !tallShows));
+    stage.ui.SetScreenSize({1600, 600});
+    stage.Named<Canvas>("canvas").SetReferenceSize({480, 360});
+    EXPECT_EQ(PlaceOf(stage, "it"), "0,0 1600x150") << "the tall page shows: " << tallShows;
+    // A hidden page that grows shrinks the screen at once.
+    stage.Named<Widget>("tall").SetHeight(500);
+    EXPECT_EQ(PlaceOf(stage, "it"), "0,0 1600x100") << "the tall page shows: " << tallShows;
+  }
+}
+
 TEST(Layout, APieceOfAnotherLayerIsDrawnAsLargeAsTheWidgetItGoesWith) {
   // As above, the larger interface draws 5/3 as large as the usual one. The corner piece in front goes with the header
   // of the screen behind, which grows only as far as the screen's content leaves room.
