@@ -330,5 +330,34 @@ TEST(Labels, AreAuditedForLinesBrokenAgainstTheRulesOfTheirLanguage) {
               testing::Contains(testing::HasSubstr("splits a katakana word")));
 }
 
+TEST(Labels, AreAuditedForAFigureCutOrPartedFromItsUnit) {
+  // A no-break space joins a figure to its unit. Each label is too narrow for its text and may not shrink.
+  const struct {
+    const char* attributes;
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"size='40 200'", "5851&#xA0;EP", "parts a figure from its unit"},
+      {"size='40 200'", "Lv&#xA0;51 5851&#xA0;EP", "parts a figure from its unit"},
+      {"size='50 20' lines='1' ellipsis='true'", "5851&#xA0;EP", "cuts a figure and its unit short"},
+      // Whole on their lines, or with only a name after them cut short, they read as they should.
+      {"size='120 200'", "5851&#xA0;EP", nullptr},
+      {"size='70 200'", "Lv&#xA0;51 5851&#xA0;EP", nullptr},
+      {"size='70 40' lines='2' ellipsis='true'", "Lv&#xA0;51\n5851&#xA0;EP\nMarzipan", nullptr},
+      // Without the join, the audit cannot tell a unit from any other word.
+      {"size='40 200'", "5851 EP", nullptr},
+  };
+  for (const auto& [attributes, text, fault] : cases) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas><label ", attributes, " minFontSize='15' text='", text, "'/></canvas>"));
+    const std::vector<std::string> faults = AuditWidgets();
+    if (fault) {
+      EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(fault))) << attributes << " " << text;
+    } else {
+      EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("unit")))) << attributes << " " << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qm
