@@ -7,7 +7,8 @@ namespace qm {
 namespace {
 
 // A screen shrinks from the larger interface only as far as its content needs; the content of one tab is all of a
-// screen's tabs.
+// screen's tabs. The options are not such a screen: each of their tabs shows as large as it can, so that the tab of the
+// interface size shows the size chosen.
 class TabsAtTheLargestInterface : public GameAtTheLargestInterface {};
 
 TEST_F(TabsAtTheLargestInterface, EveryTabOfAScreenShowsItsBackButtonAtOneSize) {
@@ -21,9 +22,8 @@ TEST_F(TabsAtTheLargestInterface, EveryTabOfAScreenShowsItsBackButtonAtOneSize) 
        "until menu DungeonResultsMenu\nwait 1",
        "results/back",
        {"partyTab", "lootTab", "monstersTab", "dungeonLogButton"}},
-      {"menu HomeMenu\npress overview/mainButton\npress overview/openOptions\nwait 0.5",
-       "options/back",
-       {"options/playTab", "options/displayTab", "options/soundTab", "options/interfaceTab", "options/controlsTab"}},
+      {"menu ExpeditionsMenu", "expeditionsMenu/back", {"places", "ongoing"}},
+      {"menu ACHIEVEMENTS", "achievements/back", {"tab[0]", "tab[1]", "tab[2]"}},
   };
   Play("fixture mid-game");
   for (const Case& one : cases) {

@@ -188,20 +188,28 @@ class PopUpsShown {
   std::vector<Object*> shown_;
 };
 
+/// Whether a pop-up must leave it in view, though it may take no presses.
+bool MustStayInView(const Placed& placed, const std::vector<Object*>& keptInView) {
+  if (placed.isOverlay || placed.alpha <= 0) return false;
+  return placed.widget->IsKeptClear() || std::ranges::find(keptInView, &placed.widget->Owner()) != keptInView.end();
+}
+
 /// Each pop-up that `isAudited`, where it comes to rest, against each control that a press would reach there were it
-/// not shown.
-void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(const Object&)>& isAudited) {
+/// not shown, and each widget that must stay in view.
+void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(const Object&)>& isAudited,
+                 const std::vector<Object*>& keptInView) {
   WidgetTree& tree = UiSystem::Current().Tree();
   const std::vector<Placed> placed = tree.PlacedWidgets();
   for (const Placed& popUp : placed) {
     if (!popUp.widget->IsPopUp() || popUp.isOverlay || !isAudited(popUp.widget->Owner())) continue;
     const Rect box = popUp.rest;
     for (const Placed& control : placed) {
-      if (control.inPopUp || !tree.IsKeptClear(control)) continue;
+      const bool mustStayInView = MustStayInView(control, keptInView);
+      if (control.inPopUp || !(mustStayInView || tree.IsKeptClear(control))) continue;
       const Rect overlap = box.Intersection(BoxOf(control)).Intersection(control.clip);
       if (overlap.IsEmpty()) continue;
       Object& covered = control.widget->Owner();
-      if (control.widget->IsKeptClear()) {
+      if (mustStayInView) {
         findings.push_back(
             fmt::format("{}: covers {}, which must stay in view", popUp.widget->Owner().Path(), covered.Path()));
         continue;
@@ -246,7 +254,7 @@ std::vector<std::string> VisibleTexts() {
   return texts;
 }
 
-std::vector<std::string> AuditWidgets() {
+std::vector<std::string> AuditWidgets(const std::vector<Object*>& keptInView) {
   std::vector<std::string> findings;
   const Rect screen = Rect{Vec2(0), UiSystem::Current().ScreenSize()}.Grown(1);
   for (const Placed& placed : SeenWidgets()) {
@@ -261,12 +269,14 @@ std::vector<std::string> AuditWidgets() {
     for (const std::string_view fault : faults)
       findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
   }
-  AuditPopUps(findings, [](const Object&) { return true; });
+  AuditPopUps(
+      findings, [](const Object&) { return true; }, keptInView);
   // A pop-up may come up over any screen, so each set that is not showing is checked where it would show, beside
   // those that are.
   for (std::vector<Object*>& group : HiddenPopUps()) {
     const PopUpsShown shown(group);
-    AuditPopUps(findings, [&](const Object& popUp) { return std::ranges::find(group, &popUp) != group.end(); });
+    AuditPopUps(
+        findings, [&](const Object& popUp) { return std::ranges::find(group, &popUp) != group.end(); }, keptInView);
   }
   return findings;
 }

@@ -274,6 +274,41 @@ TEST(PopUps, AreAuditedWhereTheyWouldShowWhenNoPlaceIsFree) {
   EXPECT_FALSE(stage.Named("it").IsActive()) << "the audit hides it again";
 }
 
+TEST(PopUps, AreAuditedForCoveringWhatMustStayInView) {
+  // The purse at the top right, and everything below it pressable. The layout knows nothing of a purse that the audit
+  // alone is told to keep in view.
+  struct Case {
+    const char* purse;
+    const char* popUp;
+    bool purseKeptInView;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"", "anchor='top-right'", true, "it: covers purse, which must stay in view"},
+      {"", "anchor='top-right' hidden='true'", true, "it: covers purse, which must stay in view"},
+      // Beside it, or where it made way for a purse marked to stay in view, or over one that may be covered, a pop-up
+      // hides nothing.
+      {"", "anchor='top-left'", true, nullptr},
+      {"keepClear='true'", "anchor='top-right'", true, nullptr},
+      {"", "anchor='top-right'", false, nullptr},
+  };
+  for (const auto& [purse, popUp, purseKeptInView, fault] : cases) {
+    ViewStage stage;
+    stage.Load(fmt::format(
+        "<canvas><grid columns='4' rows='4' margin='60 0 0 0'><repeat count='16'><box press='Note(x)'/></repeat>"
+        "</grid><label name='purse' anchor='top-right' size='150 40' text='650 Vt' {}/>"
+        "<box name='it' popUp='true' size='200 50' {}/></canvas>",
+        purse, popUp));
+    const std::vector<Object*> keptInView = {&stage.Named("purse")};
+    const std::vector<std::string> faults = AuditWidgets(purseKeptInView ? keptInView : std::vector<Object*>{});
+    if (fault) {
+      EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(fault))) << purse << " " << popUp;
+    } else {
+      EXPECT_THAT(faults, testing::IsEmpty()) << purse << " " << popUp;
+    }
+  }
+}
+
 TEST(Labels, FollowTheLanguageUntilGivenATextOfTheirOwn) {
   ViewStage stage;
   stage.localization.Override("Greeting", "Hello");
