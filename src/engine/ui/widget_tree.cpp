@@ -255,9 +255,6 @@ void WidgetTree::KeepBelowWhatTheyMustNotCover() {
     const float perUnit = glm::length(placed.toScreen.yAxis);
     const float edge = widget.rules_.padding.before.y * perUnit;
     const float contentTop = *floor + kKeptBelowGap * perUnit;
-    for (std::size_t inside = index, end = EndOfEntries(index); inside < end; ++inside) {
-      placed_[inside].keptUnder = std::max(placed_[inside].keptUnder.value_or(contentTop), contentTop);
-    }
     if (box.min.y + edge >= contentTop) continue;
     // It may reach down to the bottom of its room, less its margin there.
     const float bottom =
@@ -348,9 +345,7 @@ void WidgetTree::KeepPopUpsClear() {
       const float scale = 1 - (1 - popUp.leastScale) * static_cast<float>(step) / kPopUpShrinkSteps;
       const Rect sized = ScaledInPlace(popUp.rest, screen, scale);
       const float gap = kPopUpGap * scale * glm::length(popUp.toScreen.xAxis);
-      Rect room = screen;
-      if (popUp.keptUnder) room.min.y = std::min(std::max(room.min.y, *popUp.keptUnder), sized.min.y);
-      const std::optional<Vec2> corner = NearestFreeCorner(sized, room, gap, taken, isFree);
+      const std::optional<Vec2> corner = NearestFreeCorner(sized, screen, gap, taken, isFree);
       allFree &= corner.has_value();
       spots.push_back(corner ? Rect::At(*corner, sized.Size()) : sized);
       taken.push_back(spots.back());

@@ -38,9 +38,6 @@ class WidgetTree {
     /// For a pop-up: how far it may shrink where it finds no room at its size: down to its size on a canvas at the
     /// room that the layers are made for, so a larger interface never draws it smaller than the usual one does.
     float leastScale = 1;
-    /// For what a widget kept below others holds: where its content starts below the lowest of them. A pop-up among
-    /// it that makes way for a control never rises above that.
-    std::optional<float> keptUnder{};
   };
 
   Vec2 ScreenSize() const { return screenSize_; }
