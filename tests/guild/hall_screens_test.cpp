@@ -272,13 +272,13 @@ TEST_F(HallScreensTest, TwoAchievementPopUpsLeaveThePurseAndTheMembersOfTheResul
     std::vector<const char*> kept;
   };
   const Case cases[] = {
-      {"menu HomeMenu\npress home/guildhouse", {"currency"}},
-      {"menu TAVERN", {"currency"}},
-      {"menu QUESTS", {"currency"}},
+      {"menu HomeMenu\npress home/guildhouse", {"currency/playerPanel"}},
+      {"menu TAVERN", {"currency/playerPanel"}},
+      {"menu QUESTS", {"currency/playerPanel"}},
       {"menu DungeonSelectMenu\npress vale\npress dungeonSelectButtons[2]\nwait 0.5\npress sendButton\n"
        "press farewell\nmenu ExpeditionsMenu\npress ongoing\nclock 700\nwait 2.5\npress welcomeButton\n"
        "until menu DungeonResultsMenu",
-       {"currency", "results/who", "results/gains"}},
+       {"currency/playerPanel", "results/who", "results/gains"}},
   };
   const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
   for (const char* size : {"800x600", "1280x720", "1920x1080"}) {
