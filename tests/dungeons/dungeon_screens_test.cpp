@@ -329,10 +329,10 @@ TEST_F(DungeonScreensTest, AnAwayPartyNamesEachMemberInFullAndNineOfThemByTheirF
   };
   for (size_t member = 0; member < std::size(names); ++member) {
     const std::string text = StripRichText(FindObjects("characterInfoTextsBoss").at(member)->Require<Label>().Text());
-    EXPECT_EQ(text, fmt::format("Lv {}\n{}", roster[member]->GetOverallLevel(), names[member].second));
+    EXPECT_EQ(text, fmt::format("Lv\u00A0{}\n{}", roster[member]->GetOverallLevel(), names[member].second));
   }
-  EXPECT_EQ(shown("characterInfoTexts"),
-            fmt::format("Lv {}\n{} EP\nWendeline", roster[0]->GetOverallLevel(), roster[0]->totalExpeditionPoints));
+  EXPECT_EQ(shown("characterInfoTexts"), fmt::format("Lv\u00A0{}\n{}\u00A0EP\nWendeline", roster[0]->GetOverallLevel(),
+                                                     roster[0]->totalExpeditionPoints));
   EXPECT_EQ(shown("titleText"), "Expeditions\n1/1");
   Press("places");
   EXPECT_EQ(shown("titleText"), "Expedition Dungeons");

@@ -366,5 +366,47 @@ TEST_F(HallScreensTest, PopUpsLeaveFreeWhatCanBePressed) {
   }
 }
 
+// A pop-up often comes with a change of money, and on the results with what the members brought home: both stay in
+// view while two pop-ups show.
+TEST_F(HallScreensTest, TwoAchievementPopUpsLeaveThePurseAndTheMembersOfTheResultsInView) {
+  struct Case {
+    const char* script;
+    std::vector<const char*> kept;
+  };
+  const Case cases[] = {
+      {"menu HomeMenu\npress home/guildhouse", {"currency/playerPanel"}},
+      {"menu TAVERN", {"currency/playerPanel"}},
+      {"menu QUESTS", {"currency/playerPanel"}},
+      {"menu DungeonSelectMenu\npress vale\npress dungeonSelectButtons[2]\nwait 0.5\npress sendButton\n"
+       "press farewell\nmenu ExpeditionsMenu\npress ongoing\nclock 700\nwait 2.5\npress welcomeButton\n"
+       "until menu DungeonResultsMenu",
+       {"currency/playerPanel", "results/who", "results/gains"}},
+  };
+  const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
+  for (const char* size : {"800x600", "1280x720", "1920x1080"}) {
+    for (const Case& one : cases) {
+      SCOPED_TRACE(testing::Message() << one.script << " at " << size);
+      Play(fmt::format("size {}\n{}\nwait 4", size, one.script));
+      AchievementManager::Instance->achievementGained.Raise(achievement);
+      AchievementManager::Instance->achievementGained.Raise(achievement);
+      Play("wait 0.5");
+      const std::vector<Object*> popUps = FindObjects("achievementNotifications");
+      ASSERT_EQ(popUps.size(), 2u);
+      for (const char* path : one.kept) {
+        const std::vector<Object*> kept = FindObjects(path);
+        ASSERT_FALSE(kept.empty()) << path;
+        for (Object* popUp : popUps) {
+          for (Object* widget : kept) {
+            EXPECT_FALSE(Overlap(popUp->Require<Widget>().ScreenRect(), widget->Require<Widget>().ScreenRect()))
+                << "covers " << widget->Path();
+          }
+        }
+      }
+      EXPECT_NO_THROW(Audit());
+    }
+    Play("restart\nfixture mid-game\nfixture rich");
+  }
+}
+
 }  // namespace
 }  // namespace qm

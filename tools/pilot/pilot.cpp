@@ -160,7 +160,9 @@ bool Pilot::ShowsText(std::string_view text) const {
 }
 
 void Pilot::Audit() const {
-  std::vector<std::string> faults = AuditWidgets();
+  // A pop-up so often comes with a change of the guild's money, a build's cost or a quest's pay, that it must leave the
+  // purse in view.
+  std::vector<std::string> faults = AuditWidgets(FindObjects("currency/playerPanel"));
   std::ranges::move(FaultsOfTheCorner(), std::back_inserter(faults));
   if (!faults.empty()) throw Error("the screen has faults:\n  {}", fmt::join(faults, "\n  "));
 }

@@ -104,6 +104,38 @@ void AddLineBreakFaults(const TextLayout& layout, std::vector<std::string_view>&
   if (splitsKatakana) faults.push_back("splits a katakana word across lines");
 }
 
+/// A figure and its unit that the text joins with a no-break space, as in "5851 EP" or "Lv 51", read as one word: no
+/// line may part them, nor cut them short, even in a text whose design lets it be cut.
+void AddUnitFaults(const TextLayout& layout, std::vector<std::string_view>& faults) {
+  const auto& letters = layout.Letters();
+  const auto joins = [](char32_t code) { return code == 0xA0 || code == 0x202F || code == 0x2060; };
+  // Each letter's word, counting a join as part of it; -1 for a blank, and for a word that no join holds together.
+  std::vector<int> joined(letters.size(), -1);
+  for (std::size_t begin = 0; begin < letters.size();) {
+    std::size_t end = begin;
+    bool holdsJoin = false;
+    while (end < letters.size() && (!letters[end].isBlank || joins(letters[end].style.code))) {
+      holdsJoin |= joins(letters[end].style.code) && end > begin;
+      ++end;
+    }
+    if (holdsJoin) std::fill(joined.begin() + begin, joined.begin() + end, static_cast<int>(begin));
+    begin = std::max(end, begin + 1);
+  }
+  const auto holdsTogether = [&](int before) {
+    return before >= 0 && before + 1 < std::ssize(letters) && joined[before] >= 0 &&
+           joined[before] == joined[before + 1];
+  };
+  const auto& lines = layout.Lines();
+  bool parts = false, cuts = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextLayout::Line& line = lines[i];
+    if (i + 1 < lines.size() && layout.IsWrapAt(lines[i + 1].begin)) parts |= holdsTogether(lines[i + 1].begin - 1);
+    if (line.isCut && line.end > line.begin) cuts |= holdsTogether(line.end - 1);
+  }
+  if (parts) faults.push_back("parts a figure from its unit across lines");
+  if (cuts) faults.push_back("cuts a figure and its unit short");
+}
+
 std::vector<std::string_view> FaultsOfText(Label& label) {
   std::vector<std::string_view> faults;
   const std::string text = label.VisibleText();
@@ -115,6 +147,7 @@ std::vector<std::string_view> FaultsOfText(Label& label) {
     faults.push_back("has a character that no font draws");
   }
   AddLineBreakFaults(layout, faults);
+  AddUnitFaults(layout, faults);
   return faults;
 }
 
@@ -155,20 +188,28 @@ class PopUpsShown {
   std::vector<Object*> shown_;
 };
 
+/// Whether a pop-up must leave it in view, though it may take no presses.
+bool MustStayInView(const Placed& placed, const std::vector<Object*>& keptInView) {
+  if (placed.isOverlay || placed.alpha <= 0) return false;
+  return placed.widget->IsKeptClear() || std::ranges::find(keptInView, &placed.widget->Owner()) != keptInView.end();
+}
+
 /// Each pop-up that `isAudited`, where it comes to rest, against each control that a press would reach there were it
-/// not shown.
-void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(const Object&)>& isAudited) {
+/// not shown, and each widget that must stay in view.
+void AuditPopUps(std::vector<std::string>& findings, const std::function<bool(const Object&)>& isAudited,
+                 const std::vector<Object*>& keptInView) {
   WidgetTree& tree = UiSystem::Current().Tree();
   const std::vector<Placed> placed = tree.PlacedWidgets();
   for (const Placed& popUp : placed) {
     if (!popUp.widget->IsPopUp() || popUp.isOverlay || !isAudited(popUp.widget->Owner())) continue;
     const Rect box = popUp.rest;
     for (const Placed& control : placed) {
-      if (control.inPopUp || !tree.IsKeptClear(control)) continue;
+      const bool mustStayInView = MustStayInView(control, keptInView);
+      if (control.inPopUp || !(mustStayInView || tree.IsKeptClear(control))) continue;
       const Rect overlap = box.Intersection(BoxOf(control)).Intersection(control.clip);
       if (overlap.IsEmpty()) continue;
       Object& covered = control.widget->Owner();
-      if (control.widget->IsKeptClear()) {
+      if (mustStayInView) {
         findings.push_back(
             fmt::format("{}: covers {}, which must stay in view", popUp.widget->Owner().Path(), covered.Path()));
         continue;
@@ -213,7 +254,7 @@ std::vector<std::string> VisibleTexts() {
   return texts;
 }
 
-std::vector<std::string> AuditWidgets() {
+std::vector<std::string> AuditWidgets(const std::vector<Object*>& keptInView) {
   std::vector<std::string> findings;
   const Rect screen = Rect{Vec2(0), UiSystem::Current().ScreenSize()}.Grown(1);
   for (const Placed& placed : SeenWidgets()) {
@@ -228,12 +269,14 @@ std::vector<std::string> AuditWidgets() {
     for (const std::string_view fault : faults)
       findings.push_back(fmt::format("{}: \"{}\" {}", object.Path(), text, fault));
   }
-  AuditPopUps(findings, [](const Object&) { return true; });
+  AuditPopUps(
+      findings, [](const Object&) { return true; }, keptInView);
   // A pop-up may come up over any screen, so each set that is not showing is checked where it would show, beside
   // those that are.
   for (std::vector<Object*>& group : HiddenPopUps()) {
     const PopUpsShown shown(group);
-    AuditPopUps(findings, [&](const Object& popUp) { return std::ranges::find(group, &popUp) != group.end(); });
+    AuditPopUps(
+        findings, [&](const Object& popUp) { return std::ranges::find(group, &popUp) != group.end(); }, keptInView);
   }
   return findings;
 }

@@ -17,10 +17,11 @@ std::string DumpWidgets();
 std::vector<std::string> VisibleTexts();
 
 /// What a player would see as broken: text that overflows its box or the screen, a button off the screen, a raw text
-/// key, an unfilled placeholder, a character that no font has, a pop-up over something that could be pressed. A
-/// pop-up may come up over any screen, so those that are not showing are checked where they would show. A text is also
-/// checked for lines broken against the rules of its language.
-std::vector<std::string> AuditWidgets();
+/// key, an unfilled placeholder, a character that no font has, a pop-up over something that could be pressed or that
+/// must stay in view: what is marked so, and the widgets of `keptInView`. A pop-up may come up over any screen, so
+/// those that are not showing are checked where they would show. A text is also checked for lines broken against the
+/// rules of its language.
+std::vector<std::string> AuditWidgets(const std::vector<Object*>& keptInView = {});
 
 /// Scrolls the widget into view. Empty when a press at `PressPoint` then reaches it.
 std::string WhyNotPressable(Object& object);

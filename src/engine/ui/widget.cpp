@@ -74,7 +74,17 @@ Vec2 Widget::LocalToScreen(Vec2 point) {
 }
 
 void Widget::Count(std::uint64_t& counter) const {
-  if (IsShown()) ++counter;
+  if (IsShown() || (&counter == &ViewChanges::layout && IsOnHiddenPage())) ++counter;
+}
+
+bool Widget::IsOnHiddenPage() const {
+  const Object* hidden = &Owner();
+  while (hidden && hidden->IsActive()) hidden = hidden->Parent();
+  if (!hidden) return false;
+  for (Object* holder = hidden->Parent(); holder; holder = holder->Parent()) {
+    if (const Widget* widget = holder->Get<Widget>()) return widget->rules_.holdsPages && widget->IsShown();
+  }
+  return false;
 }
 
 void Widget::BindSize(Binder& bind) {
@@ -117,6 +127,8 @@ void Widget::BindFlow(Binder& bind) {
   bind.Field("rows", rules_.rows);
   bind.Parsed("cell", [this](std::string_view text) { rules_.cell = ParsePair(text); });
   bind.Field("cellAspect", rules_.cellAspect);
+  bind.Field("pages", rules_.holdsPages);
+  if (rules_.holdsPages && rules_.flow != Flow::Free) throw Error("pages lie over one another, in no row or column");
 }
 
 }  // namespace qm

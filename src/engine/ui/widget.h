@@ -82,6 +82,7 @@ class Widget : public Component, public LayoutNode {
     field = value;
     Count(counter);
   }
+  /// Counts a change of something shown, and a change of layout on a hidden page, which is measured with the shown one.
   void Count(std::uint64_t& counter) const;
 
   Rect LocalRect() const { return {Vec2(0), Size()}; }
@@ -99,6 +100,8 @@ class Widget : public Component, public LayoutNode {
 
   void BindSize(Binder& bind);
   void BindFlow(Binder& bind);
+  /// Whether it lies on a hidden page of a shown widget that `holdsPages`.
+  bool IsOnHiddenPage() const;
 
   bool enabled_ = true;
   Vec2 pivot_{0.5f};

@@ -144,20 +144,24 @@ void WidgetTree::CollectCanvases() {
   std::ranges::sort(canvases_, {}, [](const Canvas* canvas) { return std::pair(canvas->Order(), canvas->Serial()); });
   for (Canvas* canvas : canvases_) {
     canvas->nodes_.clear();
+    canvas->hiddenPages_.clear();
     CollectChildren(*canvas, canvas->Owner());
   }
 }
 
 void WidgetTree::CollectChildren(Widget& parent, Object& holder) {
   for (const auto& child : holder.Children()) {
-    if (!child->IsActive()) continue;
     Widget* widget = child->Get<Widget>();
+    // A hidden page is measured with the shown one, so it brings its tree along, but nothing places it.
+    const bool isHiddenPage = !child->IsActive() && parent.rules_.holdsPages && widget;
+    if (!child->IsActive() && !isHiddenPage) continue;
     if (!widget) {
       CollectChildren(parent, *child);
     } else if (typeid(*widget) != typeid(Canvas)) {
-      parent.nodes_.push_back(widget);
+      (isHiddenPage ? parent.hiddenPages_ : parent.nodes_).push_back(widget);
       widget->button_ = child->Get<Button>();
       widget->nodes_.clear();
+      widget->hiddenPages_.clear();
       CollectChildren(*widget, *child);
     }
   }

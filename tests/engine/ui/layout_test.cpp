@@ -93,6 +93,25 @@ TEST(Layout, ALargerInterfaceGrowsWhatHasRoomAndKeepsTheRestWhole) {
   }
 }
 
+TEST(Layout, PagesThatTakeOneAnothersPlaceGiveTheScreenOneScaleWhicheverShows) {
+  // As above, the larger interface draws 5/3 as large as the usual one. The screen needs its header of 100 units and
+  // the taller of its pages, 300 units, so it shrinks to 0.9 of the larger size, whichever page shows.
+  for (const bool tallShows : {false, true}) {
+    ViewStage stage;
+    stage.Load(
+        fmt::format("<canvas name='canvas'><column fit='800 600' fitTo='content'><box name='it' height='100'/>"
+                    "<box pages='true'><box height='100' hidden='{}'/><box name='tall' height='300' hidden='{}'/></box>"
+                    "</column></canvas>",
+                    tallShows, !tallShows));
+    stage.ui.SetScreenSize({1600, 600});
+    stage.Named<Canvas>("canvas").SetReferenceSize({480, 360});
+    EXPECT_EQ(PlaceOf(stage, "it"), "0,0 1600x150") << "the tall page shows: " << tallShows;
+    // A hidden page that grows shrinks the screen at once.
+    stage.Named<Widget>("tall").SetHeight(500);
+    EXPECT_EQ(PlaceOf(stage, "it"), "0,0 1600x100") << "the tall page shows: " << tallShows;
+  }
+}
+
 TEST(Layout, APieceOfAnotherLayerIsDrawnAsLargeAsTheWidgetItGoesWith) {
   // As above, the larger interface draws 5/3 as large as the usual one. The corner piece in front goes with the header
   // of the screen behind, which grows only as far as the screen's content leaves room.
@@ -255,6 +274,41 @@ TEST(PopUps, AreAuditedWhereTheyWouldShowWhenNoPlaceIsFree) {
   EXPECT_FALSE(stage.Named("it").IsActive()) << "the audit hides it again";
 }
 
+TEST(PopUps, AreAuditedForCoveringWhatMustStayInView) {
+  // The purse at the top right, and everything below it pressable. The layout knows nothing of a purse that the audit
+  // alone is told to keep in view.
+  struct Case {
+    const char* purse;
+    const char* popUp;
+    bool purseKeptInView;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"", "anchor='top-right'", true, "it: covers purse, which must stay in view"},
+      {"", "anchor='top-right' hidden='true'", true, "it: covers purse, which must stay in view"},
+      // Beside it, or where it made way for a purse marked to stay in view, or over one that may be covered, a pop-up
+      // hides nothing.
+      {"", "anchor='top-left'", true, nullptr},
+      {"keepClear='true'", "anchor='top-right'", true, nullptr},
+      {"", "anchor='top-right'", false, nullptr},
+  };
+  for (const auto& [purse, popUp, purseKeptInView, fault] : cases) {
+    ViewStage stage;
+    stage.Load(fmt::format(
+        "<canvas><grid columns='4' rows='4' margin='60 0 0 0'><repeat count='16'><box press='Note(x)'/></repeat>"
+        "</grid><label name='purse' anchor='top-right' size='150 40' text='650 Vt' {}/>"
+        "<box name='it' popUp='true' size='200 50' {}/></canvas>",
+        purse, popUp));
+    const std::vector<Object*> keptInView = {&stage.Named("purse")};
+    const std::vector<std::string> faults = AuditWidgets(purseKeptInView ? keptInView : std::vector<Object*>{});
+    if (fault) {
+      EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(fault))) << purse << " " << popUp;
+    } else {
+      EXPECT_THAT(faults, testing::IsEmpty()) << purse << " " << popUp;
+    }
+  }
+}
+
 TEST(Labels, FollowTheLanguageUntilGivenATextOfTheirOwn) {
   ViewStage stage;
   stage.localization.Override("Greeting", "Hello");
@@ -309,6 +363,35 @@ TEST(Labels, AreAuditedForLinesBrokenAgainstTheRulesOfTheirLanguage) {
   EXPECT_THAT(faultsOf(Language::kJapanese, "64", "トンネル&#x200B;ミミズ"), testing::IsEmpty());
   EXPECT_THAT(faultsOf(Language::kJapanese, "64", "トンネルミミズ"),
               testing::Contains(testing::HasSubstr("splits a katakana word")));
+}
+
+TEST(Labels, AreAuditedForAFigureCutOrPartedFromItsUnit) {
+  // A no-break space joins a figure to its unit. Each label is too narrow for its text and may not shrink.
+  const struct {
+    const char* attributes;
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"size='40 200'", "5851&#xA0;EP", "parts a figure from its unit"},
+      {"size='40 200'", "Lv&#xA0;51 5851&#xA0;EP", "parts a figure from its unit"},
+      {"size='50 20' lines='1' ellipsis='true'", "5851&#xA0;EP", "cuts a figure and its unit short"},
+      // Whole on their lines, or with only a name after them cut short, they read as they should.
+      {"size='120 200'", "5851&#xA0;EP", nullptr},
+      {"size='70 200'", "Lv&#xA0;51 5851&#xA0;EP", nullptr},
+      {"size='70 40' lines='2' ellipsis='true'", "Lv&#xA0;51\n5851&#xA0;EP\nMarzipan", nullptr},
+      // Without the join, the audit cannot tell a unit from any other word.
+      {"size='40 200'", "5851 EP", nullptr},
+  };
+  for (const auto& [attributes, text, fault] : cases) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas><label ", attributes, " minFontSize='15' text='", text, "'/></canvas>"));
+    const std::vector<std::string> faults = AuditWidgets();
+    if (fault) {
+      EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(fault))) << attributes << " " << text;
+    } else {
+      EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("unit")))) << attributes << " " << text;
+    }
+  }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ float LayoutNode::InnerWidth() {
     widest = std::max(widest, width);
     total += width;
   }
+  for (LayoutNode* page : hiddenPages_) widest = std::max(widest, page->NaturalWidth() + page->rules_.margin.Sum().x);
   if (rules_.flow == Flow::Grid) {
     const int columns = rules_.columns > 0 ? rules_.columns : std::max(1, static_cast<int>(flowing_.size()));
     widest = columns * ((rules_.cell.x > 0 ? rules_.cell.x : widest) + rules_.gap.x) - rules_.gap.x;
@@ -69,6 +70,7 @@ float LayoutNode::InnerHeight(float width) {
   } else {
     for (LayoutNode* child : flowing_) height = std::max(height, child->OuterHeightIn(width, !child->rules_.anchor));
   }
+  for (LayoutNode* page : hiddenPages_) height = std::max(height, page->OuterHeightIn(width, !page->rules_.anchor));
   heightMeasuredAt_ = width;
   return innerHeight_ = std::max(height, ContentHeight(width));
 }
@@ -81,6 +83,7 @@ void LayoutNode::ForgetMeasures() {
     child->ForgetMeasures();
     if (!child->rules_.floating) flowing_.push_back(child);
   }
+  for (LayoutNode* page : hiddenPages_) page->ForgetMeasures();
 }
 
 float LayoutNode::Limited(Axis axis, float length) const {

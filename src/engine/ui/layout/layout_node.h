@@ -48,6 +48,8 @@ class LayoutNode {
   LayoutRules rules_;
   /// The children that are shown, in order.
   std::vector<LayoutNode*> nodes_;
+  /// With `holdsPages`: the pages that are hidden, which are measured with those shown but neither placed nor drawn.
+  std::vector<LayoutNode*> hiddenPages_;
 
  private:
   struct GridPlan {

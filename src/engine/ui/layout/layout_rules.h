@@ -52,6 +52,10 @@ struct LayoutRules {
   /// With `fit`: given less room than it is designed for, it shrinks only as far as its content needs, so that a
   /// larger interface shows larger wherever the content leaves room for it.
   bool fitToContent = false;
+  /// Its children are pages that take one another's place, one shown at a time, as the tabs of a screen choose: it is
+  /// measured as large as the largest of them, shown or hidden, so that whatever it stands in keeps one size, and a
+  /// screen fitted to its content one scale, whichever page shows.
+  bool holdsPages = false;
 
   Flow flow = Flow::Free;
   Edges padding;

@@ -51,11 +51,11 @@ void AchievementNotification::ButtonAchievementsToClaim() {
 }
 
 void AchievementNotifications::Bind(Binder& bind) {
-  bind.Field("overPurse", overPurse_.holder);
+  bind.Field("belowPurse", belowPurse_.holder);
   bind.Field("centred", centred_.holder);
   std::vector<Ref<AchievementNotification>> popUps;
   bind.Optional("achievementNotifications", popUps);
-  for (Place* place : {&overPurse_, &centred_}) {
+  for (Place* place : {&belowPurse_, &centred_}) {
     for (const Ref<AchievementNotification>& popUp : popUps) {
       if (popUp->Owner().IsInside(*place->holder)) place->achievementNotifications.push_back(popUp);
     }
@@ -65,7 +65,7 @@ void AchievementNotifications::Bind(Binder& bind) {
 
 AchievementNotifications::Place& AchievementNotifications::PlaceInUse() {
   const MenuInfo* menu = MenuManager::Instance ? MenuManager::Instance->currentMenu : nullptr;
-  return menu && menu->viewCurrencyAmount ? overPurse_ : centred_;
+  return menu && menu->viewCurrencyAmount ? belowPurse_ : centred_;
 }
 
 void AchievementNotifications::OnWake() {
@@ -80,7 +80,7 @@ void AchievementNotifications::OnWake() {
 
 void AchievementNotifications::OnFrame() {
   const Place& inUse = PlaceInUse();
-  for (Place* place : {&overPurse_, &centred_}) {
+  for (Place* place : {&belowPurse_, &centred_}) {
     const bool showsOne = std::ranges::any_of(place->achievementNotifications,
                                               [](const Ref<AchievementNotification>& one) { return one->IsActive(); });
     place->holder->SetActive(place == &inUse || showsOne);

@@ -51,7 +51,7 @@ class AchievementNotifications : public Component {
   /// The set for the open screen.
   Place& PlaceInUse();
 
-  Place overPurse_;
+  Place belowPurse_;
   Place centred_;
 };
 
