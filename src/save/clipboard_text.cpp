@@ -9,6 +9,8 @@
 
 #include "engine/core/error.h"
 #include "engine/core/utf8.h"
+#include "save/document_encoding.h"
+#include "save/refused_game.h"
 
 namespace qm {
 namespace {
@@ -89,7 +91,9 @@ std::string Gunzip(std::string_view packed) {
     stream.avail_out = chunk.size();
     status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) throw Error("the text is not a packed save, or is cut short");
-    if (stream.total_out > kLargestImportedDocument) throw Error("the text unpacks to more than any save");
+    if (stream.total_out > kLargestImportedDocument) {
+      throw RefusedGame(Refusal::TooLarge, "the text unpacks to more than any save");
+    }
     bytes.append(chunk.data(), chunk.size() - stream.avail_out);
   }
   return bytes;
@@ -102,6 +106,8 @@ std::string RunCompression(std::string_view input) { return ToBase64(Gzip(input)
 std::string RunDecompression(std::string_view input) {
   std::string text = Gunzip(FromBase64(input));
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  // A text in another encoding is left as it is, for the document's reader to read as declared or to refuse.
+  if (DocumentEncoding::Of(text) != DocumentEncoding::Utf8) return text;
   return Utf8::IsValid(text) ? text : Utf8::Encode(Utf8::Decode(text));
 }
 

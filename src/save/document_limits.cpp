@@ -18,6 +18,7 @@
 #include "guild/town/town_manager.h"
 #include "items/loadouts.h"
 #include "save/game_state.h"
+#include "save/refused_game.h"
 #include "save/xml_helper.h"
 
 namespace qm::DocumentLimits {
@@ -28,7 +29,8 @@ std::size_t LargestRoster() { return static_cast<std::size_t>(TownManager::Insta
 /// The limits that hang on the content, worked out once for a document.
 class Limits {
  public:
-  explicit Limits(XmlElement root) : root_(root) {}
+  Limits(XmlElement root, Source source)
+      : root_(root), mostOfAnyOtherList_(kMostOfAnyOtherList + (source == Source::Slot ? kMostThatPlayAdds : 0)) {}
 
   void CheckElement(XmlElement element) const {
     for (const pugi::xml_attribute attribute : element.attributes()) CheckText(attribute.name(), attribute.value());
@@ -52,7 +54,7 @@ class Limits {
       return kMostParties * PartyLoadout::kSize;
     }
     if (XmlHelper::NameEquals(owner, "character") && name == "equipment") return Character::kEquipSlotCount;
-    return kMostOfAnyOtherList;
+    return mostOfAnyOtherList_;
   }
 
   void CheckText(std::string_view name, std::string_view text) const {
@@ -60,7 +62,8 @@ class Limits {
     constexpr std::size_t kLongestCharacter = 4;
     if (text.size() <= longest) return;
     if (inCharacters && text.size() <= longest * kLongestCharacter && Utf8::Length(text) <= longest) return;
-    throw Error("its {} is longer than {} {}", name, longest, inCharacters ? "characters" : "bytes");
+    throw RefusedGame(Refusal::BeyondTheGame, "its {} is longer than {} {}", name, longest,
+                      inCharacters ? "characters" : "bytes");
   }
 
  private:
@@ -73,11 +76,25 @@ class Limits {
   }
 
   XmlElement root_;
+  std::size_t mostOfAnyOtherList_;
   std::size_t largestRoster_ = LargestRoster();
   std::size_t mostItems_ = MostItems();
   std::size_t longestCharacterName_ = LongestCharacterName();
   std::size_t longestGuildName_ = LongestGuildName();
 };
+
+/// The game names every member and the guild before it saves them. A name left empty on a screen for a moment may
+/// reach the slot's own file, but an import is a finished game.
+void CheckNames(XmlElement root) {
+  if (std::string_view(root.attribute("guildname").value()).empty()) {
+    throw RefusedGame(Refusal::BeyondTheGame, "its guild has no name");
+  }
+  for (const XmlElement member : XmlHelper::ChildElements(root.child("roster"))) {
+    if (std::string_view(member.attribute("charactername").value()).empty()) {
+      throw RefusedGame(Refusal::BeyondTheGame, "a member has no name");
+    }
+  }
+}
 
 }  // namespace
 
@@ -103,8 +120,9 @@ std::size_t MostItems() {
   return static_cast<std::size_t>(TownManager::Instance->GetLargestStorehouseSize()) + LargestRoster() * homecoming;
 }
 
-void Check(XmlElement root) {
-  const Limits limits(root);
+void Check(XmlElement root, Source source) {
+  if (source == Source::Import) CheckNames(root);
+  const Limits limits(root, source);
   std::vector<XmlElement> pending{root};
   while (!pending.empty()) {
     const XmlElement element = pending.back();
@@ -118,7 +136,8 @@ void Check(XmlElement root) {
       if (child.type() != pugi::node_element) {
         text += child.value();
       } else if (++children > most) {
-        throw Error("its {} holds more than the {} that the game can make", element.name(), most);
+        throw RefusedGame(Refusal::BeyondTheGame, "its {} holds more than the {} that the game can make",
+                          element.name(), most);
       } else {
         pending.push_back(child);
       }

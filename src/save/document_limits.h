@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/storage/save_store.h"
 #include "save/xml_record.h"
 
 /// What a save document may hold: no text longer and no list larger than the game itself can make. A document beyond
@@ -16,9 +17,25 @@ inline constexpr std::size_t kLongestNotes = 1000;
 /// Every other text, in bytes: ids, numbers, dates, and the keys of the player's own pictures, which are paths.
 inline constexpr std::size_t kLongestOtherText = 4096;
 /// Lists that are not bounded more closely hold ids of one kind, each once, and the content has far fewer of any kind.
+/// This is what a game from outside, an import, may bring.
 inline constexpr std::size_t kMostOfAnyOtherList = 4096;
+/// What the game itself adds to such a list in play: ids of its content, each once, and no kind of record in the
+/// content is as many (a test holds the content to that). A slot's file may hold both, so that a game that the import
+/// took, however full its lists, never grows in play past what loads.
+inline constexpr std::size_t kMostThatPlayAdds = 4096;
 /// Up to three parties set out together.
 inline constexpr std::size_t kMostParties = 3;
+
+/// The longest document that a slot's file holds and the store still reads back: the file's heading, key and
+/// checksum take far less than the rest.
+inline constexpr std::size_t kLargestDocument = SaveStore::kLargestFile - 4096;
+/// The largest that an imported game may be as the game saves it, with its indentation and every attribute written:
+/// the rest, a fifth, is room to grow in play, many times the largest game that the game makes on its own.
+inline constexpr std::size_t kLargestImportedGame = std::size_t{64} << 20;
+
+/// Where a document comes from: an import is held to less than a slot's own file, which may also hold what the game
+/// has since added.
+enum class Source { Import, Slot };
 
 std::size_t LongestCharacterName();
 std::size_t LongestGuildName();
@@ -26,7 +43,7 @@ std::size_t LongestGuildName();
 /// The most items that the storehouse can hold: its top capacity, and all that homecomings bring home past it.
 std::size_t MostItems();
 
-/// Throws, naming the text or the list, when the document holds more than the game can make.
-void Check(XmlElement root);
+/// Throws `RefusedGame`, naming the text or the list, when the document holds more than the game can make.
+void Check(XmlElement root, Source source = Source::Slot);
 
 }  // namespace qm::DocumentLimits

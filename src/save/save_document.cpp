@@ -10,7 +10,9 @@
 #include "frame/menu_manager.h"
 #include "guild/gods/god_save_data.h"
 #include "guild/gods/gods_manager.h"
+#include "save/document_encoding.h"
 #include "save/document_limits.h"
+#include "save/refused_game.h"
 #include "save/save_file.h"
 #include "save/save_manager.h"
 #include "save/save_repairs.h"
@@ -192,20 +194,44 @@ std::string SaveManager::GetSaveData() const {
 
 SaveManager::Document SaveManager::ParseDocument(std::string_view text) {
   if (text.empty()) throw Error("Data is empty.");
+  pugi::xml_encoding encoding = pugi::encoding_utf8;
+  switch (DocumentEncoding::Of(text)) {
+    case DocumentEncoding::Utf8:
+      break;
+    case DocumentEncoding::Latin1:
+      encoding = pugi::encoding_latin1;
+      break;
+    case DocumentEncoding::Other:
+      throw RefusedGame(Refusal::UnknownEncoding, "it is declared in {}, which the game does not read",
+                        DocumentEncoding::DeclaredName(text));
+  }
   auto document = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result result = document->load_buffer(
-      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+  const pugi::xml_parse_result result =
+      document->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, encoding);
   if (result.status == pugi::status_no_document_element) throw Error("Doc is empty");
   if (!result) throw Error("the document is damaged at byte {}: {}", result.offset, result.description());
   return document;
 }
 
-void SaveManager::LoadData(const pugi::xml_document* doc) const {
+SaveManager::Document SaveManager::OpenDocument(std::string_view text) const {
+  if (text.size() > largestDocument) {
+    throw RefusedGame(Refusal::TooLarge, "it is {} bytes, more than the {} that a save holds", text.size(),
+                      largestDocument);
+  }
+  Document document = ParseDocument(text);
+  // The title would not show it, nor does a slot open it.
+  if (IsOfAnOlderVersion(document->document_element())) {
+    throw RefusedGame(Refusal::OlderVersion, "the game is of an older version");
+  }
+  return document;
+}
+
+void SaveManager::LoadData(const pugi::xml_document* doc, DocumentLimits::Source source) const {
   if (!doc) throw Error("Could not load because the doc was null.");
   const XmlElement root = doc->document_element();
   if (!root) throw Error("Could not load because the doc had no root.");
 
-  DocumentLimits::Check(root);
+  DocumentLimits::Check(root, source);
 
   SaveFile& save = *SaveFile::Instance;
   save.CloseGame();
@@ -227,22 +253,36 @@ bool SaveManager::IsOfAnOlderVersion(XmlElement root) const {
 
 void SaveManager::OnPostLoad() const { GodsManager::Instance->RunSanityCheck(); }
 
-bool SaveManager::WouldLoad(std::string_view text) const {
+void SaveManager::TryGame(std::string_view text, DocumentLimits::Source source,
+                          const std::function<void()>& withGame) const {
   GameState& game = *SaveFile::Instance;
   GameState openGame = std::exchange(game, GameState());
   // The game on trial is not the one being played: what its members have done earns the open game nothing.
   MenuManager* menus = MenuManager::Instance.Get();
   const bool inASaveFile = menus && std::exchange(menus->inASaveFile, false);
-  bool loads = true;
+  const auto restore = [&] {
+    if (menus) menus->inASaveFile = inASaveFile;
+    game = std::move(openGame);
+  };
   try {
-    LoadData(ParseDocument(text).get());
+    // The document goes before `withGame` runs, so that the two are never in memory together.
+    LoadData(OpenDocument(text).get(), source);
+    if (withGame) withGame();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+bool SaveManager::WouldLoad(std::string_view text) const {
+  try {
+    TryGame(text);
+    return true;
   } catch (const std::exception& error) {
     Log::Info("The game would not load: {}", error.what());
-    loads = false;
+    return false;
   }
-  if (menus) menus->inASaveFile = inASaveFile;
-  game = std::move(openGame);
-  return loads;
 }
 
 }  // namespace qm

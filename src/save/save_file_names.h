@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -33,25 +32,43 @@ inline std::string Backup(std::string_view fileName) {
 }
 
 /// Where a slot's file that could not be read is kept when a newer save takes its place: the `copy`th such file of
-/// the slot, from 1.
-inline std::string SetAside(std::string_view slotFileName, int copy) {
+/// the slot, from 1. `copy` is a decimal number of any length, without leading zeros.
+inline std::string SetAside(std::string_view slotFileName, std::string_view copy) {
   if (slotFileName.ends_with(kExtension)) slotFileName.remove_suffix(kExtension.size());
   std::string name = std::string(slotFileName).append("_unreadable");
-  if (copy > 1) name.append(std::to_string(copy));
+  if (copy != "1") name.append(copy);
   return name.append(kExtension);
 }
 
-/// Which of the slot's kept files `fileName` is; 0 when it is none of them.
-inline int SetAsideCopy(std::string_view slotFileName, std::string_view fileName) {
-  const std::string first = SetAside(slotFileName, 1);
-  if (fileName == first) return 1;
+/// Which of the slot's kept files `fileName` is, as its decimal number; empty when it is none of them. The numbers
+/// have no upper end, so that the next one is always past the newest, and none is ever given twice.
+inline std::string SetAsideCopy(std::string_view slotFileName, std::string_view fileName) {
+  const std::string first = SetAside(slotFileName, "1");
+  if (fileName == first) return "1";
   const std::string_view stem = std::string_view(first).substr(0, first.size() - kExtension.size());
-  if (!fileName.starts_with(stem) || !fileName.ends_with(kExtension)) return 0;
+  if (!fileName.starts_with(stem) || !fileName.ends_with(kExtension)) return {};
   const std::string_view digits = fileName.substr(stem.size(), fileName.size() - stem.size() - kExtension.size());
-  int copy = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), copy);
-  if (error != std::errc() || end != digits.data() + digits.size() || copy < 2) return 0;
-  return SetAside(slotFileName, copy) == fileName ? copy : 0;
+  if (digits.empty() || digits.front() == '0' || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return {};
+  }
+  return digits == "1" ? std::string() : std::string(digits);
+}
+
+/// Whether kept copy `a` is older than `b`.
+inline bool IsOlderCopy(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+/// The number after `copy`, in decimal, however long that makes it.
+inline std::string NextCopy(std::string copy) {
+  for (auto digit = copy.rbegin(); digit != copy.rend(); ++digit) {
+    if (*digit != '9') {
+      ++*digit;
+      return copy;
+    }
+    *digit = '0';
+  }
+  return copy.insert(0, 1, '1');
 }
 
 }  // namespace qm::SaveFileNames

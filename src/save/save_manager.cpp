@@ -13,6 +13,7 @@
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
 #include "save/clipboard_text.h"
+#include "save/refused_game.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -62,18 +63,26 @@ bool SaveManager::CanSaveNow() const {
 
 bool SaveManager::SaveGame() {
   if (!CanSaveNow()) return false;
+  std::string text;
   try {
-    WriteSlot(GetSaveFile(), GetSaveData());
+    text = GetSaveData();
+    // What the game could not open again is never written: it would take the place of a game that opens.
+    TryGame(text);
   } catch (const std::exception& error) {
-    return WriteFailed(error);
+    Log::Warning("The game was not saved, since it would not open again: {}", error.what());
+    saveFailed.Raise(RefusalOf(error) == Refusal::TooLarge ? SaveFailure::TooLarge : SaveFailure::WouldNotLoad);
+    return false;
+  }
+  try {
+    WriteSlot(GetSaveFile(), std::move(text));
+  } catch (const std::exception& error) {
+    return WriteFailed(error, SaveFailure::WriteFailed);
   }
   saved.Raise();
   return true;
 }
 
 void SaveManager::WriteSlot(const std::string& saveFileName, std::string text) {
-  // What the game could not open again is never written: it would take the place of a game that opens.
-  if (!WouldLoad(text)) throw Error("the game would not open again as it stands");
   SaveStore& store = SaveStore::Current();
   // A file that would not load never becomes the backup, nor is it lost: it may hold a newer game that can be mended.
   const std::string setAside = SetAsideUnloadable(saveFileName);
@@ -85,7 +94,7 @@ void SaveManager::WriteSlot(const std::string& saveFileName, std::string text) {
     if (!setAside.empty() && !store.FileExists(saveFileName)) store.MoveFile(setAside, saveFileName);
     throw;
   }
-  loading_files_[saveFileName] = written;
+  verdicts_[saveFileName] = {written, true};
 }
 
 std::string SaveManager::SetAsideUnloadable(const std::string& saveFileName) const {
@@ -93,8 +102,11 @@ std::string SaveManager::SetAsideUnloadable(const std::string& saveFileName) con
   if (store.FileExists(saveFileName) ? HoldsGameThatLoads(saveFileName) : !store.HasDamagedLeftover(saveFileName))
     return {};
   const std::vector<std::string> kept = GetSetAsideFiles(saveFileName);
-  // Past the newest kept file, so that the numbers still tell their age when the player has taken some away.
-  const int copy = kept.empty() ? 1 : SaveFileNames::SetAsideCopy(saveFileName, kept.back()) + 1;
+  // Past the newest kept file, so that the numbers still tell their age when the player has taken some away. The
+  // numbers never wrap, and a move would replace whatever had the name, so no kept file is ever written over.
+  std::string copy =
+      kept.empty() ? "1" : SaveFileNames::NextCopy(SaveFileNames::SetAsideCopy(saveFileName, kept.back()));
+  while (store.FileExists(SaveFileNames::SetAside(saveFileName, copy))) copy = SaveFileNames::NextCopy(copy);
   const std::string name = SaveFileNames::SetAside(saveFileName, copy);
   store.MoveFile(saveFileName, name);
   Log::Info("{} could not be read, and is kept as {}", saveFileName, name);
@@ -102,31 +114,39 @@ std::string SaveManager::SetAsideUnloadable(const std::string& saveFileName) con
 }
 
 std::vector<std::string> SaveManager::GetSetAsideFiles(std::string_view saveFileName) {
-  std::vector<std::pair<int, std::string>> copies;
+  std::vector<std::pair<std::string, std::string>> copies;
   for (std::string& name : SaveStore::Current().FileNames()) {
-    if (const int copy = SaveFileNames::SetAsideCopy(saveFileName, name)) copies.emplace_back(copy, std::move(name));
+    std::string copy = SaveFileNames::SetAsideCopy(saveFileName, name);
+    if (!copy.empty()) copies.emplace_back(std::move(copy), std::move(name));
   }
-  std::ranges::sort(copies);
+  std::ranges::sort(copies, SaveFileNames::IsOlderCopy,
+                    [](const auto& copy) -> const std::string& { return copy.first; });
   std::vector<std::string> files;
   for (auto& [copy, name] : copies) files.push_back(std::move(name));
   return files;
 }
 
-bool SaveManager::WriteFailed(const std::exception& error) const {
+bool SaveManager::WriteFailed(const std::exception& error, SaveFailure failure) const {
   Log::Warning("Could not save: {}", error.what());
-  saveFailed.Raise();
+  saveFailed.Raise(failure);
   return false;
+}
+
+void SaveManager::Remember(std::string_view saveFileName, std::string_view text, bool loads) const {
+  verdicts_[std::string(saveFileName)] = {HashOf(text), loads};
 }
 
 SaveManager::LoadedFrom SaveManager::LoadGame() {
   const auto tryLoad = [this](const std::string& file) {
+    std::string text;
     try {
-      const std::string text = GetFileData(file);
-      LoadData(ParseDocument(text).get());
-      loading_files_[file] = HashOf(text);
+      text = GetFileData(file);
+      LoadData(OpenDocument(text).get());
+      Remember(file, text, true);
       return true;
     } catch (const std::exception& error) {
       Log::Info("Could not load {}: {}", file, error.what());
+      if (!text.empty()) Remember(file, text, false);
       return false;
     }
   };
@@ -145,12 +165,13 @@ void SaveManager::DeleteSave(int saveFileNumber) {
   SaveStore::Current().DeleteFile(GetBackupSaveFile(file));
   SaveStore::Current().DeleteFile(file);
   for (const std::string& kept : GetSetAsideFiles(file)) SaveStore::Current().DeleteFile(kept);
-  loading_files_.erase(file);
+  verdicts_.erase(file);
+  verdicts_.erase(GetBackupSaveFile(file));
 }
 
-SaveManager::Document SaveManager::GetLoadDataDoc(std::string_view saveFileName) {
+SaveManager::Document SaveManager::GetLoadDataDoc(std::string_view saveFileName) const {
   for (const std::string& file : {std::string(saveFileName), GetBackupSaveFile(saveFileName)}) {
-    if (!SaveStore::Current().FileExists(file)) continue;
+    if (!HoldsGameThatLoads(file)) continue;
     try {
       return GetLoadDataDocNow(file);
     } catch (const Error& error) {
@@ -169,13 +190,19 @@ std::string SaveManager::GetFileData(std::string_view saveFileName) {
 }
 
 bool SaveManager::HoldsGameThatLoads(std::string_view saveFileName) const {
+  if (!SaveStore::Current().FileExists(saveFileName)) return false;
+  std::string text;
   try {
-    const std::string text = GetFileData(saveFileName);
-    const auto known = loading_files_.find(saveFileName);
-    return (known != loading_files_.end() && known->second == HashOf(text)) || WouldLoad(text);
-  } catch (const Error&) {
+    text = GetFileData(saveFileName);
+  } catch (const Error& error) {
+    Log::Info("Could not read {}: {}", saveFileName, error.what());
     return false;
   }
+  const auto known = verdicts_.find(saveFileName);
+  if (known != verdicts_.end() && known->second.text == HashOf(text)) return known->second.loads;
+  const bool loads = WouldLoad(text);
+  Remember(saveFileName, text, loads);
+  return loads;
 }
 
 std::string SaveManager::ExportToClipboard(std::string_view saveFileName) const {
@@ -188,17 +215,43 @@ std::string SaveManager::ExportToClipboard(std::string_view saveFileName) const 
   throw Error("{} holds no game to export", saveFileName);
 }
 
-bool SaveManager::ImportFromClipboard(int saveFileNumber) {
+SaveManager::ImportResult SaveManager::ImportFromClipboard(int saveFileNumber) {
+  using enum DocumentLimits::Source;
+  std::string text;
   try {
-    std::string text = RunDecompression(GetClipboard());
-    // The title would call a game of an older version unreadable, so the import does not take it.
-    if (IsOfAnOlderVersion(ParseDocument(text)->document_element())) throw Error("the game is of an older version");
-    WriteSlot(GetSpecificSaveFile(saveFileNumber), std::move(text));
-    return true;
-  } catch (const Error& error) {
+    text = RunDecompression(GetClipboard());
+    // Held to less than a slot's file, so that whatever the game adds in play still opens.
+    std::string firstSave;
+    TryGame(text, Import, [this, &firstSave] { firstSave = GetSaveData(); });
+    if (firstSave.size() > largestImportedGame) {
+      throw RefusedGame(Refusal::TooLarge, "saved as the game saves, it would be {} bytes, more than an import may be",
+                        firstSave.size());
+    }
+    // What its first save writes must open as well: that is the game the player goes on with.
+    TryGame(firstSave);
+  } catch (const std::exception& error) {
     Log::Info("Could not import: {}", error.what());
-    return false;
+    switch (RefusalOf(error)) {
+      case Refusal::NotAGame:
+        return ImportResult::NotAGame;
+      case Refusal::OlderVersion:
+        return ImportResult::OlderVersion;
+      case Refusal::BeyondTheGame:
+        return ImportResult::BeyondTheGame;
+      case Refusal::TooLarge:
+        return ImportResult::TooLarge;
+      case Refusal::UnknownEncoding:
+        return ImportResult::UnknownEncoding;
+    }
+    return ImportResult::NotAGame;
   }
+  try {
+    WriteSlot(GetSpecificSaveFile(saveFileNumber), std::move(text));
+  } catch (const std::exception& error) {
+    Log::Info("Could not import: {}", error.what());
+    return ImportResult::WriteFailed;
+  }
+  return ImportResult::Imported;
 }
 
 std::string SaveManager::GetClipboard() { return Platform::Current().Clipboard(); }

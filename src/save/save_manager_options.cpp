@@ -33,7 +33,7 @@ bool SaveManager::SaveOptions() {
     SaveStore::Current().StoreCachedFile(file, GetBackupSaveFile(file));
     return true;
   } catch (const Error& error) {
-    return WriteFailed(error);
+    return WriteFailed(error, SaveFailure::SettingsWriteFailed);
   }
 }
 
@@ -79,7 +79,7 @@ bool SaveManager::SaveLanguage() {
     LanguageFile::Save(GetLanguageSaveFile());
     return true;
   } catch (const Error& error) {
-    return WriteFailed(error);
+    return WriteFailed(error, SaveFailure::SettingsWriteFailed);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "save/save_repairs.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "characters/character.h"
@@ -37,6 +38,19 @@ void RepairEmblem(SaveFile& save) {
   for (Color* color : {&save.guildEmblemColorA, &save.guildEmblemColorB, &save.guildEmblemColorC}) color->a = 1;
 }
 
+/// As the game sends them, every expedition takes a member of the roster along, and no member goes on two; one left
+/// with nobody is called off, as a dismissal calls it off. So expeditions never outnumber the members, and every one
+/// that the game sends in play still fits the document's limit.
+void RepairExpeditionParties(SaveFile& save) {
+  std::unordered_set<int> away;
+  for (const auto& expedition : save.expeditions) {
+    for (int& id : expedition->partyCharacterIDs) {
+      if (id != 0 && (!save.GetCharacterInRoster(id) || !away.insert(id).second)) id = 0;
+    }
+  }
+  std::erase_if(save.expeditions, [](const auto& expedition) { return expedition->IsExpeditionEmpty(); });
+}
+
 void RepairProgress(SaveFile& save) {
   save.highestEndlessDungeonFloor = std::max(save.highestEndlessDungeonFloor, 1);
   save.highestAbyssFloor = std::max(save.highestAbyssFloor, 1);
@@ -47,6 +61,7 @@ void RepairProgress(SaveFile& save) {
   // Members away on an expedition that cannot be resolved would never come home.
   std::erase_if(save.expeditions,
                 [](const auto& away) { return !DungeonManager::Instance->GetDungeon(away->dungeonID); });
+  RepairExpeditionParties(save);
 }
 
 void RepairPlayClock(SaveFile& save) {

@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "save/document_limits.h"
+#include "save/refused_game.h"
 
 namespace qm::XmlHelper {
 namespace {
@@ -85,7 +86,8 @@ std::string TextOf(XmlElement element) {
     text += node.value();
     // Pieces that each pass may join into a text that the game could never write back.
     if (text.size() > DocumentLimits::kLongestOtherText) {
-      throw Error("its {} holds a text longer than {} bytes", element.name(), DocumentLimits::kLongestOtherText);
+      throw RefusedGame(Refusal::BeyondTheGame, "its {} holds a text longer than {} bytes", element.name(),
+                        DocumentLimits::kLongestOtherText);
     }
   }
   return text;

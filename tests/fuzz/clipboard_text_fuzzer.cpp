@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& text : {input, RunCompression(input)}) {
     platform.files.files.clear();
     platform.clipboard = text;
-    if (saves.ImportFromClipboard(1)) {
+    if (saves.ImportFromClipboard(1) == SaveManager::ImportResult::Imported) {
       Promise(SlotHeader::Read(1).state == SlotHeader::State::Readable, "the title cannot read an imported game");
       saves.LoadGame();
     } else {

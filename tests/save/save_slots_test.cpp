@@ -3,14 +3,19 @@
 #include "characters/character_maker.h"
 #include "characters/definitions/race_info.h"
 #include "dungeons/expeditions/expedition.h"
+#include "engine/data/definitions.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/guild_manager.h"
 #include "save/clipboard_text.h"
+#include "save/document_limits.h"
 #include "save/save_fixture.h"
+#include "save/tally.h"
 #include "save/ui/slot_header.h"
 #include "support/captured_log.h"
+#include "support/mid_game.h"
+#include "support/rules_world.h"
 
 namespace qm {
 namespace {
@@ -18,7 +23,10 @@ namespace {
 struct SaveSlotsTest : SaveFixture {
   SaveSlotsTest() {
     Saves().saved.Connect(Saves(), [this] { ++timesSaved; });
-    Saves().saveFailed.Connect(Saves(), [this] { ++timesFailed; });
+    Saves().saveFailed.Connect(Saves(), [this](SaveManager::SaveFailure failure) {
+      ++timesFailed;
+      failures.push_back(failure);
+    });
   }
 
   /// A document that parses, and fails only when nearly all of it has been read.
@@ -32,15 +40,18 @@ struct SaveSlotsTest : SaveFixture {
     SaveAs("mine");
     const auto before = platform.files.files;
     platform.clipboard = RunCompression(document);
-    const bool taken = Saves().ImportFromClipboard(1);
+    const bool taken = Imports(1);
     if (!taken) {
       EXPECT_EQ(platform.files.files, before);
     }
     return taken;
   }
 
+  static bool Imports(int slot) { return Saves().ImportFromClipboard(slot) == SaveManager::ImportResult::Imported; }
+
   int timesSaved = 0;
   int timesFailed = 0;
+  std::vector<SaveManager::SaveFailure> failures;
 };
 
 TEST_F(SaveSlotsTest, TheBackupIsOneSaveOlderAndDeletingTakesBoth) {
@@ -149,7 +160,7 @@ TEST_F(SaveSlotsTest, AFileThatCouldNotBeReadIsKeptBesideTheSlotUntilTheSlotIsDe
     const std::string secondUnreadable = BytesOf(kSlotFile);
     ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
     platform.clipboard = RunCompression(HandWritten("current.xml"));
-    ASSERT_TRUE(Saves().ImportFromClipboard(1));
+    ASSERT_TRUE(Imports(1));
     EXPECT_EQ(BytesOf("SaveFile1v1_unreadable.es3"), unreadable) << "no kept file is replaced";
     EXPECT_EQ(BytesOf("SaveFile1v1_unreadable2.es3"), secondUnreadable);
     EXPECT_EQ(Saves().GetSetAsideFiles(kSlotFile).size(), 2u);
@@ -192,6 +203,44 @@ TEST_F(SaveSlotsTest, KeptFilesAreNumberedByAgeAndAllGoWithTheirSlot) {
   std::vector<std::string> left;
   for (const auto& [path, bytes] : platform.files.files) left.push_back(path.filename().string());
   EXPECT_THAT(left, testing::UnorderedElementsAre("SaveFile10v1_unreadable.es3", "SaveFile1v1_unreadable03.es3"));
+}
+
+TEST_F(SaveSlotsTest, KeptFilesAreNeverWrittenOverHoweverLargeTheirNumbers) {
+  const struct {
+    const char* what;
+    std::vector<std::string> planted;
+    std::string next, after;
+  } cases[] = {
+      {"none yet", {}, "SaveFile1v1_unreadable.es3", "SaveFile1v1_unreadable2.es3"},
+      {"the largest 32-bit number",
+       {"SaveFile1v1_unreadable2147483647.es3"},
+       "SaveFile1v1_unreadable2147483648.es3",
+       "SaveFile1v1_unreadable2147483649.es3"},
+      {"past any 64-bit number",
+       {"SaveFile1v1_unreadable5.es3", "SaveFile1v1_unreadable99999999999999999999.es3"},
+       "SaveFile1v1_unreadable100000000000000000000.es3",
+       "SaveFile1v1_unreadable100000000000000000001.es3"},
+  };
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    platform.files.files.clear();
+    SaveAs("older");
+    for (const std::string& kept : test.planted) Plant(kept, "<root");
+    std::vector<std::string> damaged;
+    for (const std::string& expected : {test.next, test.after}) {
+      SaveAs(fmt::format("damaged {}", damaged.size()));
+      BytesOf(kSlotFile).resize(100 + damaged.size());
+      damaged.push_back(BytesOf(kSlotFile));
+      ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::Backup);
+      ASSERT_TRUE(SaveAs("latest"));
+      ASSERT_TRUE(platform.files.files.contains(SaveStore::Current().FullPath(expected))) << expected;
+    }
+    EXPECT_EQ(BytesOf(test.next), damaged[0]);
+    EXPECT_EQ(BytesOf(test.after), damaged[1]);
+    EXPECT_EQ(Saves().GetSetAsideFiles(kSlotFile).size(), test.planted.size() + 2);
+    EXPECT_EQ(Saves().GetSetAsideFiles(kSlotFile).back(), test.after) << "the newest is the last";
+  }
 }
 
 TEST_F(SaveSlotsTest, AKeptFileGoesBackIntoItsPlaceWhenTheSaveAfterItFails) {
@@ -244,12 +293,12 @@ TEST_F(SaveSlotsTest, AnExportedGameImportsIntoAnotherSlotAndKeepsWhatWasThereAs
 
   Saves().ExportToClipboard(kSlotFile);
   platform.clipboard = " " + platform.clipboard.insert(41, "\r\n") + "\n";
-  ASSERT_TRUE(Saves().ImportFromClipboard(2));
+  ASSERT_TRUE(Imports(2));
   EXPECT_EQ(Save().guildName, "resident") << "the open game is not disturbed";
   EXPECT_EQ(Saves().GetFileData("SaveFile2v1.es3"), Saves().GetFileData(kBackupFile));
   EXPECT_THAT(Saves().GetFileData("SaveFile2v1_bak.es3"), testing::HasSubstr("\"resident\""));
 
-  ASSERT_TRUE(Saves().ImportFromClipboard(1));
+  ASSERT_TRUE(Imports(1));
   EXPECT_TRUE(Saves().WouldLoad(Saves().GetFileData(kBackupFile))) << "a bad file never replaces the backup";
 }
 
@@ -261,7 +310,7 @@ TEST_F(SaveSlotsTest, AnImportThatIsNotAGameChangesNothing) {
        {std::string(), std::string("my shopping list!"), std::string("aGVsbG8="), good.substr(0, good.size() - 8),
         RunCompression("not XML"), RunCompression("<root/>"), RunCompression(Unloadable())}) {
     platform.clipboard = text;
-    EXPECT_FALSE(Saves().ImportFromClipboard(1)) << text;
+    EXPECT_FALSE(Imports(1)) << text;
   }
   EXPECT_EQ(platform.files.files, before);
 
@@ -290,56 +339,197 @@ TEST_F(SaveSlotsTest, AnImportOrASlotBeyondWhatTheGameCanMakeIsRefusedAndTheTitl
   const auto with = [&game](std::string_view from, std::string_view to) { return Replaced(game, from, to); };
   const std::string roster = "</roster>";
   const std::string tutorials = "<tutorialsseen>";
+  const auto moreTutorials = [&](std::size_t count) {
+    return with(tutorials, tutorials + Repeated("<entry>tut4tavern</entry>", static_cast<int>(count)));
+  };
+  // An import brings at most the one limit; a slot's file also holds what the game has added since.
+  constexpr std::size_t kImported = DocumentLimits::kMostOfAnyOtherList;
+  constexpr std::size_t kKept = kImported + DocumentLimits::kMostThatPlayAdds;
   const struct {
     const char* what;
     std::string document;
-    bool fits;
+    bool imported, opens;
   } cases[] = {
-      {"a guild name of seventeen letters", with("Ink &amp; Quill", "羽根ペンの組合はいつも夜明け前に集"), false},
-      {"a guild name of the limit", with("Ink &amp; Quill", "羽根ペンの組合はいつも夜明け前に"), true},
-      {"a member's name of thirteen letters", with("\"Moss\"", "\"Mossbeard the\""), false},
-      {"a member's name of the limit", with("\"Moss\"", "\"Mossbeard th\""), true},
+      {"a guild name of seventeen letters", with("Ink &amp; Quill", "羽根ペンの組合はいつも夜明け前に集"), false,
+       false},
+      {"a guild name of the limit", with("Ink &amp; Quill", "羽根ペンの組合はいつも夜明け前に"), true, true},
+      {"a member's name of thirteen letters", with("\"Moss\"", "\"Mossbeard the\""), false, false},
+      {"a member's name of the limit", with("\"Moss\"", "\"Mossbeard th\""), true, true},
+      {"a member without a name", with("charactername=\"Moss\"", "CharacterName=\"Moss\""), false, true},
+      {"a member of an empty name", with("charactername=\"Moss\"", "charactername=\"\""), false, true},
+      {"a guild without a name", with("guildname=\"Ink &amp; Quill\"", "guildname=\"\""), false, true},
       {"notes past the limit",
-       with("charactername=\"Moss\"", "notes=\"" + std::string(1001, 'n') + "\" charactername=\"Moss\""), false},
+       with("charactername=\"Moss\"", "notes=\"" + std::string(1001, 'n') + "\" charactername=\"Moss\""), false, false},
       {"an id past any path",
-       with("racename=\"waykin\" charactertype=\"1\"", "racename=\"" + std::string(4097, 'w') + "\""), false},
-      {"a roster of the largest guild", with(roster, MoreMembers(18) + roster), true},
-      {"a roster past the largest guild", with(roster, MoreMembers(19) + roster), false},
+       with("racename=\"waykin\" charactertype=\"1\"", "racename=\"" + std::string(4097, 'w') + "\""), false, false},
+      {"a roster of the largest guild", with(roster, MoreMembers(18) + roster), true, true},
+      {"a roster past the largest guild", with(roster, MoreMembers(19) + roster), false, false},
       {"a party of four",
        with("<entry>4</entry><entry>1</entry><entry>0</entry>",
             "<entry>4</entry><entry>1</entry><entry>0</entry><entry>0</entry>"),
-       false},
-      {"twelve parties", with("</partyloadouts>", Repeated("<partyloadout/>", 10) + "</partyloadouts>"), false},
+       false, false},
+      {"twelve parties", with("</partyloadouts>", Repeated("<partyloadout/>", 10) + "</partyloadouts>"), false, false},
       {"eleven utility packs",
        with("</utilityloadouts>\n  <dungeondata>",
             Repeated("<utilityloadouts/>", 10) + "</utilityloadouts>\n  <dungeondata>"),
-       false},
+       false, false},
       {"a utility pack of six", with("</utilityitems>", Repeated("<null isnull=\"True\"/>", 5) + "</utilityitems>"),
-       false},
+       false, false},
       {"an expedition of ten", with("<partyCharacterIDs>", "<partyCharacterIDs>" + Repeated("<entry>0</entry>", 7)),
-       false},
-      {"a list of ids past any kind", with(tutorials, tutorials + Repeated("<entry>tut4tavern</entry>", 4096)), false},
+       false, false},
+      {"a list of ids as full as an import may bring", moreTutorials(kImported - 1), true, true},
+      {"a list of ids past what an import may bring", moreTutorials(kImported), false, true},
+      {"a list of ids as full as a slot holds", moreTutorials(kKept - 1), false, true},
+      {"a list of ids past what a slot holds", moreTutorials(kKept), false, false},
       {"an id in two pieces past any path",
        with("<entry>tut4tavern</entry>",
             "<entry>" + std::string(4000, 't') + "<![CDATA[" + std::string(97, 't') + "]]></entry>"),
-       false},
+       false, false},
   };
   GiveRandomNamesTexts();
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     ASSERT_NE(test.document, game);
-    EXPECT_EQ(ImportOverAGame(test.document), test.fits);
+    platform.files.files.clear();
+    SaveAs("mine");
+    platform.clipboard = RunCompression(test.document);
+    EXPECT_EQ(Saves().ImportFromClipboard(1),
+              test.imported ? SaveManager::ImportResult::Imported : SaveManager::ImportResult::BeyondTheGame);
     EXPECT_EQ(SlotHeader::Read(1).state, SlotHeader::State::Readable);
-    EXPECT_EQ(LoadedGuildName() == "mine", !test.fits);
+    EXPECT_EQ(LoadedGuildName() == "mine", !test.imported);
 
     platform.files.files.clear();
     SaveAs("mine");
     Plant(kBackupFile, Saves().GetFileData(kSlotFile));
     Plant(kSlotFile, test.document);
-    EXPECT_EQ(SlotHeader::Read(1).saveInfo.find("mine") == std::string::npos, test.fits)
+    EXPECT_EQ(SlotHeader::Read(1).saveInfo.find("mine") == std::string::npos, test.opens)
         << "the title shows the backup";
-    EXPECT_EQ(Saves().LoadGame(), test.fits ? SaveManager::LoadedFrom::SlotFile : SaveManager::LoadedFrom::Backup);
+    EXPECT_EQ(Saves().LoadGame(), test.opens ? SaveManager::LoadedFrom::SlotFile : SaveManager::LoadedFrom::Backup);
+  }
+}
+
+TEST(SaveRoomTest, WhatTheGameAddsToAListInPlayAlwaysFitsWhatASlotHolds) {
+  // Each list grows by ids of the content, each once, and a slot's limit leaves room for every id of any kind.
+  const RulesWorld world;
+  EXPECT_GT(Definitions::Current().MostOfAKind(), 100u);
+  EXPECT_LE(Definitions::Current().MostOfAKind(), DocumentLimits::kMostThatPlayAdds);
+}
+
+TEST(SaveRoomTest, TheLargestGameGrowsInPlayWithinTheRoomThatAnImportLeaves) {
+  const RulesWorld world;
+  BuildMidGame();
+  const std::string largest = SaveManager::Instance->GetSaveData();
+  const SaveManager& saves = *SaveManager::Instance;
+  // Even the largest game the player makes, grown anew on top of an import, fits many times in the room left.
+  EXPECT_LT(8 * largest.size(), saves.largestDocument - saves.largestImportedGame) << largest.size();
+  EXPECT_LT(saves.largestImportedGame, saves.largestDocument);
+}
+
+TEST_F(SaveSlotsTest, AnImportWithListsAtItsLimitStillSavesOnceTheGameHasAddedToThem) {
+  const std::string game = HandWritten("current.xml");
+  // The list holds as many as an import may bring, and none of them is an id that the game adds.
+  const auto filled = [&game](std::string_view list) {
+    const std::string opening = fmt::format("<{}>", list);
+    const std::string closing = fmt::format("</{}>", list);
+    const std::size_t from = game.find(opening) + opening.size();
+    std::string entries;
+    for (std::size_t number = 0; number < DocumentLimits::kMostOfAnyOtherList; ++number) {
+      entries += fmt::format("<entry>{}{}</entry>", list, number);
+    }
+    return std::string(game).replace(from, game.find(closing) - from, entries);
+  };
+  GiveRandomNamesTexts();
+  CapturedLog log;
+  for (const char* list : {"tutorialsseen", "achievementscompleted", "achievementsrewardsclaimed", "questsaccepted",
+                           "questscompleted", "uniquelegendarycollection"}) {
+    SCOPED_TRACE(list);
+    ASSERT_TRUE(ImportOverAGame(filled(list)));
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+    MenuManager::Instance->inASaveFile = true;
+    // Play adds its own: more than the import's limit allows, far less than the slot's.
+    for (int more = 0; more < 100; ++more) {
+      for (std::vector<std::string>* ids :
+           {&Save().tutorialsSeen, &Save().achievementsCompleted, &Save().achievementsRewardsClaimed,
+            &Save().questsAccepted, &Save().questsCompleted, &Save().uniqueLegendaryCollection}) {
+        Tally::Note(*ids, fmt::format("played{}", more));
+      }
+    }
+    for (int restart = 0; restart < 3; ++restart) {
+      ASSERT_TRUE(SaveAs(fmt::format("after {}", restart)));
+      ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+      EXPECT_EQ(Save().guildName, fmt::format("after {}", restart));
+    }
+    MenuManager::Instance->inASaveFile = false;
+  }
+  EXPECT_EQ(timesFailed, 0);
+}
+
+TEST_F(SaveSlotsTest, AnExpeditionTakesAMemberOfTheRosterAndNoMemberGoesOnTwo) {
+  const std::string game = HandWritten("current.xml");
+  const auto away = [](std::string_view ids) {
+    return fmt::format(
+        R"(<expedition dungeonID="dungeon1" fullTime="600" finishTime="2030-05-31T12:10:00+00:00" finished="False"
+           notificationid=""><partyCharacterIDs>{}</partyCharacterIDs></expedition>)",
+        ids);
+  };
+  const struct {
+    const char* what;
+    std::string expeditions;
+    std::vector<std::vector<int>> left;
+  } cases[] = {
+      {"members of the roster", away("<entry>4</entry><entry>0</entry>") + away("<entry>1</entry>"), {{4, 0}, {1}}},
+      {"only strangers", away("<entry>99</entry><entry>-3</entry>") + away("<entry>4</entry>"), {{4}}},
+      {"a member on two",
+       away("<entry>4</entry><entry>1</entry>") + away("<entry>0</entry><entry>4</entry>"),
+       {{4, 1}}},
+      {"a member twice on one", away("<entry>4</entry><entry>4</entry><entry>7</entry>"), {{4, 0, 0}}},
+      {"as many as the largest guild, of nobody", Repeated(away("<entry>0</entry>"), 20), {}},
+  };
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::string document = Replaced(
+        game, game.substr(game.find("<expeditions>"), game.find("</expeditions>") - game.find("<expeditions>")),
+        "<expeditions>" + test.expeditions);
+    LoadText(document);
+    std::vector<std::vector<int>> left;
+    for (const auto& expedition : Save().expeditions) left.push_back(expedition->partyCharacterIDs);
+    EXPECT_EQ(left, test.left);
+  }
+}
+
+TEST_F(SaveSlotsTest, TheTitleTheLoadAndTheExportAgreeOnTheFileThatASlotOpens) {
+  const std::string game = HandWritten("current.xml");
+  const auto older = [&game](std::string_view stamp) { return Replaced(game, " versionnumber=\"1\"", stamp); };
+  const struct {
+    const char* what;
+    std::string slotFile;
+    bool opens;
+  } cases[] = {
+      {"a game of this version", game, true},
+      {"a game of a newer version", older(" versionnumber=\"2\""), true},
+      {"a game of an older version", older(" versionnumber=\"0\""), false},
+      {"a game of no version", older(""), false},
+      {"a game that fails as it is read", Unloadable(), false},
+      {"a game beyond what the game makes", Replaced(game, "\"Moss\"", "\"Mossbeard the\""), false},
+      {"a game larger than a save holds", game + std::string(64 << 10, ' '), false},
+  };
+  GiveRandomNamesTexts();
+  Saves().largestDocument = 64 << 10;
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    platform.files.files.clear();
+    SaveAs("the backup's");
+    Plant(kBackupFile, Saves().GetFileData(kSlotFile));
+    Plant(kSlotFile, test.slotFile);
+    const SlotHeader header = SlotHeader::Read(1);
+    EXPECT_EQ(header.saveInfo.find("the backup's") == std::string::npos, test.opens) << header.saveInfo;
+    EXPECT_EQ(Saves().ExportToClipboard(kSlotFile),
+              RunCompression(Saves().GetFileData(test.opens ? kSlotFile : kBackupFile)));
+    EXPECT_EQ(Saves().LoadGame(), test.opens ? SaveManager::LoadedFrom::SlotFile : SaveManager::LoadedFrom::Backup);
+    EXPECT_EQ(Save().guildName, test.opens ? "Ink & Quill" : "the backup's");
   }
 }
 
@@ -351,9 +541,9 @@ TEST_F(SaveSlotsTest, AGameThatTheTitleWouldCallUnreadableIsNotImported) {
     SCOPED_TRACE(version);
     const std::string older =
         Replaced(HandWritten("current.xml"), "versionnumber=\"1\"", fmt::format("versionnumber=\"{}\"", version));
-    ASSERT_TRUE(Saves().WouldLoad(older));
+    EXPECT_FALSE(Saves().WouldLoad(older));
     platform.clipboard = RunCompression(older);
-    EXPECT_FALSE(Saves().ImportFromClipboard(1));
+    EXPECT_EQ(Saves().ImportFromClipboard(1), SaveManager::ImportResult::OlderVersion);
     EXPECT_EQ(platform.files.files, before);
   }
   const std::string game = HandWritten("current.xml");
@@ -367,7 +557,7 @@ TEST_F(SaveSlotsTest, AGameThatTheTitleWouldCallUnreadableIsNotImported) {
     SCOPED_TRACE(what);
     platform.files.files.clear();
     platform.clipboard = RunCompression(document);
-    ASSERT_TRUE(Saves().ImportFromClipboard(1));
+    ASSERT_TRUE(Imports(1));
     const SlotHeader header = SlotHeader::Read(1);
     EXPECT_EQ(header.state, SlotHeader::State::Readable);
     EXPECT_THAT(header.saveInfo, testing::HasSubstr("Wren"));
@@ -403,6 +593,118 @@ TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
   }
 }
 
+TEST_F(SaveSlotsTest, AnImportLeavesRoomToGrowAndNoSaveIsWrittenThatWouldNotBeReadBack) {
+  // The limits are the game's, scaled down, so that a test need not carry tens of megabytes.
+  Saves().largestDocument = 256 << 10;
+  Saves().largestImportedGame = 128 << 10;
+  // Written without white space or the attributes that the game adds, as another tool might, so that the game's own
+  // first save is larger than the text.
+  const auto withRations = [](int count) {
+    return Replaced(HandWritten("current.xml"), "<materialsinventory>",
+                    Repeated(R"(<item itemname="ration" itemtype="itemobject"/>)", count) + "<materialsinventory>");
+  };
+  const struct {
+    const char* what;
+    std::string document;
+    SaveManager::ImportResult result;
+  } cases[] = {
+      {"a game that leaves the room", withRations(1200), SaveManager::ImportResult::Imported},
+      {"a text that fits, whose first save would not leave the room", withRations(2400),
+       SaveManager::ImportResult::TooLarge},
+      {"the same text as another tool writes it, declared", "<?xml version=\"1.0\"?>" + withRations(2400),
+       SaveManager::ImportResult::TooLarge},
+      {"a text larger than a save holds", withRations(6000), SaveManager::ImportResult::TooLarge},
+  };
+  ASSERT_LT(cases[1].document.size(), Saves().largestImportedGame) << "only its first save is too large";
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    platform.files.files.clear();
+    SaveAs("mine");
+    const auto before = platform.files.files;
+    platform.clipboard = RunCompression(test.document);
+    ASSERT_EQ(Saves().ImportFromClipboard(1), test.result);
+    if (test.result != SaveManager::ImportResult::Imported) {
+      EXPECT_EQ(platform.files.files, before);
+      continue;
+    }
+    // The game grows in play by as much as the room allows, and every save and restart opens the latest.
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+    for (int restart = 0; restart < 3; ++restart) {
+      for (int item = 0; item < 500; ++item) Save().inventory.AddItem(Item("ration"));
+      ASSERT_TRUE(SaveAs(fmt::format("grown {}", restart)));
+      Save().CloseGame();
+      ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+      EXPECT_EQ(Save().guildName, fmt::format("grown {}", restart));
+    }
+    EXPECT_EQ(timesFailed, 0);
+
+    // Past all room, the save is refused for what it is, and the last one stays.
+    const auto saved = platform.files.files;
+    for (int item = 0; item < 2000; ++item) Save().inventory.AddItem(Item("ration"));
+    EXPECT_FALSE(SaveAs("too large"));
+    EXPECT_THAT(failures, testing::ElementsAre(SaveManager::SaveFailure::TooLarge));
+    EXPECT_EQ(platform.files.files, saved);
+    EXPECT_EQ(LoadedGuildName(), "grown 2");
+  }
+}
+
+TEST_F(SaveSlotsTest, TheLongestDocumentThatASaveHoldsIsReadBackAndNothingLongerIsWritten) {
+  const std::string longest(DocumentLimits::kLargestDocument, ' ');
+  Plant(kSlotFile, longest);
+  EXPECT_EQ(Saves().GetFileData(kSlotFile).size(), longest.size());
+  EXPECT_THROW(Plant("SaveFile2v1.es3", std::string(SaveStore::kLargestFile, ' ')), Error);
+  EXPECT_FALSE(SaveStore::Current().FileExists("SaveFile2v1.es3"));
+}
+
+TEST_F(SaveSlotsTest, AGameInAnotherEncodingIsReadAsDeclaredOrRefused) {
+  const std::string game = HandWritten("current.xml");
+  const auto declared = [&game](std::string_view declaration, std::string_view name) {
+    return Concat(declaration, Replaced(game, "charactername=\"Wren\"", Concat("charactername=\"", name, "\"")));
+  };
+  const struct {
+    const char* what;
+    std::string document;
+    SaveManager::ImportResult result;
+  } cases[] = {
+      {"ISO-8859-1", declared("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n", "Gudr\xFAn"),
+       SaveManager::ImportResult::Imported},
+      {"latin1 in small letters, with a byte-order mark",
+       declared("\xEF\xBB\xBF<?xml version='1.0' encoding = 'latin1' ?>", "Gudr\xFAn"),
+       SaveManager::ImportResult::Imported},
+      {"UTF-8", declared("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "Gudrún"), SaveManager::ImportResult::Imported},
+      {"no declaration", declared("", "Gudrún"), SaveManager::ImportResult::Imported},
+      {"a declaration without an encoding", declared("<?xml version=\"1.0\"?>", "Gudrún"),
+       SaveManager::ImportResult::Imported},
+      {"windows-1252", declared("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "Gudr\xFAn"),
+       SaveManager::ImportResult::UnknownEncoding},
+      {"UTF-16", declared("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "Gudrún"),
+       SaveManager::ImportResult::UnknownEncoding},
+  };
+  SetText("TitleMenuSaveInfoHero", "{x1} (Lv {x2})");
+  CapturedLog log;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    platform.files.files.clear();
+    SaveAs("mine");
+    const auto before = platform.files.files;
+    platform.clipboard = RunCompression(test.document);
+    ASSERT_EQ(Saves().ImportFromClipboard(1), test.result);
+    if (test.result != SaveManager::ImportResult::Imported) {
+      EXPECT_EQ(platform.files.files, before);
+      continue;
+    }
+    EXPECT_THAT(SlotHeader::Read(1).saveInfo, testing::StartsWith("Gudrún (Lv"));
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+    EXPECT_EQ(Save().characterRoster.front()->characterName, "Gudrún");
+
+    // A slot's own file is read as declared as well.
+    Plant(kSlotFile, test.document);
+    ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
+    EXPECT_EQ(Save().characterRoster.front()->characterName, "Gudrún");
+  }
+}
+
 TEST_F(SaveSlotsTest, TryingTheGameBeforeItIsWrittenEarnsTheOpenGameNothing) {
   LoadText(Replaced(HandWritten("current.xml"), "rarityid=\"common\"", "rarityid=\"legendary\""));
   MenuManager::Instance->inASaveFile = true;
@@ -426,9 +728,12 @@ TEST_F(SaveSlotsTest, OnlyAFileThatLoadsBecomesTheBackupAndTheGameWritesNoOther)
   EXPECT_THAT(Saves().GetFileData(kBackupFile), testing::HasSubstr("\"older\""));
 
   const auto before = platform.files.files;
-  for (int tutorial = 0; tutorial <= 4096; ++tutorial) Save().tutorialsSeen.push_back(fmt::format("t{}", tutorial));
+  const std::size_t beyond = DocumentLimits::kMostOfAnyOtherList + DocumentLimits::kMostThatPlayAdds;
+  for (std::size_t tutorial = 0; tutorial <= beyond; ++tutorial) {
+    Save().tutorialsSeen.push_back(fmt::format("t{}", tutorial));
+  }
   EXPECT_FALSE(SaveAs("beyond what loads"));
-  EXPECT_EQ(timesFailed, 1);
+  EXPECT_THAT(failures, testing::ElementsAre(SaveManager::SaveFailure::WouldNotLoad)) << "not the disk";
   EXPECT_EQ(platform.files.files, before);
   EXPECT_EQ(LoadedGuildName(), "latest");
 }

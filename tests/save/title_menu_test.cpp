@@ -1,7 +1,12 @@
+#include <functional>
+
 #include "characters/character.h"
 #include "engine/core/strings.h"
+#include "engine/platform/content_folders.h"
+#include "engine/storage/disk_file_system.h"
 #include "engine/storage/save_store.h"
 #include "guild/achievements/achievement_manager.h"
+#include "save/document_limits.h"
 #include "save/save_file.h"
 #include "save/save_manager.h"
 #include "support/game_test.h"
@@ -164,6 +169,90 @@ TEST_F(TitleMenuTest, SaveAndLeaveStaysInTheGameUntilTheWriteSucceeds) {
     expect no text could not be saved
     press title/titlePanel
     expect text Second Wind)");
+}
+
+TEST_F(TitleMenuTest, AnImportThatTakesNothingSaysWhy) {
+  const auto fromGallery = [this](std::string_view file) {
+    return [this, file] {
+      platform.clipboard = DiskFileSystem().Read(ContentFolder().parent_path() / "tests/gallery/clipboard" / file);
+    };
+  };
+  const auto slotOne = [] { SaveManager::Instance->ExportToClipboard(FileOf(1)); };
+  const struct {
+    const char* what;
+    std::function<void()> prepare;
+    const char* told;
+  } cases[] = {
+      {"text that is no game", [this] { platform.clipboard = "eggs, flour, butter"; }, "Is the whole of an exported"},
+      {"a game of an older version", fromGallery("older-version.txt"), "of an older version"},
+      {"a member without a name", fromGallery("nameless-member.txt"), "what the game itself never makes"},
+      {"a game in another encoding", fromGallery("windows-1252.txt"), "an encoding that the game does not read"},
+      {"a game too large to grow",
+       [&] {
+         slotOne();
+         SaveManager::Instance->largestImportedGame = 1000;
+       },
+       "The game is too large"},
+      {"a disk without room",
+       [&] {
+         slotOne();
+         platform.files.LeaveFreeSpace(0);
+       },
+       "Its file could not be written"},
+  };
+  const auto filesBefore = platform.files.files;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Play("press title/slot[1]/settings");
+    test.prepare();
+    Play(Concat("press title/import\nexpect text ", test.told));
+    SaveManager::Instance->largestImportedGame = DocumentLimits::kLargestImportedGame;
+    platform.files.Repair();
+    Play("press title/saveFileSettingsPanel/close");
+  }
+  EXPECT_EQ(platform.files.files, filesBefore);
+}
+
+TEST_F(TitleMenuTest, ASaveThatIsRefusedOrFailsSaysWhy) {
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    const char* told;
+  } cases[] = {
+      {"a disk without room", [this] { platform.files.LeaveFreeSpace(10); }, "Check that the disk has room"},
+      {"a list past what loads",
+       [] {
+         for (std::size_t entry = 0; entry <= DocumentLimits::kMostOfAnyOtherList + DocumentLimits::kMostThatPlayAdds;
+              ++entry) {
+           SaveFile::Instance->tutorialsSeen.push_back(fmt::format("t{}", entry));
+         }
+       },
+       "could not be opened again"},
+      {"a game past what a save holds", [] { SaveManager::Instance->largestDocument = 1000; },
+       "grown larger than a save can hold"},
+  };
+  Play("allow Could not save\nallow The game was not saved");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::string saved = DocumentOf(1);
+    Play("press title/slot[0]/open\nuntil menu HomeMenu\npress overview/mainButton\npress overview/leave");
+    test.spoil();
+    Play(Concat("press quitPrompt/save\nexpect menu HomeMenu\nexpect text ", test.told));
+    EXPECT_EQ(DocumentOf(1), saved);
+    SaveManager::Instance->largestDocument = DocumentLimits::kLargestDocument;
+    platform.files.Repair();
+    Play("press saveNotices/close\nmenu TitleMenu\npress title/titlePanel");
+  }
+}
+
+TEST_F(TitleMenuTest, ASettingThatCannotBeWrittenSaysItWasTheSettings) {
+  platform.files.LeaveFreeSpace(0);
+  Play(R"(
+    allow Could not save
+    press title/options
+    press options/autosaveOption/buttonBackground
+    expect text Your settings could not be saved
+    expect no text The game could not be saved)");
 }
 
 }  // namespace

@@ -88,6 +88,12 @@ const Definitions::Shelf& Definitions::ShelfOf(std::type_index type) const {
   return shelf == shelves_.end() ? kEmpty : shelf->second;
 }
 
+std::size_t Definitions::MostOfAKind() const {
+  std::size_t most = 0;
+  for (const auto& [type, shelf] : shelves_) most = std::max(most, shelf.inOrder.size());
+  return most;
+}
+
 const void* Definitions::FindRecord(const std::type_info& type, std::string_view id) const {
   const auto& byId = ShelfOf(type).byId;
   const auto record = byId.find(id);

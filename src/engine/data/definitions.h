@@ -73,6 +73,9 @@ class Definitions {
     return records;
   }
 
+  /// How many records the kind with the most of them has.
+  std::size_t MostOfAKind() const;
+
   template <typename Record>
   const Record* Find(std::string_view id) const {
     return static_cast<const Record*>(FindRecord(typeid(Record), id));

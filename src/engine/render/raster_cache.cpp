@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
 #include "engine/storage/disk_file_system.h"
@@ -18,7 +19,6 @@ namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
-using FilePtr = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 using Digest = std::array<std::uint64_t, 2>;
 
 /// Raised whenever the layout of a file, or how drawings become pixels, changes.
@@ -105,6 +105,18 @@ std::optional<Bitmap> ReadRaster(const fs::path& file, const RasterCache::Key& k
   return bitmap;
 }
 
+bool WriteWhole(int descriptor, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t count = ::write(descriptor, bytes, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
 bool WriteRaster(const fs::path& file, const RasterCache::Key& key, const Bitmap& bitmap) {
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -122,10 +134,14 @@ bool WriteRaster(const fs::path& file, const RasterCache::Key& key, const Bitmap
   // is no need to flush it to the disk: a file that a power cut damaged fails its digest.
   fs::path part = file;
   part += fmt::format(".{}{}", ::getpid(), kPartExtension);
-  FilePtr stream(std::fopen(part.c_str(), "wb"), &std::fclose);
-  bool written = stream && std::fwrite(&header, sizeof header, 1, stream.get()) == 1 &&
-                 std::fwrite(bitmap.pixels.data(), 1, bytes, stream.get()) == bytes;
-  written &= stream && std::fclose(stream.release()) == 0;
+  bool written = false;
+  try {
+    // Opened as every other write is: a plain file only, and without waiting on a pipe or a device in its place.
+    const int descriptor = DiskFileSystem::OpenToWrite(part);
+    written = WriteWhole(descriptor, &header, sizeof header) && WriteWhole(descriptor, bitmap.pixels.data(), bytes);
+    written &= ::close(descriptor) == 0;
+  } catch (const Error&) {
+  }
   std::error_code error;
   if (written) fs::rename(part, file, error);
   if (!written || error) fs::remove(part, error);

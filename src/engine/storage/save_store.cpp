@@ -49,8 +49,11 @@ void SaveStore::StoreCachedFile(std::string_view file, std::string_view backup) 
   if (!cached) throw Error("{} is not cached", file);
   // A save cut short between its renames is finished first, so that it becomes the backup as it would have.
   if (const FileSystem::Path found = Located(file); found != FullPath(file)) files_.Move(found, FullPath(file));
+  const std::string bytes = cached.mapped().Encode();
+  // A file that would not be read back would only take the place of one that is.
+  if (bytes.size() > kLargestFile) throw Error("{} would be larger than any file that is read back", file);
   const bool keepOld = !backup.empty() && IsIntact(file);
-  files_.WriteAtomically(FullPath(file), cached.mapped().Encode(), keepOld ? FullPath(backup) : FileSystem::Path());
+  files_.WriteAtomically(FullPath(file), bytes, keepOld ? FullPath(backup) : FileSystem::Path());
 }
 
 void SaveStore::MoveFile(std::string_view from, std::string_view to) {

@@ -44,7 +44,8 @@ class SaveStore : public Service<SaveStore> {
   void Save(std::string_view file, std::string_view key, StoreValue value);
   /// Writes the cached copy atomically and drops it. With a `backup` name the file being replaced moves there,
   /// unless it is damaged: a good backup is never lost to a bad file. Throws when the write fails, with the last good
-  /// contents still under one of the two names.
+  /// contents still under one of the two names, and, before writing anything, when the file would be larger than
+  /// `kLargestFile`, which no read takes.
   void StoreCachedFile(std::string_view file, std::string_view backup = {});
 
   /// Throws when the file or the key is missing, the file is damaged, or the value is of another type.

@@ -17,7 +17,18 @@ void SaveNotices::Bind(Binder& bind) {
 void SaveNotices::OnWake() {
   Singleton::OnWake();
   SaveManager::Instance->saved.Connect(*this, [this] { ShowSaved(); });
-  SaveManager::Instance->saveFailed.Connect(*this, [this] { Tell("SaveNoticeWriteFailed"); });
+  SaveManager::Instance->saveFailed.Connect(*this, [this](SaveManager::SaveFailure failure) {
+    switch (failure) {
+      case SaveManager::SaveFailure::WriteFailed:
+        return Tell("SaveNoticeWriteFailed");
+      case SaveManager::SaveFailure::WouldNotLoad:
+        return Tell("SaveNoticeWouldNotOpen");
+      case SaveManager::SaveFailure::TooLarge:
+        return Tell("SaveNoticeTooLarge");
+      case SaveManager::SaveFailure::SettingsWriteFailed:
+        return Tell("SaveNoticeSettingsWriteFailed");
+    }
+  });
 }
 
 void SaveNotices::Tell(std::string_view textKey) {

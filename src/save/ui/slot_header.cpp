@@ -5,7 +5,6 @@
 #include "engine/core/number_format.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text/rich_text.h"
-#include "save/document_limits.h"
 #include "save/save_manager.h"
 #include "save/xml_helper.h"
 
@@ -25,10 +24,10 @@ std::string DescribeGame(XmlElement root, const Character& hero) {
 
 void ReadHeaderOfFile(const std::string& file, SlotHeader& header) {
   using namespace XmlHelper;
+  // The title shows the game that opening the slot opens, and only that.
+  if (!SaveManager::Instance->HoldsGameThatLoads(file)) throw Error("It would not open.");
   const SaveManager::Document document = SaveManager::GetLoadDataDocNow(file);
   const XmlElement root = document->document_element();
-  if (SaveManager::Instance->IsOfAnOlderVersion(root)) throw Error("It is too old.");
-  DocumentLimits::Check(root);
   const std::unique_ptr<Character> hero = SlotHeader::GetMainCharacter(root);
   if (!hero) throw Error("Could not load character.");
 

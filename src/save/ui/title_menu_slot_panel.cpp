@@ -10,6 +10,29 @@
 #include "screens/description/description_texts.h"
 
 namespace qm {
+namespace {
+
+/// Why nothing was imported, in words that tell the player what to do.
+std::string_view ImportErrorKey(SaveManager::ImportResult result) {
+  switch (result) {
+    case SaveManager::ImportResult::OlderVersion:
+      return "TitleMenuImportErrorOlderVersion";
+    case SaveManager::ImportResult::BeyondTheGame:
+      return "TitleMenuImportErrorBeyondTheGame";
+    case SaveManager::ImportResult::TooLarge:
+      return "TitleMenuImportErrorTooLarge";
+    case SaveManager::ImportResult::UnknownEncoding:
+      return "TitleMenuImportErrorEncoding";
+    case SaveManager::ImportResult::WriteFailed:
+      return "TitleMenuImportErrorWriteFailed";
+    case SaveManager::ImportResult::Imported:
+    case SaveManager::ImportResult::NotAGame:
+      break;
+  }
+  return "TitleMenuImportSaveButtonErrorDescription";
+}
+
+}  // namespace
 
 void TitleMenu::BindSlotPanel(Binder& bind) {
   bind.Field("saveFileSettingsPanel", saveFileSettingsPanel_);
@@ -67,10 +90,12 @@ void TitleMenu::ButtonImportSaveFile() {
 }
 
 void TitleMenu::RunImport() {
-  if (!SaveManager::Instance->ImportFromClipboard(saveFileSettingsFileNumber_)) {
+  using enum SaveManager::ImportResult;
+  const SaveManager::ImportResult result = SaveManager::Instance->ImportFromClipboard(saveFileSettingsFileNumber_);
+  if (result != Imported) {
     Log::Info("error importing");
     importSaveButtonText_->SetKey("TitleMenuImportSaveButtonError");
-    importSaveDescriptionText_->SetKey("TitleMenuImportSaveButtonErrorDescription");
+    importSaveDescriptionText_->SetKey(ImportErrorKey(result));
     return AudioManager::Instance->PlaySound(SoundId::kAbilityBonk);
   }
   Log::Info("import successful!");

@@ -92,7 +92,7 @@ void ControlMapper::Store() {
     InputSettings::SaveInput();
   } catch (const std::exception& error) {
     Log::Warning("The controls could not be saved: {}", error.what());
-    SaveManager::Instance->saveFailed.Raise();
+    SaveManager::Instance->saveFailed.Raise(SaveManager::SaveFailure::SettingsWriteFailed);
   }
 }
 

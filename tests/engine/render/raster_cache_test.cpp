@@ -1,9 +1,12 @@
 #include "engine/render/raster_cache.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/platform/content_folders.h"
 #include "engine/render/image_codec.h"
@@ -137,6 +140,30 @@ TEST_F(RasterCacheTest, DrawsAgainWhereAFileIsDamagedAndThenKeepsItAfresh) {
   fs::remove(file);
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
   EXPECT_FALSE(RasterCache(folder.path).Find(key));
+}
+
+TEST_F(RasterCacheTest, APipeWhereItWritesAsideHoldsNothingBack) {
+  const RasterCache::Key key = RasterCache::KeyOf(kDrawing, kWidth, kHeight);
+  fs::path part = RasterCache(folder.path).FileOf(key);
+  part += fmt::format(".{}.part", ::getpid());
+  ASSERT_EQ(::mkfifo(part.c_str(), 0644), 0);
+  std::future<void> kept = std::async(std::launch::async, [&] {
+    RasterCache cache(folder.path);
+    cache.Keep(key, std::make_shared<const Bitmap>(*fresh));
+    cache.Finish();
+  });
+  if (kept.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // A reader lets the waiting write through, so that the test ends.
+    const int reader = ::open(part.c_str(), O_RDONLY | O_NONBLOCK);
+    kept.wait();
+    ::close(reader);
+    FAIL() << "the cache waited on the pipe";
+  }
+  EXPECT_FALSE(RasterCache(folder.path).Find(key));
+  RasterCache later(folder.path);
+  later.Keep(key, std::make_shared<const Bitmap>(*fresh));
+  later.Finish();
+  ExpectSamePixels(later.Find(key), fresh);
 }
 
 TEST_F(RasterCacheTest, KeepsNothingWhereTheFolderCannotBeMadeAndNeverFails) {
