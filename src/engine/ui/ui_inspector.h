@@ -19,7 +19,8 @@ std::vector<std::string> VisibleTexts();
 /// What a player would see as broken: text that overflows its box or the screen, a button off the screen, a raw text
 /// key, an unfilled placeholder, a character that no font has, a pop-up over something that could be pressed. A
 /// pop-up may come up over any screen, so those that are not showing are checked where they would show. A text is also
-/// checked for lines broken against the rules of its language.
+/// checked for lines broken against the rules of its language or away from the end of a phrase, and for being cut
+/// short while it could still shrink.
 std::vector<std::string> AuditWidgets();
 
 /// Scrolls the widget into view. Empty when a press at `PressPoint` then reaches it.
