@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "characters/character.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -76,6 +77,22 @@ TEST_F(TownScreensTest, OnlyAnEmptyPlotDescribesItselfInTheWindow) {
 TEST_F(TownScreensTest, AFinishedBuildingOffersNoUpgrade) {
   Play("fixture late-game\nexpect text Guildhouse Lv 5\nexpect hidden home/upgradeButton");
   EXPECT_TRUE(FindObjects("home/upgradeNotification").empty());
+}
+
+TEST_F(TownScreensTest, TheBuildButtonPutsItsVerbAndTheBuildingInTheOrderOfItsLanguage) {
+  const std::pair<std::string_view, const char*> cases[] = {
+      {Language::kEnglish, "Upgrade\nGuildhouse"},
+      {Language::kJapanese, "ギルドハウスを\n増築"},
+      {Language::kChineseTraditional, "升級\n公會會館"},
+      {Language::kPortuguese, "Melhorar\nSede"},
+  };
+  Play("fixture mid-game");
+  for (const auto& [language, text] : cases) {
+    Localization::Current().SetLanguage(language);
+    Press("home/guildhouse");
+    EXPECT_EQ(FindObjects("home/upgradeButtonText").at(0)->Require<Label>().Text(), text) << language;
+  }
+  Localization::Current().SetLanguage(Language::kEnglish);
 }
 
 TEST_F(TownScreensTest, EachDistrictKeepsItsOwnSelectionThroughAnUpgradeInTheOther) {

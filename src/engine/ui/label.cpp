@@ -31,6 +31,7 @@ void Label::Bind(Binder& bind) {
   bind.Field("lines", maxLines_);
   bind.Field("minFontSize", smallestSize_);
   bind.Field("ellipsis", mayBeCut_);
+  bind.Field("sizeGroup", sizeGroup_);
 }
 
 AnimatedProperty Label::Animated(std::string_view name) {
@@ -75,9 +76,18 @@ void Label::SetVisibleCharacters(int count) {
 const TextLayout& Label::Fitted() {
   ShapeIfStale();
   const Vec2 room = PaddedRect().Size();
-  setting_->layout.Fit({room.x, room.y, maxLines_, smallestSize_});
+  setting_->layout.Fit({room.x, room.y, maxLines_, smallestSize_, sharedSize_});
   return setting_->layout;
 }
+
+float Label::SizeAlone() {
+  ShapeIfStale();
+  const Vec2 room = PaddedRect().Size();
+  setting_->layout.Fit({room.x, room.y, maxLines_, smallestSize_});
+  return setting_->layout.Style().size * setting_->layout.Shrink();
+}
+
+void Label::ShareSize(float units) { Change(sharedSize_, units, ViewChanges::paint); }
 
 void Label::Paint(Brush& brush) {
   setting_->look.paint.alignment.x = rules_.align.value_or(0);
@@ -102,8 +112,9 @@ float Label::ContentHeight(float width) {
 
 void Label::Invalidate() {
   setting_->shapedIn.reset();
-  const bool hasOwnSize =
-      rules_.size[kAcross].kind == Length::Kind::Units && rules_.size[kDown].kind == Length::Kind::Units;
+  // A label of a size group is measured against the others of its group at every layout.
+  const bool hasOwnSize = rules_.size[kAcross].kind == Length::Kind::Units &&
+                          rules_.size[kDown].kind == Length::Kind::Units && sizeGroup_.empty();
   Count(hasOwnSize ? ViewChanges::paint : ViewChanges::layout);
 }
 

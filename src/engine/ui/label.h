@@ -6,11 +6,10 @@
 
 #include "engine/core/color.h"
 #include "engine/render/text/rich_text.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/ui/widget.h"
 
 namespace qm {
-
-class TextLayout;
 
 /// Rich text in a box. It wraps, then shrinks, and is cut short with an ellipsis only when neither is enough.
 class Label : public Widget {
@@ -43,6 +42,13 @@ class Label : public Widget {
   /// Being cut short is part of its design.
   bool MayBeCut() const { return mayBeCut_; }
 
+  /// Shown labels of one size group on one canvas, such as the names on cards of one row or the texts of twin
+  /// buttons, share one type size: the smallest that any of them takes alone.
+  const std::string& SizeGroup() const { return sizeGroup_; }
+  /// The type size, in units, that it takes in its box when it shares it with no other label.
+  float SizeAlone();
+  void ShareSize(float units);
+
  protected:
   void Paint(Brush& brush) override;
   float ContentWidth() override;
@@ -61,6 +67,8 @@ class Label : public Widget {
   int textRevision_ = -1;
   int maxLines_ = 0;
   float smallestSize_ = 12;
+  float sharedSize_ = TextBox::kEndless;
+  std::string sizeGroup_;
   bool mayBeCut_ = false;
 };
 

@@ -136,6 +136,66 @@ void AddUnitFaults(const TextLayout& layout, std::vector<std::string_view>& faul
   if (cuts) faults.push_back("cuts a figure and its unit short");
 }
 
+/// Where a paragraph that holds no sentence and is no longer than a name with its title wraps onto two lines away from
+/// the place where it breaks best: elsewhere than after a comma that it holds, or between two characters where its
+/// text marks the end of a phrase in another place.
+void AddPhraseBreakFaults(const TextLayout& layout, std::vector<std::string_view>& faults) {
+  constexpr int kLongestName = 32;
+  const auto& letters = layout.Letters();
+  const auto& lines = layout.Lines();
+  const int count = static_cast<int>(letters.size());
+  const auto code = [&](int i) { return letters[i].style.code; };
+  const auto isCharacter = [&](int i) { return LineRules::CountsAsCharacter(code(i)); };
+  const auto isComma = [&](int i) {
+    return LineRules::EndsPhrase(code(i)) &&
+           (LineRules::IsHanOrKana(code(i)) || (i + 1 < count && letters[i + 1].isBlank));
+  };
+  for (int paragraph = 0; paragraph < count;) {
+    int end = paragraph;
+    while (end < count && code(end) != U'\n') ++end;
+    const auto inParagraph = [&](const TextLayout::Line& line) { return line.begin >= paragraph && line.begin < end; };
+    const auto first = std::ranges::find_if(lines, inParagraph);
+    const bool isPhrase = std::none_of(letters.begin() + paragraph, letters.begin() + end,
+                                       [](const auto& letter) { return LineRules::EndsSentence(letter.style.code); }) &&
+                          std::count_if(letters.begin() + paragraph, letters.begin() + end, [](const auto& letter) {
+                            return LineRules::CountsAsCharacter(letter.style.code);
+                          }) <= kLongestName;
+    if (isPhrase && std::ranges::count_if(lines, inParagraph) == 2) {
+      // The places it holds between two characters of its own, and where it wrapped.
+      bool holdsComma = false, holdsMark = false;
+      for (int i = paragraph + 1; i + 1 < end; ++i) {
+        const bool inside =
+            std::any_of(letters.begin() + paragraph, letters.begin() + i,
+                        [](const auto& letter) { return LineRules::CountsAsCharacter(letter.style.code); }) &&
+            std::any_of(letters.begin() + i + 1, letters.begin() + end,
+                        [](const auto& letter) { return LineRules::CountsAsCharacter(letter.style.code); });
+        holdsComma |= inside && isComma(i);
+        // A mark between two katakana parts a compound word, which the rule for katakana words looks after.
+        holdsMark |= inside && code(i) == LineRules::kBreakMark &&
+                     !(LineRules::IsKatakana(code(i - 1)) && LineRules::IsKatakana(code(i + 1)));
+      }
+      const int wrap = (first + 1)->begin;
+      int before = wrap - 1;
+      bool atMark = false;
+      for (; before > paragraph && letters[before].isBlank; --before) atMark |= code(before) == LineRules::kBreakMark;
+      const bool betweenCharacters = before == wrap - 1 && isCharacter(before) && isCharacter(wrap);
+      if ((holdsComma && !isComma(before)) || (holdsMark && betweenCharacters && !atMark)) {
+        faults.push_back("breaks a phrase elsewhere than after its comma or at its marked place");
+        return;
+      }
+    }
+    paragraph = end + 1;
+  }
+}
+
+/// A text that may be cut short by design is cut while its type could still shrink and be read.
+void AddCutShortFaults(const Label& label, const TextLayout& layout, std::vector<std::string_view>& faults) {
+  constexpr float kSmallestReadable = 10;
+  if (label.MayBeCut() && layout.Overflows() && layout.Style().size * layout.Shrink() > kSmallestReadable + 0.01f) {
+    faults.push_back("is cut short at a size that could still shrink");
+  }
+}
+
 std::vector<std::string_view> FaultsOfText(Label& label) {
   std::vector<std::string_view> faults;
   const std::string text = label.VisibleText();
@@ -148,6 +208,8 @@ std::vector<std::string_view> FaultsOfText(Label& label) {
   }
   AddLineBreakFaults(layout, faults);
   AddUnitFaults(layout, faults);
+  AddPhraseBreakFaults(layout, faults);
+  AddCutShortFaults(label, layout, faults);
   return faults;
 }
 

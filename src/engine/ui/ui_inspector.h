@@ -20,7 +20,8 @@ std::vector<std::string> VisibleTexts();
 /// key, an unfilled placeholder, a character that no font has, a pop-up over something that could be pressed or that
 /// must stay in view: what is marked so, and the widgets of `keptInView`. A pop-up may come up over any screen, so
 /// those that are not showing are checked where they would show. A text is also checked for lines broken against the
-/// rules of its language.
+/// rules of its language or away from the end of a phrase, for a figure parted from its unit, and for being cut short
+/// while it could still shrink.
 std::vector<std::string> AuditWidgets(const std::vector<Object*>& keptInView = {});
 
 /// Scrolls the widget into view. Empty when a press at `PressPoint` then reaches it.

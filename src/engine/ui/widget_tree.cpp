@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/text_look.h"
 
@@ -172,6 +173,26 @@ void WidgetTree::LayOut() {
   for (Canvas* canvas : canvases_) {
     canvas->LayOutRoot(canvas->Extent());
     NoteNamedScales(*canvas, canvas->PixelsPerUnit());
+    ShareTextSizes(*canvas);
+  }
+}
+
+void WidgetTree::ShareTextSizes(Canvas& canvas) {
+  std::unordered_map<std::string, std::vector<Label*>> groups;
+  const auto collect = [&](const auto& self, const Widget& widget) -> void {
+    for (LayoutNode* node : widget.nodes_) {
+      Widget& child = static_cast<Widget&>(*node);
+      if (Label* label = dynamic_cast<Label*>(&child); label && !label->SizeGroup().empty()) {
+        groups[label->SizeGroup()].push_back(label);
+      }
+      self(self, child);
+    }
+  };
+  collect(collect, canvas);
+  for (const auto& [name, labels] : groups) {
+    float shared = TextBox::kEndless;
+    for (Label* label : labels) shared = std::min(shared, label->SizeAlone());
+    for (Label* label : labels) label->ShareSize(shared);
   }
 }
 

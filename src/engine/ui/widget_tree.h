@@ -69,6 +69,8 @@ class WidgetTree {
   static void CollectChildren(Widget& parent, Object& holder);
   void LayOut();
   void NoteNamedScales(const Widget& widget, float pixelsPerUnit);
+  /// Gives the shown labels of each size group on the canvas the smallest type size that any of them takes alone.
+  static void ShareTextSizes(Canvas& canvas);
   void PlaceAll();
   void Place(Widget& widget, const Placed& parent);
   /// False when the widget follows something that cannot be seen.

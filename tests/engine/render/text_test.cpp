@@ -133,6 +133,28 @@ TEST(TextLayout, AShortTextShrinksBeforeItWraps) {
               ElementsAre("倉庫がいっぱ", "いです。"));
 }
 
+TEST(TextLayout, APhraseBreaksAfterItsCommaOrAtItsMarkedPlaceWhereThatTakesNoMoreLines) {
+  const std::string_view name = "Velho Coveiro, Deus da Morte";
+  const TextStyle portuguese{.size = 20, .language = "pt-BR"};
+  EXPECT_THAT(LinesOf(name, {.width = WidthOf("Velho Coveiro, Deus da")}, portuguese),
+              ElementsAre("Velho Coveiro,", "Deus da Morte"));
+  // Where the comma would cost a line, and in a sentence, the lines are filled.
+  EXPECT_THAT(LinesOf("Oi, Deus da Morte Eterna", {.width = WidthOf("Oi, Deus da Morte")}, portuguese),
+              ElementsAre("Oi, Deus da Morte", "Eterna"));
+  EXPECT_THAT(LinesOf("Velho Coveiro, Deus da Morte.", {.width = WidthOf("Velho Coveiro, Deus da")}, portuguese),
+              ElementsAre("Velho Coveiro, Deus da", "Morte."));
+  // A short Japanese text that cannot shrink enough breaks at its marks, and at its full size, since shrinking would
+  // spare it no break.
+  const TextStyle japanese{.size = 20, .language = "ja", .hanPunctuation = true};
+  TextLayout layout = Shaped("対象になる\u200B赤の\u200B組み合わせ", japanese);
+  layout.Fit({.width = Squares(9), .smallestSize = 16});
+  EXPECT_EQ(layout.Lines().size(), 2u);
+  EXPECT_EQ(layout.Lines()[1].begin, 9);
+  EXPECT_FLOAT_EQ(layout.Shrink(), 1);
+  EXPECT_THAT(LinesOf("対象になる赤の組み合わせ", {.width = Squares(9), .smallestSize = 16}, japanese),
+              ElementsAre("対象になる赤の組み合", "わせ"));
+}
+
 TEST(TextLayout, WrapsATextThatHoldsTheNonCharacterU_FFFF) {
   // Read from a damaged save or pasted into a name, it once stopped the game.
   EXPECT_THAT(LinesOf("ab\uFFFF\ncd", {}), ElementsAre("ab\uFFFF", "cd"));

@@ -394,5 +394,67 @@ TEST(Labels, AreAuditedForAFigureCutOrPartedFromItsUnit) {
   }
 }
 
+TEST(Labels, AreAuditedForPhrasesBrokenAwayFromTheirCommaOrMarkedPlace) {
+  const auto faultsOf = [](std::string_view language, float width, std::string_view text) {
+    ViewStage stage;
+    stage.localization.SetLanguage(language);
+    stage.Load(fmt::format("<canvas><label size='{} 200' minFontSize='15' text='{}'/></canvas>", width, text));
+    return AuditWidgets();
+  };
+  const auto fault = testing::Contains(testing::HasSubstr("breaks a phrase"));
+  const struct {
+    std::string_view language;
+    float width;
+    const char* text;
+    bool fails;
+  } cases[] = {
+      // Breaking after the comma would take a third line, so the two lines are filled.
+      {Language::kPortuguese, 130, "Oi, Deus da Morte Eterna", true},
+      {Language::kPortuguese, 170, "Velho Coveiro, Deus da Morte", false},
+      {Language::kPortuguese, 130, "Oi, Deus da Morte Eterna.", false},
+      {Language::kJapanese, 120, "あ&#x200B;いうえおかきくけこさし", true},
+      {Language::kJapanese, 140, "対象になる&#x200B;赤の&#x200B;組み合わせ", false},
+      // A mark between katakana only parts a compound word.
+      {Language::kJapanese, 120, "ジャム&#x200B;スライムを倒す 0/50", false},
+  };
+  for (const auto& [language, width, text, fails] : cases) {
+    const std::vector<std::string> faults = faultsOf(language, width, text);
+    if (fails) {
+      EXPECT_THAT(faults, fault) << text;
+    } else {
+      EXPECT_THAT(faults, testing::Not(fault)) << text;
+    }
+  }
+}
+
+TEST(Labels, AreAuditedForBeingCutShortWhileTheyCouldStillShrink) {
+  const auto faultsOf = [](std::string_view smallest) {
+    ViewStage stage;
+    stage.Load(Concat("<canvas><label size='40 20' lines='1' ellipsis='true' minFontSize='", smallest,
+                      "' text='Protective Mantle'/></canvas>"));
+    return AuditWidgets();
+  };
+  EXPECT_THAT(faultsOf("12"), testing::ElementsAre(testing::HasSubstr("cut short at a size that could still shrink")));
+  EXPECT_THAT(faultsOf("10"), testing::IsEmpty());
+}
+
+TEST(Labels, OfOneSizeGroupShareTheSmallestSizeThatAnyTakesAlone) {
+  ViewStage stage;
+  stage.Load(
+      "<canvas><column>"
+      "<label name='short' size='100 30' fontSize='20' minFontSize='10' sizeGroup='packs' text='Pack 1'/>"
+      "<label name='long' size='100 30' fontSize='20' minFontSize='10' sizeGroup='packs' text='Pack 1 / 10 of all'/>"
+      "<label name='alone' size='100 30' fontSize='20' minFontSize='10' text='Pack 1'/>"
+      "</column></canvas>");
+  stage.ui.Tree().Refresh();
+  const auto sizeOf = [&](std::string_view name) {
+    const TextLayout& layout = stage.Named<Label>(name).Fitted();
+    return layout.Style().size * layout.Shrink();
+  };
+  EXPECT_LT(sizeOf("long"), 20);
+  EXPECT_FLOAT_EQ(sizeOf("short"), sizeOf("long"));
+  EXPECT_FLOAT_EQ(sizeOf("alone"), 20);
+}
+
 }  // namespace
 }  // namespace qm

@@ -11,6 +11,7 @@ constexpr std::u32string_view kOpening = U"([{“‘«‹（［｛〔〈《「�
 constexpr std::u32string_view kJapaneseFollowers =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯーｰ々〻ゝゞヽヾ";
 constexpr std::u32string_view kSentenceEnds = U".!?。！？｡‼⁇⁈⁉";
+constexpr std::u32string_view kPhraseEnds = U",;，、；､";
 
 bool Holds(std::u32string_view set, char32_t code) { return set.find(code) != set.npos; }
 bool IsWithin(char32_t code, char32_t first, char32_t last) { return code >= first && code <= last; }
@@ -52,5 +53,7 @@ bool CountsAsCharacter(char32_t code) {
 }
 
 bool EndsSentence(char32_t code) { return Holds(kSentenceEnds, code); }
+
+bool EndsPhrase(char32_t code) { return Holds(kPhraseEnds, code); }
 
 }  // namespace qm::LineRules

@@ -25,6 +25,8 @@ bool IsHanOrKana(char32_t code);
 bool CountsAsCharacter(char32_t code);
 /// It ends a sentence: a full stop, a question or an exclamation mark.
 bool EndsSentence(char32_t code);
+/// It ends a phrase within a sentence or a name, where a line breaks best: a comma or a semicolon.
+bool EndsPhrase(char32_t code);
 
 }  // namespace LineRules
 }  // namespace qm

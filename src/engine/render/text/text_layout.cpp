@@ -99,9 +99,9 @@ void TextLayout::ApplyLineRules() {
   for (int paragraph = 0; paragraph < count;) {
     int end = paragraph;
     while (end < count && letters_[end].breakAfter != Break::Forced) ++end;
-    const bool isShort = CharactersIn(paragraph, end) <= kShortText &&
-                         std::none_of(letters_.begin() + paragraph, letters_.begin() + std::min(end + 1, count),
-                                      [](const Letter& letter) { return LineRules::EndsSentence(letter.style.code); });
+    const bool isPhrase = std::none_of(letters_.begin() + paragraph, letters_.begin() + std::min(end + 1, count),
+                                       [](const Letter& letter) { return LineRules::EndsSentence(letter.style.code); });
+    const bool isShort = isPhrase && CharactersIn(paragraph, end) <= kShortText;
     for (int i = paragraph; i + 1 < std::min(end + 1, count); ++i) {
       Break& gap = letters_[i].breakAfter;
       if (gap == Break::Forced) continue;
@@ -117,6 +117,9 @@ void TextLayout::ApplyLineRules() {
                  (breaksLikeHan || (LineRules::IsHanOrKana(code(i)) && LineRules::IsHanOrKana(code(i + 1))))) {
         lower(gap, LineRules::CountsAsCharacter(code(i)) ? Break::InShortText : Break::InShortTextAfterMark);
       }
+      // Not where a comma parts the thousands of a number, where no line may end.
+      letters_[i].endsPhrase = isPhrase && gap >= Break::InShortText &&
+                               (code(i) == LineRules::kBreakMark || LineRules::EndsPhrase(nearest(i, -1)));
     }
     paragraph = end + 1;
   }
@@ -140,15 +143,32 @@ float TextLayout::WidthOf(int begin, int end) const {
 }
 
 TextLayout::Fitted TextLayout::FitTo(const TextBox& box) const {
-  for (float size = style_.size;; size = std::max(size - kShrinkStep, box.smallestSize)) {
+  const float largest = std::max(std::min(style_.size, box.largestSize), std::min(style_.size, box.smallestSize));
+  // The larger sizes that fit the box, though they break a word.
+  std::vector<Fitted> brokenFits;
+  for (float size = largest;; size = std::max(size - kShrinkStep, box.smallestSize)) {
     Fitted fitted = Wrap(box.maxLines == 1 ? TextBox::kEndless : box.width, size / style_.size);
     const bool fits = fitted.size.x <= box.width + kFitSlack && LinesThatFit(fitted, box) == std::ssize(fitted.lines);
     if (fits && !fitted.splitsWord) return fitted;
     if (size <= box.smallestSize) {
       if (!fits) CutShort(fitted, box);
+      // Shrinking spared it no break. Where it breaks only at the places that it marks, it breaks there at the
+      // largest size that takes no more lines.
+      if (fits && BreaksOnlyAtPhrases(fitted)) {
+        for (Fitted& larger : brokenFits) {
+          if (larger.lines.size() == fitted.lines.size() && BreaksOnlyAtPhrases(larger)) return std::move(larger);
+        }
+      }
       return fitted;
     }
+    if (fits) brokenFits.push_back(std::move(fitted));
   }
+}
+
+bool TextLayout::BreaksOnlyAtPhrases(const Fitted& fitted) const {
+  return std::ranges::all_of(fitted.lines, [&](const Line& line) {
+    return !IsWrapAt(line.begin) || (letters_[line.begin - 1].endsPhrase && CharactersIn(line.begin, line.end) > 1);
+  });
 }
 
 TextLayout::Fitted TextLayout::Wrap(float width, float shrink) const {
@@ -158,27 +178,25 @@ TextLayout::Fitted TextLayout::Wrap(float width, float shrink) const {
   const int count = static_cast<int>(letters_.size());
   for (int begin = 0; begin < count;) {
     int end = begin;
-    // Where the line could end last, for each kind of gap.
-    std::array<int, static_cast<std::size_t>(Break::Forced)> lastGaps;
-    lastGaps.fill(begin);
-    for (float used = 0; end < count;) {
-      const Letter& letter = letters_[end];
-      used += letter.advance;
-      if (used > room && !letter.isBlank && end > begin) {
-        Break kind = Break::Allowed;
-        while (kind > Break::Forbidden && lastGaps[static_cast<std::size_t>(kind)] == begin) {
-          kind = static_cast<Break>(static_cast<int>(kind) - 1);
-        }
-        if (kind > Break::Forbidden) end = KeepCompany(begin, lastGaps[static_cast<std::size_t>(kind)], kind, room);
-        fitted.splitsWord |= kind != Break::Allowed;
-        break;
+    while (end < count && letters_[end].breakAfter != Break::Forced) ++end;
+    end = std::min(end + 1, count);
+    bool splitsWord = false;
+    std::vector<int> ends = BreakParagraph(begin, end, room, false, splitsWord);
+    const bool holdsPhrases = std::any_of(letters_.begin() + begin, letters_.begin() + end - 1,
+                                          [](const Letter& letter) { return letter.endsPhrase; });
+    if (ends.size() > 1 && holdsPhrases) {
+      bool splitsWordAtPhrases = false;
+      std::vector<int> atPhrases = BreakParagraph(begin, end, room, true, splitsWordAtPhrases);
+      if (atPhrases.size() <= ends.size() && splitsWordAtPhrases <= splitsWord) {
+        ends = std::move(atPhrases);
+        splitsWord = splitsWordAtPhrases;
       }
-      ++end;
-      if (letter.breakAfter == Break::Forced) break;
-      lastGaps[static_cast<std::size_t>(letter.breakAfter)] = end;
     }
-    AddLine(fitted, begin, end);
-    begin = end;
+    fitted.splitsWord |= splitsWord;
+    for (const int lineEnd : ends) {
+      AddLine(fitted, begin, lineEnd);
+      begin = lineEnd;
+    }
   }
   // A line of one character that wrapping made reads as a word broken apart.
   for (std::size_t i = 0; i < fitted.lines.size(); ++i) {
@@ -187,6 +205,44 @@ TextLayout::Fitted TextLayout::Wrap(float width, float shrink) const {
     fitted.splitsWord |= (wrapsBefore || wrapsAfter) && CharactersIn(fitted.lines[i].begin, fitted.lines[i].end) == 1;
   }
   return fitted;
+}
+
+std::vector<int> TextLayout::BreakParagraph(int begin, int end, float room, bool atPhrases, bool& splitsWord) const {
+  std::vector<int> ends;
+  while (begin < end) {
+    int stop = begin;
+    // Where the line could end last, for each kind of gap, and at the end of a phrase.
+    std::array<int, static_cast<std::size_t>(Break::Forced)> lastGaps;
+    lastGaps.fill(begin);
+    int lastPhrase = begin;
+    Break phraseGap = Break::Forbidden;
+    for (float used = 0; stop < end;) {
+      const Letter& letter = letters_[stop];
+      used += letter.advance;
+      if (used > room && !letter.isBlank && stop > begin) {
+        Break kind = Break::Allowed;
+        while (kind > Break::Forbidden && lastGaps[static_cast<std::size_t>(kind)] == begin) {
+          kind = static_cast<Break>(static_cast<int>(kind) - 1);
+        }
+        if (kind > Break::Forbidden) {
+          const bool endsPhrase = atPhrases && lastPhrase > begin && phraseGap >= kind;
+          stop = KeepCompany(begin, endsPhrase ? lastPhrase : lastGaps[static_cast<std::size_t>(kind)], kind, room);
+        }
+        splitsWord |= kind != Break::Allowed;
+        break;
+      }
+      ++stop;
+      if (letter.breakAfter == Break::Forced) break;
+      lastGaps[static_cast<std::size_t>(letter.breakAfter)] = stop;
+      if (letter.endsPhrase) {
+        lastPhrase = stop;
+        phraseGap = letter.breakAfter;
+      }
+    }
+    ends.push_back(stop);
+    begin = stop;
+  }
+  return ends;
 }
 
 int TextLayout::KeepCompany(int begin, int end, Break kind, float room) const {

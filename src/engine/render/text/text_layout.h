@@ -37,6 +37,8 @@ struct TextBox {
   int maxLines = 0;
   /// The type shrinks as far as this to fit.
   float smallestSize = kEndless;
+  /// The type is set no larger than this, so that texts which must look alike can share one size.
+  float largestSize = kEndless;
 
   bool operator==(const TextBox&) const = default;
 };
@@ -69,6 +71,10 @@ class TextLayout {
     float advance = 0;
     bool isBlank = false;
     Break breakAfter = Break::InWord;
+    /// In a paragraph that holds no sentence, such as a name, a title or a button: the gap after it ends a phrase,
+    /// after a comma or a like mark or at a break mark. A line ends there rather than at a gap as good further on,
+    /// wherever that costs the paragraph no more lines.
+    bool endsPhrase = false;
   };
 
   /// Measures are in units, after shrinking.
@@ -115,7 +121,11 @@ class TextLayout {
   float WidthOf(int begin, int end) const;
   int KeepCompany(int begin, int end, Break kind, float room) const;
   Fitted FitTo(const TextBox& box) const;
+  /// Every line that wrapping started begins after the end of a phrase, and holds more than one character.
+  bool BreaksOnlyAtPhrases(const Fitted& fitted) const;
   Fitted Wrap(float width, float shrink) const;
+  /// Where the lines of the paragraph from `begin` to `end` end, at a greedy pass or preferring the ends of phrases.
+  std::vector<int> BreakParagraph(int begin, int end, float room, bool atPhrases, bool& splitsWord) const;
   void AddLine(Fitted& fitted, int begin, int end) const;
   int LinesThatFit(const Fitted& fitted, const TextBox& box) const;
   void CutShort(Fitted& fitted, const TextBox& box) const;

@@ -84,8 +84,10 @@ void LocationWindowMenu::ShowUpgrade(int level) {
   const LocationUpgradeCost* cost = TownManager::Instance->GetNextUpgradeCost(*currentLocationSelected_);
   upgradeBackground_->SetActive(cost != nullptr);
   if (!cost) return;
-  upgradeButtonText_->SetText(Localize(level > 0 ? "GuildBoardMenuUpgradeButton" : "HomeMenuBuildButton") + "\n" +
-                              currentLocationSelected_->GetName());
+  // Each language puts the verb and the building's name in its own order.
+  const std::string action = Localize(level > 0 ? "GuildBoardMenuUpgradeButton" : "HomeMenuBuildButton");
+  const std::string name = currentLocationSelected_->GetName();
+  upgradeButtonText_->SetText(Localize("HomeMenuBuildingButton", {{"action", action}, {"location", name}}));
   upgradeButton_->SetColor(ButtonColor::Allowed(HasEnoughToUpgrade()));
   upgradeCosts_->ShowMaterial(0, cost->material1, cost->material1Cost);
   upgradeCosts_->ShowMaterial(1, cost->material2, cost->material2Cost);
