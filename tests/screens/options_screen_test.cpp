@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/locale/localization.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "save/save_file.h"
 #include "screens/options/chooser_panels.h"
@@ -134,6 +135,35 @@ TEST_F(ResolutionChoice, TheButtonNamesTheSizeChosenThoughTheWindowWasFittedToTh
 }
 
 // The pointer's options share the interface tab.
+// At x1.2 a wide window has no room for all the options of the display, and its list of motion scrolls instead.
+class LongCategory : public GameAtTheLargestInterface {
+ protected:
+  LongCategory() {
+    Play("fixture mid-game\npress overview/mainButton\npress overview/openOptions\npress options/displayTab");
+  }
+
+  ScrollView& List() { return *FindObject("options/instantWorldCameraOption").Parent()->Get<ScrollView>(); }
+  bool LastRowShows() {
+    return FindObject("options/instantWorldCameraOption").Require<Widget>().ScreenRect().max.y <=
+           List().ScreenRect().max.y + 0.5f;
+  }
+};
+
+TEST_F(LongCategory, ItsLastRowComesIntoViewByWheelKeysAndPadAtThePointer) {
+  const char* const ways[] = {"scroll options/flashingEffectsOption 3", "key PageDown 1", "pad RightStickDown 1"};
+  for (const char* way : ways) {
+    List().ScrollToTop();
+    Play("hover options/flashingEffectsOption\nwait 0.1");
+    ASSERT_FALSE(LastRowShows());
+    Play(way);
+    EXPECT_TRUE(LastRowShows()) << way;
+  }
+  // Elsewhere the keys and the stick leave it be.
+  List().ScrollToTop();
+  Play("hover options/fpsOption\nkey PageDown 1\npad RightStickDown 1");
+  EXPECT_FALSE(LastRowShows());
+}
+
 using PointerOptions = InterfaceSizeOnAWideWindow;
 
 TEST_F(PointerOptions, AChosenCursorIsKeptAtOnceThoughTheGameIsKilledBeforeAnotherChange) {
