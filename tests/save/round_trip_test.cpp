@@ -56,7 +56,7 @@ TEST(RoundTripTest, AGameSavedInBrazilianPortugueseLoadsWithTheSameNumbersInEver
       SCOPED_TRACE(testing::Message() << language.folder << (slot == 2 ? ", pasted from the clipboard" : ""));
       Localization::Current().SetLanguage(language.name);
       if (slot == 2) {
-        ASSERT_TRUE(saves.ImportFromClipboard(slot));
+        ASSERT_EQ(saves.ImportFromClipboard(slot), SaveManager::ImportResult::Imported);
       }
       saves.SetSaveFileNumber(slot);
       save.CloseGame();
