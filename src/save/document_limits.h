@@ -31,15 +31,16 @@ inline constexpr std::size_t kMostParties = 3;
 /// checksum take far less than the rest.
 inline constexpr std::size_t kLargestDocument = SaveStore::kLargestFile - 4096;
 /// The largest that an imported game may be as the game saves it, with its indentation and every attribute written:
-/// the rest, a fifth, is room to grow in play, many times the largest game that the game makes on its own.
+/// the rest, a fifth, is room to grow in play: for a storehouse as full as parties fill it, and many times the rest of
+/// the largest game that the game makes on its own.
 inline constexpr std::size_t kLargestImportedGame = std::size_t{64} << 20;
 
-/// The most items that the storehouse keeps of what parties bring home, homecomings and a run's bag alike: past it,
-/// what they bring is sold as the loot filter would sell it, so that no amount of time away grows a game past what a
-/// save holds. A piece of the middle of the game takes about 480 bytes of a save, the largest that the content can
-/// make, with every bonus its kind can carry, about 1,960 (a test holds the content to this). So many of those
-/// take 11.8 MB of the 16 MB that an imported game at its largest leaves to grow in play, and the rest holds the
-/// largest game's members, records and lists, about half a megabyte, several times over.
+/// The most items that the storehouse keeps of what parties bring home, from homecomings and a run's bag alike: past
+/// it, what they bring is sold as the loot filter sells what it catches, so that no time away grows a game past what a
+/// save holds. A piece found in play takes about 300 bytes of a save; the largest that the content can make, with every
+/// bonus that its kind can carry, about 1,960. So many of the largest take 11.8 MB of the 16 MB that an imported game
+/// at its largest leaves to grow in play, and what is left holds the rest of the largest game, its members, records and
+/// lists, about half a megabyte, eight times over; a test holds the content to that.
 inline constexpr int kMostStoredItems = 6000;
 
 /// The smallest record of the item list that the game writes: a plain item without even a name.
