@@ -9,7 +9,6 @@
 #include "characters/character.h"
 #include "characters/character_maker.h"
 #include "characters/definitions/race_info.h"
-#include "dungeons/expeditions/expedition_resolution.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
@@ -46,7 +45,7 @@ class Limits {
       if (name == "utilityloadouts") return GameState::kUtilityLoadoutCount;
       if (name == "currentpartyindices") return kMostParties;
       // The materials' counts are one more child.
-      if (name == "inventory") return mostItems_ + 1;
+      if (name == "inventory") return kMostLoadedItems + 1;
     }
     if (XmlHelper::NameEquals(owner, "partyloadout") && name == "characterids") return PartyLoadout::kSize;
     if (XmlHelper::NameEquals(owner, "utilityloadouts") && name == "utilityitems") return UtilityLoadout::kSize;
@@ -78,7 +77,6 @@ class Limits {
   XmlElement root_;
   std::size_t mostOfAnyOtherList_;
   std::size_t largestRoster_ = LargestRoster();
-  std::size_t mostItems_ = MostItems();
   std::size_t longestCharacterName_ = LongestCharacterName();
   std::size_t longestGuildName_ = LongestGuildName();
 };
@@ -113,11 +111,6 @@ std::size_t LongestGuildName() {
         std::max(longest, Utf8::Length(Localize(Concat(GuildManager::kRandomGuildNameKey, std::to_string(number)))));
   }
   return longest;
-}
-
-std::size_t MostItems() {
-  const auto homecoming = static_cast<std::size_t>(ExpeditionResolution::MostItemsOfAHomecoming());
-  return static_cast<std::size_t>(TownManager::Instance->GetLargestStorehouseSize()) + LargestRoster() * homecoming;
 }
 
 void Check(XmlElement root, Source source) {

@@ -1,11 +1,18 @@
 #include "dungeons/expeditions/expedition.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "dungeons/expeditions/expedition_manager.h"
 #include "engine/core/lists.h"
+#include "engine/core/random.h"
 #include "guild/guild_fixture.h"
 #include "guild/quests/quest_manager.h"
+#include "items/item_object.h"
+#include "items/item_prices.h"
+#include "items/loot_filter_options.h"
+#include "save/document_limits.h"
 #include "save/save_manager.h"
 
 namespace qm {
@@ -233,6 +240,58 @@ TEST_F(Expeditions, ARichDungeonWithoutMonstersPaysPastThirtyTwoBits) {
   RunExpedition(3600, 50, "abyss");
   EXPECT_GT(Report().currencyGained, std::numeric_limits<int>::max());
   EXPECT_EQ(Report().GetTotalMonstersKilled(), 6);
+}
+
+TEST_F(Expeditions, PastWhatASaveHoldsAHomecomingSellsWhatItFindsAndTheGameStillSaves) {
+  constexpr int kRoom = 4;
+  constexpr int kMost = DocumentLimits::kMostStoredItems;
+  SaveManager& saves = *SaveManager::Instance;
+  saves.SetSaveFileNumber(1);
+  Save().lootFilterOptions.logic = FilterLogicType::RarityAndTierAndItemType;  // catches nothing
+  Save().inventory.ClearCurrency();
+  const std::string before = saves.GetSaveData();
+  // The same party brings home the same finds each time.
+  const auto comeHome = [this] {
+    SeededRandom seeded(11);
+    const Random::Scope scope(seeded);
+    RunExpedition(36000, 2);
+  };
+  const auto piecesReported = [] {
+    return std::ranges::count_if(Report().itemsGained, [](const ItemPtr& item) { return item->AsEquip(); });
+  };
+
+  // Into an empty storehouse, everything found is kept.
+  comeHome();
+  std::vector<ItemPtr> found = Report().itemsGained;
+  std::erase_if(found, [](const ItemPtr& item) { return !item->AsEquip(); });
+  ASSERT_GT(Count(found), kRoom + 2);
+  const std::int64_t paid = Report().currencyGained;
+  const int planks = Save().inventory.GetTotalAmountOfMaterial("plank");
+  std::int64_t pastTheRoom = 0;
+  for (int place = kRoom; place < Count(found); ++place)
+    pastTheRoom += GetValueOfItem(*found[place], InventoryMode::Sell);
+
+  // Into one with room for a few, the first few are kept and the rest paid for, as the filter would.
+  saves.LoadData(SaveManager::ParseDocument(before).get());
+  Save().inventory.AddItem(found.front(), kMost - kRoom);
+  comeHome();
+  EXPECT_EQ(Count(Save().inventory.itemInventory), kMost);
+  EXPECT_EQ(piecesReported(), kRoom);
+  EXPECT_EQ(Report().currencyGained, paid + pastTheRoom);
+  EXPECT_EQ(Save().inventory.currencyAmount, paid + pastTheRoom);
+  EXPECT_EQ(Save().inventory.GetTotalAmountOfMaterial("plank"), planks) << "materials take no room";
+  ASSERT_TRUE(saves.SaveGame());
+  saves.LoadGame();
+  EXPECT_EQ(Count(Save().inventory.itemInventory), kMost);
+
+  // A storehouse that homecomings filled past it before they kept to it still opens, and keeps no more.
+  Save().inventory.AddItem(found.front(), 10);
+  ASSERT_TRUE(saves.SaveGame());
+  saves.LoadGame();
+  comeHome();
+  EXPECT_EQ(Count(Save().inventory.itemInventory), kMost + 10);
+  EXPECT_EQ(piecesReported(), 0);
+  EXPECT_TRUE(saves.SaveGame());
 }
 
 TEST_F(Expeditions, RewardsArePaidOnceAndNeverSavedHalfWay) {

@@ -20,6 +20,9 @@
 #include "items/equip_item_object.h"
 #include "items/equip_maker.h"
 #include "items/item_database.h"
+#include "items/item_prices.h"
+#include "save/document_limits.h"
+#include "save/save_manager.h"
 #include "support/scripted_random.h"
 
 namespace qm {
@@ -198,6 +201,28 @@ TEST_F(LiveRunTest, ALegendaryLockedInTheBagArrivesLocked) {
   Save().dungeonInventory.AddItem(piece);
   Dungeons().EndDungeon(false, false);
   EXPECT_TRUE(piece->isLocked);
+}
+
+TEST_F(LiveRunTest, PastWhatASaveHoldsTheBagIsSoldAtHomeAndTheGameStillSaves) {
+  constexpr int kRoom = 3;
+  StartLiveRun("dungeon1");
+  const EquipPtr piece = PlainPiece("sword1");
+  Save().inventory.ResetInventory();
+  Save().inventory.AddItem(piece, DocumentLimits::kMostStoredItems - kRoom);
+  for (int count = 0; count < 7; ++count) Save().dungeonInventory.AddItem(PlainPiece("sword1"));
+  Save().dungeonInventory.AddItem(ItemDatabase::Instance->CreateItem("leaf1"), 2);
+  Save().dungeonInventory.ChangeCurrencyAmount(101);
+  Dungeons().EndDungeon(false, false);
+
+  EXPECT_EQ(Save().inventory.GetTotalAmountOfItems(), DocumentLimits::kMostStoredItems);
+  EXPECT_EQ(Save().inventory.GetTotalAmountOfMaterial("leaf1"), 2) << "materials take no room";
+  EXPECT_EQ(RunReport().itemsGained.size(), kRoom + 2u);
+  const int price = GetValueOfItem(*piece, InventoryMode::Sell);
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(RunReport().currencyGained, 101 + 4 * price);
+  EXPECT_EQ(Save().inventory.currencyAmount, 101 + 4 * price);
+  SaveManager::Instance->SetSaveFileNumber(1);
+  EXPECT_TRUE(SaveManager::Instance->SaveGame());
 }
 
 TEST_F(LiveRunTest, VisitsGoOnAfterALossAndStopAtAFullStorehouseOnlyWhenAskedTo) {

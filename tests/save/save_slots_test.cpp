@@ -1,13 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <sstream>
+
 #include "characters/character_maker.h"
 #include "characters/definitions/race_info.h"
+#include "characters/definitions/stat_database.h"
 #include "dungeons/expeditions/expedition.h"
 #include "engine/data/definitions.h"
 #include "frame/menu_info.h"
 #include "frame/menu_manager.h"
 #include "guild/achievements/achievement_manager.h"
 #include "guild/guild_manager.h"
+#include "items/equip_item_info.h"
+#include "items/equip_item_object.h"
+#include "items/equip_maker.h"
+#include "items/equip_rarity.h"
+#include "items/item_database.h"
 #include "save/clipboard_text.h"
 #include "save/document_limits.h"
 #include "save/save_fixture.h"
@@ -424,6 +433,52 @@ TEST(SaveRoomTest, TheLargestGameGrowsInPlayWithinTheRoomThatAnImportLeaves) {
   // Even the largest game the player makes, grown anew on top of an import, fits many times in the room left.
   EXPECT_LT(8 * largest.size(), saves.largestDocument - saves.largestImportedGame) << largest.size();
   EXPECT_LT(saves.largestImportedGame, saves.largestDocument);
+}
+
+/// The largest piece that the content can make, as a save writes it: every bonus that its kind can carry, each with a
+/// roll of the most digits, the longest rarity, and plus levels and rerolls that no player reaches.
+EquipPtr LargestPiece() {
+  std::string rarity;
+  for (const EquipRarity* step : EquipMaker::Instance->equipRarities) {
+    if (step->rarityID.size() > rarity.size()) rarity = step->rarityID;
+  }
+  const auto bytes = [](const EquipItemObject& piece) {
+    pugi::xml_document document;
+    piece.SaveToXml(document.append_child("root").append_child("inventory"));
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+    return text.str().size();
+  };
+  EquipPtr largest;
+  for (const EquipItemInfo* kind : ItemDatabase::Instance->equipItemDatabaseList) {
+    EquipPtr piece = EquipMaker::Instance->GenerateGenericSpecificEquip(*kind);
+    piece->rarityID = rarity;
+    piece->tier = kHighestTier;
+    piece->plusModifier = piece->timesModsRerolled = std::numeric_limits<int>::max();
+    while (StatDatabase::Instance->AddBonusStatToEquip(*piece)) {
+    }
+    for (StatBonusOnItem& bonus : piece->bonusStatsOnEquip) bonus.statRoll = 0.5123457f;
+    if (!largest || bytes(*piece) > bytes(*largest)) largest = std::move(piece);
+  }
+  return largest;
+}
+
+TEST(SaveRoomTest, AStorehouseAsFullAsPartiesFillItGrowsAnImportWithinTheRoomItLeaves) {
+  const RulesWorld world;
+  BuildMidGame();
+  SaveFile& save = *SaveFile::Instance;
+  const EquipPtr largest = LargestPiece();
+  ASSERT_GE(largest->bonusStatsOnEquip.size(), 20u) << "every bonus";
+  for (const CharacterPtr& member : save.characterRoster) member->equippedEquipment.fill(largest);
+  save.inventory.itemInventory.clear();
+  const std::size_t rest = SaveManager::Instance->GetSaveData().size();
+  save.inventory.AddItem(largest, 2);
+  const std::size_t piece = (SaveManager::Instance->GetSaveData().size() - rest) / 2;
+
+  // The largest import, its storehouse filled with the largest pieces, and the largest game grown anew many times.
+  const std::size_t stored = DocumentLimits::kMostStoredItems * piece;
+  EXPECT_LT(DocumentLimits::kLargestImportedGame + stored + 8 * rest, DocumentLimits::kLargestDocument)
+      << piece << " bytes a piece, " << rest << " for the rest";
 }
 
 TEST_F(SaveSlotsTest, AnImportWithListsAtItsLimitStillSavesOnceTheGameHasAddedToThem) {

@@ -30,6 +30,8 @@ void Expedition48h(benchmark::State& state) {
   }
   state.counters["defeats"] = expeditions.dungeonExpeditionData.GetTotalMonstersKilled();
   state.counters["itemsKept"] = Count(expeditions.dungeonExpeditionData.itemsGained);
+  // The storehouse keeps no more than a save holds, whatever else comes home.
+  state.counters["storehouse"] = SaveFile::Instance->inventory.GetTotalAmountOfItems();
 }
 BENCHMARK(Expedition48h)->Unit(benchmark::kMillisecond);
 

@@ -46,13 +46,6 @@ ExpeditionData& CurrentReport() { return ExpeditionManager::Instance->dungeonExp
 ExpeditionResolution::ExpeditionResolution(std::shared_ptr<Expedition> expedition)
     : expedition_(std::move(expedition)) {}
 
-int ExpeditionResolution::MostItemsOfAHomecoming() {
-  // No battle takes less than a second, and a run finds fewer than two items a battle.
-  const int mostRuns = Extensions::ToRoundedCappedInt(static_cast<float>(Expedition::kMaxSeconds) / kSecondsPerRun);
-  const auto mostBattlesPerRun = static_cast<int>(kSecondsPerRun);
-  return mostRuns * 2 * mostBattlesPerRun;
-}
-
 bool ExpeditionResolution::IsStillInTheGame() const { return Contains(SaveFile::Instance->expeditions, expedition_); }
 
 int ExpeditionResolution::SetUp() {
@@ -138,6 +131,7 @@ int ExpeditionResolution::DrawDrops() {
   expedition_->filter.SetRarityFilter(RarityId::kCommon, true);
   const float dropRate = DungeonManager::Instance->GetDungeonUpgradeEffectStat(DungeonUpgradeId::kDropRate);
   gainedItems_ = dungeon_->GetExactAmountOfItems(dropRate, SaturateToInt(total_.items));
+  room_ = StorehouseRoom(SaveFile::Instance->inventory);
   return Count(gainedItems_);
 }
 
@@ -146,16 +140,17 @@ void ExpeditionResolution::MakeItem(int index) {
   ItemPtr item;
   if (const auto* equipKind = dynamic_cast<const EquipItemInfo*>(&kind)) {
     const bool canBeUnique = dungeon_->itemDropList->CanDropUniqueLegendaries();
-    EquipPtr piece = EquipMaker::Instance->GenerateNewEquipFromSpecificEquip(*equipKind, canBeUnique, 0, 0, 0);
-    if (expedition_->filter.CheckEquipFilter(*piece)) {
-      total_.currency += GetValueOfItem(*piece, InventoryMode::Sell);
-      return;
-    }
-    if (piece->IsUniqueLegendary()) GuildManager::Instance->AddUniqueLegendaryToGuildCollection(piece->itemID);
-    item = std::move(piece);
+    item = EquipMaker::Instance->GenerateNewEquipFromSpecificEquip(*equipKind, canBeUnique, 0, 0, 0);
   } else {
     item = std::make_shared<ItemObject>(kind.itemID);
   }
+  const EquipItemObject* piece = item->AsEquip();
+  // What a save would have no room for is sold as if the filter had caught it.
+  if ((piece && expedition_->filter.CheckEquipFilter(*piece)) || !room_.Take(*item)) {
+    total_.currency += GetValueOfItem(*item, InventoryMode::Sell);
+    return;
+  }
+  if (piece && piece->IsUniqueLegendary()) GuildManager::Instance->AddUniqueLegendaryToGuildCollection(piece->itemID);
   SaveFile::Instance->inventory.AddItem(item, 1);
   CurrentReport().AddItemGainedData(std::move(item));
 }

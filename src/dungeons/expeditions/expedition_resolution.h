@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/character_types.h"
+#include "items/storehouse_room.h"
 
 namespace qm {
 
@@ -19,10 +20,6 @@ class ExpeditionResolution {
  public:
   explicit ExpeditionResolution(std::shared_ptr<Expedition> expedition);
 
-  /// More than the longest expedition of the strongest party ever brings home, in items. The resolution stows them
-  /// whatever room the storehouse has.
-  static int MostItemsOfAHomecoming();
-
   /// Starts the run report and weighs the party against the dungeon. Returns the number of runs.
   int SetUp();
   void SimulateRun(int index);
@@ -31,6 +28,7 @@ class ExpeditionResolution {
   void TrainMember(int index);
   /// Returns the number of items found.
   int DrawDrops();
+  /// Stows the item, unless the filter catches it or a save would have no room for it: then it is sold.
   void MakeItem(int index);
   /// Stows the materials, pays out defeats, mastery and currency, completes the report and ends the expedition.
   void Finish();
@@ -66,6 +64,7 @@ class ExpeditionResolution {
   int fails_ = 0;
   Yield total_;
   std::vector<const ItemInfo*> gainedItems_;
+  StorehouseRoom room_;
 };
 
 }  // namespace qm

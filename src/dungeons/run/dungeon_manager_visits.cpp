@@ -36,6 +36,8 @@
 #include "guild/ids/guild_upgrade_ids.h"
 #include "guild/town/town_manager.h"
 #include "items/equip_item_object.h"
+#include "items/item_prices.h"
+#include "items/storehouse_room.h"
 #include "save/save_file.h"
 
 namespace qm {
@@ -69,7 +71,15 @@ void BringHome(Inventory& bag) {
   SaveFile& save = *SaveFile::Instance;
   save.inventory.ChangeCurrencyAmount(bag.currencyAmount);
   RunReport().AddCurrencyGainedData(bag.currencyAmount);
+  StorehouseRoom room(save.inventory);
   for (const ItemPtr& item : bag.itemInventory) {
+    // What a save would have no room for is sold, as the filter sells what it catches.
+    if (!room.Take(*item)) {
+      const int price = GetValueOfItem(*item, InventoryMode::Sell);
+      save.inventory.ChangeCurrencyAmount(price);
+      RunReport().AddCurrencyGainedData(price);
+      continue;
+    }
     save.inventory.AddItem(item);
     RunReport().AddItemGainedData(item);
     const EquipItemObject* piece = item->AsEquip();

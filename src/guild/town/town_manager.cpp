@@ -106,8 +106,6 @@ int TownManager::GetMaxRosterSize() const {
 
 int TownManager::GetLargestRosterSize() const { return kMembersPerGuildhouseLevel * maxBuildingLevel; }
 
-int TownManager::GetLargestStorehouseSize() const { return kSlotsPerStorehouseLevel * maxBuildingLevel; }
-
 bool TownManager::AreExpeditionsUnlocked() const {
   const LocationInfo* guildhouse = GetLocation(LocationId::kGuildhouse);
   return guildhouse && GetLevelOfLocation(*guildhouse) >= guildhouse->GetRequiredLevelOfMenu(MenuId::kExpeditionsMenu);

@@ -49,10 +49,8 @@ class TownManager : public Singleton<TownManager> {
   void LevelUpLocation(std::string_view locationID);
 
   int GetMaxRosterSize() const;
-  /// The most members and the most storehouse places that the town can ever hold, with every building at the top
-  /// level that any building can reach.
+  /// The most members that the town can ever hold, with every building at the top level that any building can reach.
   int GetLargestRosterSize() const;
-  int GetLargestStorehouseSize() const;
   bool AreExpeditionsUnlocked() const;
   bool IsMenuUnlocked(std::string_view menuID) const;
   /// True only while the player stands at the counter of the item shop.
