@@ -37,10 +37,16 @@ class HallScreensTest : public GameTest {
   HallScreensTest() { Play("fixture mid-game\nfixture rich"); }
   static int64_t Purse() { return SaveFile::Instance->inventory.currencyAmount; }
 
+  /// Opens the screen that `script` leads to at that size, and earns an achievement there so many times.
+  void EarnAchievementsOver(std::string_view size, std::string_view script, int times) {
+    Play(fmt::format("size {}\n{}\nwait 4", size, script));
+    const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
+    for (int time = 0; time < times; ++time) AchievementManager::Instance->achievementGained.Raise(achievement);
+  }
+
   /// Where a fresh achievement pop-up lies on the screen that `script` leads to.
   Rect PopUpOver(std::string_view size, std::string_view script) {
-    Play(fmt::format("size {}\n{}\nwait 4", size, script));
-    AchievementManager::Instance->achievementGained.Raise(*AchievementManager::Instance->achievementDatabase.at(0));
+    EarnAchievementsOver(size, script, 1);
     Play("wait 0.3");
     const std::vector<Object*> shown = FindObjects("achievementNotifications");
     if (shown.size() != 1) throw Error("{} pop-ups show", shown.size());
@@ -349,13 +355,10 @@ TEST_F(HallScreensTest, PopUpsLeaveFreeWhatCanBePressed) {
       {"menu AbilityMenu\npress abilities/sort", {"sortAbilitiesPanel/close"}},
       {"fixture live-run", {"dungeoning/speedButtonImages[0]"}},
   };
-  const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
   for (const char* size : {"800x600", "1280x720", "1920x1080"}) {
     for (const Case& one : cases) {
       SCOPED_TRACE(testing::Message() << one.script << " at " << size);
-      Play(fmt::format("size {}\n{}\nwait 4", size, one.script));
-      AchievementManager::Instance->achievementGained.Raise(achievement);
-      AchievementManager::Instance->achievementGained.Raise(achievement);
+      EarnAchievementsOver(size, one.script, 2);
       MenuManager::Instance->epChangePanel->Display(1000, 1250);
       Play("wait 0.5");
       ASSERT_EQ(FindObjects("achievementNotifications").size(), 2u);
@@ -382,13 +385,10 @@ TEST_F(HallScreensTest, TwoAchievementPopUpsLeaveThePurseAndTheMembersOfTheResul
        "until menu DungeonResultsMenu",
        {"currency/playerPanel", "results/who", "results/gains"}},
   };
-  const AchievementInfo& achievement = *AchievementManager::Instance->achievementDatabase.at(0);
   for (const char* size : {"800x600", "1280x720", "1920x1080"}) {
     for (const Case& one : cases) {
       SCOPED_TRACE(testing::Message() << one.script << " at " << size);
-      Play(fmt::format("size {}\n{}\nwait 4", size, one.script));
-      AchievementManager::Instance->achievementGained.Raise(achievement);
-      AchievementManager::Instance->achievementGained.Raise(achievement);
+      EarnAchievementsOver(size, one.script, 2);
       Play("wait 0.5");
       const std::vector<Object*> popUps = FindObjects("achievementNotifications");
       ASSERT_EQ(popUps.size(), 2u);

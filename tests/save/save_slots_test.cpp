@@ -44,16 +44,16 @@ struct SaveSlotsTest : SaveFixture {
   }
 
   /// Imports the document into a slot that holds a game of its own, which a refused import leaves as it was.
-  bool ImportOverAGame(std::string_view document) {
+  SaveManager::ImportResult ImportOverAGame(std::string_view document) {
     platform.files.files.clear();
     SaveAs("mine");
     const auto before = platform.files.files;
     platform.clipboard = RunCompression(document);
-    const bool taken = Imports(1);
-    if (!taken) {
+    const SaveManager::ImportResult result = Saves().ImportFromClipboard(1);
+    if (result != SaveManager::ImportResult::Imported) {
       EXPECT_EQ(platform.files.files, before);
     }
-    return taken;
+    return result;
   }
 
   static bool Imports(int slot) { return Saves().ImportFromClipboard(slot) == SaveManager::ImportResult::Imported; }
@@ -499,7 +499,7 @@ TEST_F(SaveSlotsTest, AnImportWithListsAtItsLimitStillSavesOnceTheGameHasAddedTo
   for (const char* list : {"tutorialsseen", "achievementscompleted", "achievementsrewardsclaimed", "questsaccepted",
                            "questscompleted", "uniquelegendarycollection"}) {
     SCOPED_TRACE(list);
-    ASSERT_TRUE(ImportOverAGame(filled(list)));
+    ASSERT_EQ(ImportOverAGame(filled(list)), SaveManager::ImportResult::Imported);
     ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
     MenuManager::Instance->inASaveFile = true;
     // Play adds its own: more than the import's limit allows, far less than the slot's.
@@ -637,7 +637,7 @@ TEST_F(SaveSlotsTest, AnImportedGameOpensAfterAnyNumberOfItsOwnSaves) {
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    ASSERT_EQ(ImportOverAGame(test.document), test.taken);
+    ASSERT_EQ(ImportOverAGame(test.document) == SaveManager::ImportResult::Imported, test.taken);
     if (!test.taken) continue;
     for (int save = 0; save < 3; ++save) {
       ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
@@ -674,15 +674,8 @@ TEST_F(SaveSlotsTest, AnImportLeavesRoomToGrowAndNoSaveIsWrittenThatWouldNotBeRe
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    platform.files.files.clear();
-    SaveAs("mine");
-    const auto before = platform.files.files;
-    platform.clipboard = RunCompression(test.document);
-    ASSERT_EQ(Saves().ImportFromClipboard(1), test.result);
-    if (test.result != SaveManager::ImportResult::Imported) {
-      EXPECT_EQ(platform.files.files, before);
-      continue;
-    }
+    ASSERT_EQ(ImportOverAGame(test.document), test.result);
+    if (test.result != SaveManager::ImportResult::Imported) continue;
     // The game grows in play by as much as the room allows, and every save and restart opens the latest.
     ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
     for (int restart = 0; restart < 3; ++restart) {
@@ -740,15 +733,8 @@ TEST_F(SaveSlotsTest, AGameInAnotherEncodingIsReadAsDeclaredOrRefused) {
   CapturedLog log;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    platform.files.files.clear();
-    SaveAs("mine");
-    const auto before = platform.files.files;
-    platform.clipboard = RunCompression(test.document);
-    ASSERT_EQ(Saves().ImportFromClipboard(1), test.result);
-    if (test.result != SaveManager::ImportResult::Imported) {
-      EXPECT_EQ(platform.files.files, before);
-      continue;
-    }
+    ASSERT_EQ(ImportOverAGame(test.document), test.result);
+    if (test.result != SaveManager::ImportResult::Imported) continue;
     EXPECT_THAT(SlotHeader::Read(1).saveInfo, testing::StartsWith("Gudrún (Lv"));
     ASSERT_EQ(Saves().LoadGame(), SaveManager::LoadedFrom::SlotFile);
     EXPECT_EQ(Save().characterRoster.front()->characterName, "Gudrún");
